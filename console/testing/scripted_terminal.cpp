@@ -1,0 +1,50 @@
+#include "console/testing/scripted_terminal.hpp"
+
+namespace console {
+
+ScriptedTerminal& ScriptedTerminal::keys(std::string_view bytes) {
+  KeyDecoder d;
+  for (char c : bytes) {
+    d.feed(static_cast<uint8_t>(c), 0);
+    while (auto k = d.next(0)) queue_.push_back(*k);
+  }
+  while (auto k = d.next(KeyDecoder::kEscTimeoutMs)) queue_.push_back(*k);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::key(Key k) {
+  queue_.push_back(k);
+  return *this;
+}
+
+Key ScriptedTerminal::readKey(const Screen&) {
+  if (queue_.empty()) throw ScriptExhausted{};
+  Key k = queue_.front();
+  queue_.pop_front();
+  ++keysRead;
+  return k;
+}
+
+std::optional<Key> ScriptedTerminal::pollKey(const Screen& s) {
+  if (queue_.empty()) return std::nullopt;
+  return readKey(s);
+}
+
+void ScriptedTerminal::sound(int hz) {
+  if (hz <= 18) return;
+  if (toneHz_ != 0) noSound();
+  toneHz_ = hz;
+  toneStart_ = clockMs;
+}
+
+void ScriptedTerminal::noSound() {
+  if (toneHz_ == 0) return;
+  tones.push_back({toneHz_, static_cast<int>(clockMs - toneStart_)});
+  toneHz_ = 0;
+}
+
+void ScriptedTerminal::delay(int ms, const Screen&) {
+  if (ms > 0) clockMs += ms;
+}
+
+}  // namespace console

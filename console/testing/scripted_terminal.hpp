@@ -1,0 +1,57 @@
+// A terminal for tests: keys come from a queue, time is a virtual clock, tones
+// are recorded. When the queue runs dry it throws ScriptExhausted, so that a
+// dialogue that keeps asking fails instead of hanging and the test can look at
+// the screen.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "console/key_decoder.hpp"
+#include "console/terminal.hpp"
+
+namespace console {
+
+struct ScriptExhausted {};
+
+struct Tone {
+  int hz;
+  int ms;
+  friend bool operator==(Tone a, Tone b) { return a.hz == b.hz && a.ms == b.ms; }
+};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  // Keys as a user types them: each byte is a key; "\x1b[A" and the like are
+  // decoded as a terminal would send them.
+  ScriptedTerminal& keys(std::string_view bytes);
+  ScriptedTerminal& key(Key k);
+  ScriptedTerminal& extended(uint8_t scanCode) { return key(Key{true, scanCode}); }
+
+  Key readKey(const Screen& screen) override;
+  std::optional<Key> pollKey(const Screen& screen) override;
+  void sound(int hz) override;
+  void noSound() override;
+  void delay(int ms, const Screen& screen) override;
+  void bell() override { ++bells; }
+  void present(const Screen&) override { ++presents; }
+  bool colour() const override { return colourDisplay; }
+
+  size_t pending() const { return queue_.size(); }
+
+  std::vector<Tone> tones;  // finished tones: frequency and how long it sounded
+  int bells = 0;
+  int presents = 0;
+  int keysRead = 0;
+  int64_t clockMs = 0;
+  bool colourDisplay = true;
+
+ private:
+  std::deque<Key> queue_;
+  int toneHz_ = 0;
+  int64_t toneStart_ = 0;
+};
+
+}  // namespace console

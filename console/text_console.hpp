@@ -1,0 +1,104 @@
+// The line console of qelvo and tormelix: colour text on an 80x25 screen,
+// line output with tabs and print zones, the free number format, a numeric and
+// a string prompt, key poll and key wait, and a printer channel that takes the
+// same line output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/printer.hpp"
+#include "console/screen.hpp"
+#include "console/terminal.hpp"
+
+namespace console {
+
+// Line output shared by the screen and the printer: texts, numbers in the free
+// format, tab to column and print zones, counted on the channel's own line.
+class LineChannel {
+ public:
+  virtual ~LineChannel() = default;
+  void text(std::string_view cp437Text);
+  void number(float v);  // free format, the cursor right behind it (";")
+  void zone();           // next print zone of 14 columns (",")
+  void tab(int column);  // TAB(n)
+  void newline();
+  // Column of the next character, 1 to 81 (81: the line is full).
+  virtual int column() const = 0;
+
+ protected:
+  virtual void put(uint8_t ch) = 0;
+  virtual void endLine() = 0;
+};
+
+class TextConsole : public LineChannel {
+ public:
+  TextConsole(Terminal& terminal, Screen& screen, Printer& printer);
+
+  Screen& screen() { return screen_; }
+  Terminal& terminal() { return terminal_; }
+
+  void textMode();  // selects the 80x25 colour mode: a blank screen
+  void cls();
+  void locate(int row, int col);
+  void color(int fg);  // 0 to 31; 16 to 31 blink
+  int column() const override;
+  int row() const { return screen_.cursorRow(); }
+
+  // PRINT-like helpers: text, then an end of line.
+  void line(std::string_view cp437Text = "") {
+    text(cp437Text);
+    newline();
+  }
+
+  float inputNumber(std::string_view prompt);
+  std::string inputString(std::string_view prompt);
+  // "" when no key waits; one character; or NUL and the scan code.
+  std::string inkey();
+  std::string waitKey();
+  // With Caps Lock on, letter keys arrive with their case swapped.
+  void setCapsLock(bool on) { capsLock_ = on; }
+
+  // The printer channel: one printout between beginPrintout and endPrintout.
+  LineChannel& printer() { return printerChannel_; }
+  void beginPrintout(std::string_view title);
+  // False when the printout could not be printed.
+  bool endPrintout();
+
+ protected:
+  void put(uint8_t ch) override;
+  void endLine() override;
+
+ private:
+  class PrinterChannel : public LineChannel {
+   public:
+    explicit PrinterChannel(Printer& p) : printer_(p) {}
+    int column() const override { return col_; }
+    void reset() { col_ = 1; }
+
+   protected:
+    void put(uint8_t ch) override;
+    void endLine() override;
+
+   private:
+    Printer& printer_;
+    int col_ = 1;
+  };
+
+  uint8_t attr() const;
+  void lineFeed();
+  std::string readLine();
+  std::string keyText(Key k);
+  [[noreturn]] void breakProgram();
+
+  Terminal& terminal_;
+  Screen& screen_;
+  Printer& printerDevice_;
+  PrinterChannel printerChannel_;
+  int fg_ = 7;
+  bool pendingWrap_ = false;
+  bool capsLock_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,98 @@
+// The window console of pimatch, coilhelix, picell, pinet and vhfamp: a text
+// attribute, an output window to which positions are relative, single-key
+// reads with extended keys and Ctrl-Break, tone and delay, numbers in fields
+// of given width, line input, word-wise number reads and the run-time error
+// stop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/number_format.hpp"
+#include "console/real48.hpp"
+#include "console/screen.hpp"
+#include "console/terminal.hpp"
+
+namespace console {
+
+class WindowConsole {
+ public:
+  // Start-up: the start attribute is the one of the cell under the cursor
+  // (blink cleared), the window is the whole screen, the screen is not cleared.
+  WindowConsole(Terminal& terminal, Screen& screen, NumberBuild build);
+
+  Screen& screen() { return screen_; }
+  Terminal& terminal() { return terminal_; }
+  NumberBuild build() const { return build_; }
+
+  void window(int x1, int y1, int x2, int y2);
+  void clrScr();
+  void clrEol();
+  void gotoXY(int x, int y);
+  int whereX() const;
+  int whereY() const;
+  int windowLeft() const { return x1_; }
+  int windowTop() const { return y1_; }
+
+  void textColor(int c);
+  void textBackground(int c);
+  void setTextAttr(uint8_t a) { attr_ = a; }
+  uint8_t textAttr() const { return attr_; }
+  uint8_t startAttr() const { return startAttr_; }
+
+  // A character code; 0 and then the scan code for an extended key; Ctrl-C
+  // (Ctrl-Break) ends the program with "^C" and exit code 255.
+  uint8_t readKey();
+  bool keyPressed();
+
+  void sound(int hz);  // 18 Hz and below are ignored
+  void delay(int ms);
+  void noSound();
+  // The speaker timer's divisor for a frequency.
+  static int toneDivisor(int hz) { return 1193181 / hz; }
+
+  void write(std::string_view cp437Text, int width = 0);
+  void writeChar(char c, int width = 0);
+  void writeInt(int32_t v, int width = 0);
+  // Fixed notation with d decimals; scientific notation when written without
+  // decimals (width 0: the build's default width).
+  void writeReal(long double v, int width, int decimals);
+  void writeReal(long double v, int width = 0);
+  void writeReal(Real48 v, int width, int decimals) { writeReal(v.toLongDouble(), width, decimals); }
+  void writeReal(Real48 v, int width = 0) { writeReal(v.toLongDouble(), width); }
+  void writeln(std::string_view cp437Text = "");
+
+  // ReadLn of a text: the rest of the current input line, or a newly typed one.
+  std::string readLine(int maxLength = 255);
+  // Read of a real: the next word of the input; not a number: run-time error 106.
+  long double readNumber();
+  // ReadLn: discards the rest of the current input line.
+  void skipLine();
+
+  RealConversion val(std::string_view text) const { return convertReal(text, build_); }
+  static IntConversion valInt(std::string_view text) { return convertInteger(text); }
+
+ private:
+  void putChar(uint8_t ch);
+  void lineFeed();
+  std::string editLine();
+  int peekInput();
+  [[noreturn]] void breakProgram();
+
+  Terminal& terminal_;
+  Screen& screen_;
+  NumberBuild build_;
+  uint8_t attr_;
+  uint8_t startAttr_;
+  int x1_ = 1, y1_ = 1, x2_ = Screen::kCols, y2_ = Screen::kRows;
+  int pendingScan_ = -1;
+  std::optional<Key> peeked_;
+  std::string previousLine_;
+  std::string input_;      // the current input line, with its line end
+  size_t inputPos_ = 0;
+  bool haveInput_ = false;
+};
+
+}  // namespace console
