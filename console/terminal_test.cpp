@@ -1,0 +1,105 @@
+// The real binaries in a real terminal and behind a pipe.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/testing/tmux_session.hpp"
+
+namespace console {
+namespace {
+
+std::string binary(const char* name) {
+  const char* dir = std::getenv("RFCALC_BIN_DIR");
+  return std::string(dir ? dir : ".") + "/bin/" + name;
+}
+
+std::string pipeThrough(const std::string& input, const std::string& program, int* code) {
+  std::string cmd = "printf '" + input + "' | " + program;
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = pclose(p);
+  *code = WEXITSTATUS(status);
+  return out;
+}
+
+class RealTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_F(RealTerminal, ArrowThenCtrlCRestoresTheTerminal) {
+  TmuxSession t(binary("keyecho"));
+  ASSERT_TRUE(t.waitFor("keys:"));
+  t.press("Up");
+  ASSERT_TRUE(t.waitFor("72"));
+  EXPECT_EQ(t.row(2), "0");
+  EXPECT_EQ(t.row(3), "72");
+  t.press("Escape");
+  ASSERT_TRUE(t.waitFor("27"));  // a lone Esc arrives as a key of its own
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+  EXPECT_TRUE(t.terminalRestored());
+  EXPECT_NE(t.screen().find("^C"), std::string::npos);  // the final screen stays visible
+}
+
+TEST_F(RealTerminal, SignalsRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    TmuxSession t(binary("keyecho"));
+    ASSERT_TRUE(t.waitFor("keys:"));
+    t.signal(sig);
+    EXPECT_EQ(t.waitExit(), 128 + sig) << sig;
+    EXPECT_TRUE(t.terminalRestored()) << sig;
+  }
+}
+
+TEST_F(RealTerminal, HaltAndRuntimeErrorStop) {
+  {
+    TmuxSession t(binary("keyecho"));
+    ASSERT_TRUE(t.waitFor("keys:"));
+    t.type("h");
+    EXPECT_EQ(t.waitExit(), 7);
+    EXPECT_TRUE(t.terminalRestored());
+  }
+  TmuxSession t(binary("keyecho"));
+  ASSERT_TRUE(t.waitFor("keys:"));
+  t.type("r");
+  EXPECT_EQ(t.waitExit(), 106);
+  EXPECT_TRUE(t.terminalRestored());
+  EXPECT_TRUE(t.waitFor("Runtime error 106 at 0000:0000."));
+}
+
+TEST_F(RealTerminal, SmallTerminalShowsANoticeUntilEnlarged) {
+  TmuxSession t(binary("keyecho"), 60, 20);
+  ASSERT_TRUE(t.waitFor("needs a terminal of 80 x 25"));
+  t.type("a");
+  t.resize(80, 25);
+  ASSERT_TRUE(t.waitFor("keys:"));
+  ASSERT_TRUE(t.waitFor("97"));  // the key typed meanwhile was kept
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+}
+
+TEST(PipeBackend, ScreenIsPrintedAtTheEndOfInput) {
+  int code = -1;
+  std::string out = pipeThrough("a\\033[B", binary("keyecho"), &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.substr(0, out.find('\n')), "keys:");
+  EXPECT_NE(out.find("\n97\n0\n80\n"), std::string::npos);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 25);
+  out = pipeThrough("x\\003", binary("keyecho"), &code);
+  EXPECT_EQ(code, 255);
+  out = pipeThrough("r", binary("keyecho"), &code);
+  EXPECT_EQ(code, 106);
+  EXPECT_NE(out.find("Runtime error 106 at 0000:0000.\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace console
