@@ -1,0 +1,173 @@
+#include "pimatch/dialogue.hpp"
+
+#include <string>
+#include <utility>
+
+#include "fieldentry/field_unit.hpp"
+#include "pimatch/sweep.hpp"
+#include "pimatch/synthesis.hpp"
+
+namespace pimatch {
+
+using console::operator""_r;
+
+namespace {
+
+class Program {
+ public:
+  explicit Program(console::WindowConsole& con) : con_(con), unit_(con) {}
+
+  void Main() {
+    con_.setTextAttr(kTextAttr);
+    unit_.DetectVideoKind();
+    unit_.NormalCursor();
+    do {
+      DesignRun();
+    } while (AnotherRun());
+  }
+
+ private:
+  // One key; an extended key is one key too, its scan code is not left behind
+  // to answer the next question.
+  uint8_t ReadAnswerKey() {
+    uint8_t k = con_.readKey();
+    if (k == 0) con_.readKey();
+    return k;
+  }
+  static bool IsYes(uint8_t k) { return k == 'Y' || k == 'y' || k == '\r'; }
+
+  void Refuse() { unit_.Beep(500, 25); }
+
+  // A field after its prompt, asked again at the same place until accepted.
+  Real48 AskPositive(int x, int y, const char* prompt) {
+    for (;;) {
+      con_.gotoXY(x, y);
+      con_.write(prompt);
+      Real48 v = unit_.ReadRealField(5, FieldAttr);
+      if (v > 0) return v;
+      Refuse();
+    }
+  }
+
+  void DesignRun() {
+    std::string firstLabel = "Capacitance at the source end:  ";
+    std::string secondLabel = "Capacitance at the load end:    ";
+    con_.clrScr();
+    DesignInputs in;
+    in.Ra = AskPositive(10, 10, "Amplifier output impedance [ohms] ");
+    for (;;) {
+      con_.gotoXY(10, 11);
+      con_.write("Line impedance [ohms] ");
+      con_.gotoXY(10, 12);
+      con_.write("<RETURN> for 50 ohms ");
+      in.Rl = unit_.ReadRealField(5, FieldAttr);
+      if (in.Rl == 0) {
+        in.Rl = 50;
+        con_.write("   50");
+      }
+      if (in.Rl > 0) break;
+      Refuse();
+    }
+    in.F1 = AskPositive(10, 14, "Lower band edge [MHz] ");
+    in.F2 = AskPositive(10, 16, "Upper band edge [MHZ] ");
+    in.Cs = AskPositive(10, 18, "Stray capacitance at the source end [pF] ");
+
+    design_ = Synthesize(in);
+    if (design_.Swapped) std::swap(firstLabel, secondLabel);
+    if (!design_.solved) {
+      con_.write("There is no solution... ");
+      return;
+    }
+    con_.clrScr();
+    con_.gotoXY(10, 9);
+    con_.write(firstLabel);
+    con_.write("C1 = ");
+    con_.writeReal(design_.C1 * 1e12_r, 12, 3);
+    con_.write(" pF");
+    con_.gotoXY(10, 11);
+    con_.write(secondLabel);
+    con_.write("C2 = ");
+    con_.writeReal(design_.C2 * 1e12_r, 12, 3);
+    con_.write(" pF");
+    con_.gotoXY(10, 13);
+    con_.write("L = ");
+    con_.writeReal(design_.L * 1000000, 12, 3);
+    con_.write(" uH");
+    con_.gotoXY(10, 15);
+    con_.write("Loaded Q = ");
+    con_.writeReal(design_.QL, 6, 2);
+    con_.gotoXY(10, 17);
+    con_.write("Check VSWR vs frequency (Y/n)  ");
+    if (IsYes(ReadAnswerKey())) {
+      con_.write("Y");
+      SweepRun();
+    }
+  }
+
+  // The sweep's fields: no beep, the rest of the row cleared before each try.
+  Real48 AskSweepReal(int y, const char* prompt, int width) {
+    for (;;) {
+      con_.gotoXY(10, y);
+      con_.write(prompt);
+      con_.clrEol();
+      Real48 v = unit_.ReadRealField(width, FieldAttr);
+      if (v > 0) return v;
+    }
+  }
+
+  void SweepRun() {
+    Real48 Fs = AskSweepReal(18, "Start frequency [MHz] ", 6);
+    Real48 St = AskSweepReal(19, "Step [MHz] ", 5);
+    int N;
+    for (;;) {
+      con_.gotoXY(10, 20);
+      con_.write("Number of steps ");
+      con_.clrEol();
+      N = unit_.ReadIntField(5, FieldAttr);
+      if (N > 0) break;
+    }
+    Real48 Qu = AskSweepReal(21, "Unloaded Q = ", 5);
+    Fs = Fs * 1000000;
+    St = St * 1000000;
+
+    Real48 f = Fs;
+    int done = 0;
+    while (done < N) {
+      con_.clrScr();
+      con_.gotoXY(10, 2);
+      con_.write("f [MHz]      VSWR      Norm. Delay   Loss [dB]");
+      con_.writeln();
+      for (int i = 0; i < kPageRows && done < N; ++i, ++done) {
+        f = f + St;
+        SweepRow row = ComputeRow(design_.R, design_.Q, design_.F0, Qu, f);
+        con_.writeln();
+        con_.gotoXY(4, con_.whereY());
+        con_.write(ColumnText(row.MHz));
+        con_.write(ColumnText(row.vswr));
+        con_.write(ColumnText(row.delay));
+        con_.write(ColumnText(row.loss));
+      }
+      if (done < N) {
+        con_.gotoXY(10, 25);
+        con_.write("Press any key");
+        ReadAnswerKey();
+      }
+    }
+  }
+
+  bool AnotherRun() {
+    con_.gotoXY(10, 25);
+    con_.write("Another run (Y/n) ? ");
+    return IsYes(ReadAnswerKey());
+  }
+
+  console::WindowConsole& con_;
+  fieldentry::FieldUnit unit_;
+  Design design_;
+};
+
+}  // namespace
+
+void Run(console::WindowConsole& con) { Program(con).Main(); }
+
+}  // namespace pimatch

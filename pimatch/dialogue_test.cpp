@@ -1,0 +1,3 @@
+#include "pimatch/dialogue.hpp"
+
+#include <gtest/gtest.h>
