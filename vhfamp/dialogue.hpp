@@ -1,0 +1,18 @@
+// The schematic screen of the amplifier stage, the eight prompts below it,
+// the result rows and the repeat question.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/window_console.hpp"
+
+namespace vhfamp {
+
+// The drawing of rows 1 to 12, each 69 characters, as UTF-8 source text.
+extern const std::array<std::string_view, 12> kSchematic;
+
+// Runs calculations until the repeat question is answered with n or q.
+void Run(console::WindowConsole& con);
+
+}  // namespace vhfamp
