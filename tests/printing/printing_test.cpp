@@ -1,0 +1,93 @@
+// Printouts through a real print service: a cupsd of the test's own whose
+// default queue writes each job to a file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string run(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+std::string binary(const char* name) {
+  const char* dir = std::getenv("RFCALC_BIN_DIR");
+  return std::string(dir ? dir : ".") + "/bin/" + name;
+}
+
+class PrintService : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (access("/usr/sbin/cupsd", X_OK) != 0 || geteuid() != 0) return;
+    char tmpl[] = "/tmp/rfcalc-cups-XXXXXX";
+    if (!mkdtemp(tmpl)) return;
+    chmod(tmpl, 0755);  // the filters run as the print service's own user
+    dir_ = std::string(tmpl) + "/cups";
+    std::string sock = run(std::string(CUPS_FIXTURE) + " start " + dir_);
+    if (sock.empty()) return;
+    sock.pop_back();
+    setenv("CUPS_SERVER", sock.c_str(), 1);
+    running_ = true;
+  }
+  static void TearDownTestSuite() {
+    if (!dir_.empty()) {
+      run(std::string(CUPS_FIXTURE) + " stop " + dir_ + " && rm -rf " + dir_.substr(0, dir_.rfind('/')));
+    }
+    unsetenv("CUPS_SERVER");
+  }
+  void SetUp() override {
+    if (!running_) GTEST_SKIP() << "no print service can be started here (needs cupsd and root)";
+    std::remove((dir_ + "/out/printed.txt").c_str());
+  }
+
+  // Waits for the queue's file to hold a complete job.
+  static std::string printed(size_t atLeast) {
+    std::string path = dir_ + "/out/printed.txt";
+    for (int i = 0; i < 200; ++i) {
+      std::ifstream f(path, std::ios::binary);
+      std::stringstream ss;
+      ss << f.rdbuf();
+      if (ss.str().size() >= atLeast && run("CUPS_SERVER=" + dir_ + "/cups.sock lpstat -o").empty()) return ss.str();
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return "";
+  }
+
+  static void stopService() {
+    run(std::string(CUPS_FIXTURE) + " stop " + dir_);
+    running_ = false;
+  }
+
+  static inline std::string dir_;
+  static inline bool running_ = false;
+};
+
+TEST_F(PrintService, OnePrintoutIsOneTextJob) {
+  std::string screen = run("printf 'x' | " + binary("printdemo"));
+  EXPECT_NE(screen.find("printed\nafter\n"), std::string::npos) << screen;
+  std::string want = "Frekvencija   ( MHz )" + std::string(18, ' ') + " 144 \r\nUgao  \xC2\xB1" "5\xC2\xB0\r\n";
+  EXPECT_EQ(printed(want.size()), want);
+}
+
+TEST_F(PrintService, WithoutAServiceTheProgramSaysSoAndGoesOn) {
+  stopService();
+  std::string screen = run("printf 'x' | " + binary("printdemo"));
+  EXPECT_NE(screen.find("no printer\nafter\n"), std::string::npos) << screen;
+}
+
+}  // namespace
