@@ -1,0 +1,18 @@
+// The Pi / Pi-L cell designer's whole run: the option menu with its light
+// bar, the resistance and Q dialogue, and the frequency loop.
+#pragma once
+
+#include <cstdint>
+
+#include "console/window_console.hpp"
+
+namespace picell {
+
+// Sets the attribute of n cells from (x, y) on, keeping their characters;
+// cells outside the screen are left alone.
+void PaintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr);
+
+// Runs the menu until option 3; the start-up colours are restored at the end.
+void Run(console::WindowConsole& con);
+
+}  // namespace picell

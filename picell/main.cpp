@@ -1,0 +1,10 @@
+#include "console/app.hpp"
+#include "console/window_console.hpp"
+#include "picell/cell_dialogue.hpp"
+
+int main() {
+  return console::runProgram([](console::Terminal& t, console::Screen& s) {
+    console::WindowConsole con(t, s, console::NumberBuild::Real48);
+    picell::Run(con);
+  });
+}
