@@ -19,7 +19,7 @@ build-asan:
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/bin/$(PROGRAM) ]; then ./$(BUILD)/bin/$(PROGRAM); else ./$(BUILD)/bin/qelvo; fi
+	@./$(BUILD)/bin/$(PROGRAM)
 
 test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

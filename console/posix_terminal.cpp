@@ -41,14 +41,7 @@ void PosixTerminal::installSignalHandlers() {
 PosixTerminal::PosixTerminal(int inFd, int outFd) : in_(inFd), out_(outFd) {
   saved_ = new termios;
   tcgetattr(in_, saved_);
-  termios raw = *saved_;
-  // Raw keys: no echo, no line editing, Ctrl-C as byte 3, Ctrl-S and Ctrl-Q as keys.
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cflag |= CS8;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  tcsetattr(in_, TCSAFLUSH, &raw);
+  enterRawMode();
   const char* term = std::getenv("TERM");
   colour_ = !(term && (std::strcmp(term, "dumb") == 0 || std::strstr(term, "mono") != nullptr));
   // Autowrap off (so the bottom-right cell cannot scroll), screen cleared once:
@@ -57,6 +50,29 @@ PosixTerminal::PosixTerminal(int inFd, int outFd) : in_(inFd), out_(outFd) {
   undo_.push_back("\x1b[0 q\x1b[?25h");
   undo_.push_back("\x1b[0m");
   writeAll("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
+}
+
+void PosixTerminal::enterRawMode() {
+  termios raw = *saved_;
+  // Raw keys: no echo, no line editing, Ctrl-C as byte 3, Ctrl-S and Ctrl-Q as keys.
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(in_, TCSAFLUSH, &raw);
+}
+
+void PosixTerminal::suspend() {
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) writeAll(*it);
+  writeAll("\x1b[H\x1b[2J");
+  tcsetattr(in_, TCSAFLUSH, saved_);
+}
+
+void PosixTerminal::resume() {
+  enterRawMode();
+  writeAll("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
+  renderer_.invalidate();
 }
 
 PosixTerminal::~PosixTerminal() {

@@ -28,6 +28,8 @@ class PosixTerminal : public Terminal {
   void bell() override;
   void present(const Screen& screen) override;
   bool colour() const override { return colour_; }
+  void suspend() override;
+  void resume() override;
 
   // Shows the final screen, leaves the cursor below it and undoes every mode.
   // Safe to call more than once.
@@ -47,6 +49,7 @@ class PosixTerminal : public Terminal {
   int64_t nowMs() const;
 
   int in_, out_;
+  void enterRawMode();
   termios* saved_ = nullptr;
   bool restored_ = false;
   bool colour_ = true;

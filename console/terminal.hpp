@@ -40,6 +40,11 @@ class Terminal {
   virtual void bell() = 0;
   // Brings the terminal up to date with the screen (at exit).
   virtual void present(const Screen& screen) = 0;
+  // Hands the terminal to another program and takes it back afterwards
+  // (modes as they were before this program started, then raw again and a
+  // full redraw).
+  virtual void suspend() {}
+  virtual void resume() {}
   // Whether the display shows colours (the colour adapter) or not (monochrome).
   virtual bool colour() const { return true; }
 };

@@ -1,0 +1,119 @@
+#include "launcher/launcher.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+
+namespace launcher {
+
+namespace {
+
+constexpr uint8_t kBackground = 0x1F;  // white on blue
+constexpr uint8_t kTitle = 0x1E;       // yellow on blue
+constexpr uint8_t kBar = 0x71;         // blue on light grey
+constexpr uint8_t kHint = 0x17;        // light grey on blue
+constexpr int kFirstRow = 8;
+
+void DrawEntry(console::WindowConsole& con, int i, bool selected) {
+  con.gotoXY(6, kFirstRow + 2 * i);
+  con.setTextAttr(selected ? kBar : kBackground);
+  std::string line = " " + std::to_string(i + 1) + "  " + kPrograms[i].program;
+  line.resize(16, ' ');
+  line += kPrograms[i].description;
+  line.resize(69, ' ');
+  con.write(line);
+}
+
+void DrawMenu(console::WindowConsole& con, int selected, const std::string& note) {
+  con.setTextAttr(kBackground);
+  con.clrScr();
+  con.setTextAttr(kTitle);
+  con.gotoXY(21, 3);
+  con.write("rfcalc - RF design calculators for radio");
+  con.gotoXY(36, 4);
+  con.write("amateurs");
+  for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawEntry(con, i, i == selected);
+  con.setTextAttr(kHint);
+  con.gotoXY(6, 23);
+  con.write("Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
+  if (!note.empty()) {
+    con.gotoXY(6, 25);
+    con.setTextAttr(kTitle);
+    con.write(note);
+  }
+  con.setTextAttr(kBackground);
+  con.gotoXY(6, kFirstRow + 2 * selected);
+}
+
+}  // namespace
+
+void Run(console::WindowConsole& con, const Starter& start) {
+  int selected = 0;
+  std::string note;
+  const int count = static_cast<int>(kPrograms.size());
+  for (;;) {
+    DrawMenu(con, selected, note);
+    note.clear();
+    int chosen = -1;
+    while (chosen < 0) {
+      uint8_t c = con.readKey();
+      if (c == 0) {
+        uint8_t scan = con.readKey();
+        int before = selected;
+        if (scan == console::scan::Up) selected = (selected + count - 1) % count;
+        if (scan == console::scan::Down) selected = (selected + 1) % count;
+        if (scan == console::scan::Home) selected = 0;
+        if (scan == console::scan::End) selected = count - 1;
+        if (before != selected) {
+          DrawEntry(con, before, false);
+          DrawEntry(con, selected, true);
+          con.gotoXY(6, kFirstRow + 2 * selected);
+        }
+      } else if (c == 13) {
+        chosen = selected;
+      } else if (c >= '1' && c < '1' + count) {
+        chosen = selected = c - '1';
+      } else if (c == 27 || c == 'q' || c == 'Q') {
+        con.setTextAttr(con.startAttr());
+        con.clrScr();
+        return;
+      }
+    }
+    con.terminal().suspend();
+    int code = start(kPrograms[chosen].program);
+    con.terminal().resume();
+    if (code < 0) note = std::string(kPrograms[chosen].program) + " could not be started";
+  }
+}
+
+int StartBeside(const std::string& program) {
+  // The programs are looked up beside this executable, never on PATH.
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return -1;
+  self[n] = '\0';
+  std::string dir(self);
+  dir.resize(dir.rfind('/') + 1);
+  std::string path = dir + program;
+  if (access(path.c_str(), X_OK) != 0) return -1;
+  pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    execv(path.c_str(), argv);
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
+  return 128 + WTERMSIG(status);
+}
+
+}  // namespace launcher
