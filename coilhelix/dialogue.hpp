@@ -1,0 +1,28 @@
+// The coil and helix calculator's dialogue: the title, the working frequency,
+// the menu and the two design passes. Nothing is ever cleared after the
+// title: every row is written below the last and the screen scrolls.
+#pragma once
+
+#include <string_view>
+
+#include "console/real48.hpp"
+#include "console/window_console.hpp"
+
+namespace coilhelix {
+
+// Writes the prompt and reads a line until it holds one number from lo to hi
+// (both included); each retry writes the prompt again on the next row.
+console::Real48 RangedEntry(console::WindowConsole& con, std::string_view prompt, long double lo = 0,
+                            long double hi = 1e12L);
+
+// One coil design, repeated while the answer is "y". F in Hz.
+void CoilPass(console::WindowConsole& con, console::Real48 F);
+// One helix design, repeated while the answer is "y". F in Hz.
+void HelixPass(console::WindowConsole& con, console::Real48 F);
+// Coil, helix or neither, repeated while the answer is "y".
+void Menu(console::WindowConsole& con, console::Real48 F);
+
+// The whole run; returns when "q" answers "New Choice or Quit".
+void Run(console::WindowConsole& con);
+
+}  // namespace coilhelix
