@@ -52,7 +52,7 @@ TEST(VhfampDialogue, SchematicRowsAreSixtyNineCodePageCharacters) {
     EXPECT_EQ(row.size(), 69u) << "row " << i + 1;
     EXPECT_EQ(row.find_first_not_of(' '), blanks[i].first) << "row " << i + 1;
     EXPECT_EQ(row.size() - 1 - row.find_last_not_of(' '), blanks[i].second) << "row " << i + 1;
-    EXPECT_EQ(row.find('\0'), std::string::npos) << "row " << i + 1 << " has a glyph without a code";
+    EXPECT_EQ(row.find('?'), std::string::npos) << "row " << i + 1 << " has a glyph without a code";
   }
 }
 
@@ -188,15 +188,15 @@ TEST(VhfampDialogue, ValuesWithoutADesignShowAMessageAndTheRepeatQuestion) {
       {"50\r5\r50\r1e30\r10\r144\r30\r5\r", "Nema resenja: vrednosti su van opsega!"},
   };
   for (const Case& c : cases) {
-    Session s(std::string(c.keys) + "y");
-    s.term.keys(kExample);
-    // The message, then the repeat question; y runs a sound design after it.
     Session stopped(c.keys);
     stopped.runToEnd();
     EXPECT_EQ(stopped.rows(14, 17), (std::vector<std::string>{std::string(80, '_'), "", c.message, ""})) << c.keys;
     EXPECT_EQ(stopped.row(23), "Jos jedan proracun (Y,N)?") << c.keys;
-    s.runToEnd();
-    EXPECT_EQ(s.rows(16, 22), kExampleRows) << c.keys;
+
+    // y after the message runs a sound design.
+    Session again(std::string(c.keys) + "y" + kExample);
+    again.runToEnd();
+    EXPECT_EQ(again.rows(16, 22), kExampleRows) << c.keys;
   }
 }
 
