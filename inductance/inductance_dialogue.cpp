@@ -120,12 +120,12 @@ void TitleScreen(TextConsole& c) {
   c.text("                   Inductance calculator of the rfcalc suite");
   c.color(Brown);
   c.locate(18, 1);
-  c.text("              Adapted to today's text terminals by the rfcalc project");
+  c.text("           Adapted to today's text terminals by the rfcalc project");
   c.locate(20, 1);
-  c.text("                               rfcalc project, 2026");
+  c.text("                             rfcalc project, 2026");
   c.color(Green);
   c.locate(22, 1);
-  c.text("        * * * * * * *  RFCALC RF DESIGN CALCULATORS  * * * * * * *");
+  c.text("          * * * * * * *  RFCALC RF DESIGN CALCULATORS  * * * * * * *");
   for (int row = 6; row <= 21; ++row) {
     c.locate(row, 5);
     c.text("*");
