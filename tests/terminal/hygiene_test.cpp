@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "console/testing/tmux_session.hpp"
+
+namespace {
+
+using console::TmuxSession;
+
+struct Program {
+  const char* name;
+  const char* firstScreen;  // a text of the first screen, seen once it is drawn
+};
+
+const Program kPrograms[] = {
+    {"qelvo", "PROGRAM QELVO"},
+    {"tormelix", ""},
+    {"pimatch", ""},
+    {"coilhelix", ""},
+    {"picell", ""},
+    {"pinet", "What is the source resistance"},
+    {"vhfamp", ""},
+    {"rfcalc", "rfcalc - RF design calculators"},
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+std::string binary(const char* name) {
+  const char* dir = std::getenv("RFCALC_BIN_DIR");
+  return std::string(dir ? dir : ".") + "/bin/" + name;
+}
+
+class EveryProgram : public ::testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    if (access(binary(GetParam().name).c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  }
+  std::string path() const { return binary(GetParam().name); }
+  // Waits for the first screen: its known text, or any text at all.
+  static bool started(TmuxSession& t, const Program& p) {
+    if (*p.firstScreen) return t.waitFor(p.firstScreen);
+    for (int i = 0; i < 250; ++i) {
+      if (t.screen().find_first_not_of(" \n") != std::string::npos) return true;
+      usleep(20000);
+    }
+    return false;
+  }
+};
+
+TEST_P(EveryProgram, CtrlCEndsWith255AndRestoresTheTerminal) {
+  TmuxSession t(path());
+  ASSERT_TRUE(started(t, GetParam()));
+  std::string before = t.screen();
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+  EXPECT_TRUE(t.terminalRestored());
+  // The final screen stays readable after the program has gone.
+  std::string after = t.screen();
+  EXPECT_NE(after.find_first_not_of(" \n"), std::string::npos);
+}
+
+TEST_P(EveryProgram, SigtermAndSighupRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    TmuxSession t(path());
+    ASSERT_TRUE(started(t, GetParam()));
+    t.signal(sig);
+    EXPECT_EQ(t.waitExit(), 128 + sig) << sig;
+    EXPECT_TRUE(t.terminalRestored()) << sig;
+  }
+}
+
+TEST_P(EveryProgram, SmallTerminalWaitsUntilEnlarged) {
+  TmuxSession t(path(), 70, 20);
+  ASSERT_TRUE(t.waitFor("needs a terminal of 80 x 25"));
+  t.resize(80, 25);
+  ASSERT_TRUE(started(t, GetParam()));
+  EXPECT_EQ(t.screen().find("needs a terminal"), std::string::npos);
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+TEST_P(EveryProgram, ResizeKeepsTheScreen) {
+  TmuxSession t(path());
+  ASSERT_TRUE(started(t, GetParam()));
+  usleep(100000);
+  std::string before = t.screen();
+  t.resize(100, 30);
+  usleep(150000);
+  t.resize(80, 25);
+  usleep(150000);
+  usleep(150000);
+  EXPECT_EQ(t.screen(), before);
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+
+}  // namespace
