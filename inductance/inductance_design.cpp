@@ -1,6 +1,7 @@
 #include "inductance/inductance_design.hpp"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace inductance {
@@ -26,7 +27,14 @@ constexpr double kCoilLengthTerm = 10;
 constexpr double kReactanceFactor = 2e-9f;
 constexpr double kCapacitanceFactor = 2e-12f;
 
-float store(double v) { return static_cast<float>(v); }
+// Rounds to single precision as the hardware does: beyond the largest float
+// (plus half its last step) the stored value is infinite, never undefined.
+float store(double v) {
+  constexpr double kOverflow = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  if (std::fabs(v) >= kOverflow) return v > 0 ? kInf : -kInf;
+  return static_cast<float>(v);
+}
 
 // Newton-like length search shared by wire and strap: scales the length by
 // the relative inductance error, the shrinking step clamped so that the

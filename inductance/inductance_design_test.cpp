@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace inductance {
 namespace {
@@ -164,6 +165,15 @@ TEST(InductanceUnits, ConversionsUseTheSinglePrecisionFactor) {
   EXPECT_EQ(mmToMils(1), 39.37f);
   EXPECT_EQ(mhzToHz(144), 144e6f);
   EXPECT_EQ(pi(), static_cast<float>(M_PI));
+}
+
+TEST(InductanceUnits, StoringBeyondTheFloatRangeGivesInfinity) {
+  EXPECT_TRUE(std::isinf(mmToMils(1e37f)));
+  EXPECT_TRUE(std::isinf(mhzToHz(-1e33f)));
+  EXPECT_LT(mhzToHz(-1e33f), 0);
+  EXPECT_TRUE(std::isfinite(mmToMils(8e36f)));
+  // The largest float survives display rounding.
+  EXPECT_EQ(displayRound(std::numeric_limits<float>::max(), 1000), std::numeric_limits<float>::max());
 }
 
 TEST(InductanceUnits, DisplayRounding) {
