@@ -6,7 +6,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PROGRAM ?= rfcalc
 
-.PHONY: all build build-asan run test test-plain test-asan clean
+.PHONY: all build build-asan run test test-plain test-asan clean package
 
 all: build
 
@@ -31,3 +31,7 @@ test: test-plain test-asan
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# The Debian package of the suite, in build/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
