@@ -257,6 +257,16 @@ TEST_F(PimatchDialogue, SweepFarAboveTheBandKeepsItsColumns) {
   runUntilDry(std::string(kWorkedExample) + "y400\r10\r6\r200\r");
   EXPECT_EQ(screen.row(4), "        410.000    ********       0.000       0.000");
   EXPECT_EQ(screen.row(9), "        460.000    ********       0.000       0.000");
+
+  // The extremes the fields admit: no row stops the program or breaks a column.
+  const std::string extremes = "99999\r.0001\r.0001\r.0001\r99999\r";
+  Session result;
+  result.runUntilDry(extremes);
+  EXPECT_EQ(result.screen.row(11), "         Capacitance at the load end:    C2 = 14302853443000.000 pF");
+  Session limits;
+  limits.runUntilDry(extremes + "y999999\r99999\r3\r.0001\r");
+  EXPECT_EQ(limits.screen.row(4), "    1099998.000    ********    ********    ********");
+  EXPECT_EQ(limits.screen.row(6), "    1299996.000    ********    ********    ********");
 }
 
 }  // namespace
