@@ -104,25 +104,24 @@ class Program {
     }
   }
 
-  // The sweep's fields: no beep, the rest of the row cleared before each try.
-  Real48 AskSweepReal(int y, const char* prompt, int width) {
+  // The sweep's fields are asked again without a beep.
+  Real48 AskSweepReal(int y, const char* prompt, int width, bool clearRest = false) {
     for (;;) {
       con_.gotoXY(10, y);
       con_.write(prompt);
-      con_.clrEol();
+      if (clearRest) con_.clrEol();
       Real48 v = unit_.ReadRealField(width, FieldAttr);
       if (v > 0) return v;
     }
   }
 
   void SweepRun() {
-    Real48 Fs = AskSweepReal(18, "Start frequency [MHz] ", 6);
+    Real48 Fs = AskSweepReal(18, "Start frequency [MHz] ", 6, true);
     Real48 St = AskSweepReal(19, "Step [MHz] ", 5);
     int N;
     for (;;) {
       con_.gotoXY(10, 20);
       con_.write("Number of steps ");
-      con_.clrEol();
       N = unit_.ReadIntField(5, FieldAttr);
       if (N > 0) break;
     }
