@@ -32,12 +32,15 @@ std::string binary(const char* name) {
 
 class PrintService : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { startService(); }
+  static void startService() {
     if (access("/usr/sbin/cupsd", X_OK) != 0 || geteuid() != 0) return;
-    char tmpl[] = "/tmp/rfcalc-cups-XXXXXX";
-    if (!mkdtemp(tmpl)) return;
-    chmod(tmpl, 0755);  // the filters run as the print service's own user
-    dir_ = std::string(tmpl) + "/cups";
+    if (dir_.empty()) {
+      char tmpl[] = "/tmp/rfcalc-cups-XXXXXX";
+      if (!mkdtemp(tmpl)) return;
+      chmod(tmpl, 0755);  // the filters run as the print service's own user
+      dir_ = std::string(tmpl) + "/cups";
+    }
     std::string sock = run(std::string(CUPS_FIXTURE) + " start " + dir_);
     if (sock.empty()) return;
     sock.pop_back();
@@ -88,6 +91,18 @@ TEST_F(PrintService, WithoutAServiceTheProgramSaysSoAndGoesOn) {
   stopService();
   std::string screen = run("printf 'x' | " + binary("printdemo"));
   EXPECT_NE(screen.find("no printer\nafter\n"), std::string::npos) << screen;
+  screen = run("printf ' w\\ra\\r1\\r100\\ry\\r' | " + binary("tormelix"));
+  EXPECT_NE(screen.find("PRINTER NOT AVAILABLE - PRESS ANY KEY"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("INDUCTANCE IN ( nH )      104.83"), std::string::npos) << screen;
+  startService();
+}
+
+TEST_F(PrintService, TormelixHardCopy) {
+  // Wire analysis of 1 x 100 mm with a hard copy, then no more values, then Q.
+  std::string screen = run("printf ' w\\ra\\r1\\r100\\ry\\rn\\rq\\r' | " + binary("tormelix"));
+  std::string want =
+      "\r\nWIRE DIAMETER          1 \r\n\r\nLENGTH                 100 \r\n\r\nINDUCTANCE IN ( nH )   104.83 \r\n";
+  EXPECT_EQ(printed(want.size()), want);
 }
 
 }  // namespace
