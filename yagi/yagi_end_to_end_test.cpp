@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "console/testing/tmux_session.hpp"
+
+namespace {
+
+void Enter(console::TmuxSession& tmux, const std::string& text) {
+  tmux.type(text);
+  tmux.press("Enter");
+}
+
+TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
+  if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
+  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/qelvo");
+  ASSERT_TRUE(tmux.waitFor("Za nastavak bilo koji taster"));
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("SREDNJA FREKVENCIJA"));
+  for (const char* entry : {"144", "16", "20", "1"}) Enter(tmux, entry);
+  ASSERT_TRUE(tmux.waitFor("Da li su podaci ispravni ?"));
+  tmux.type("d");
+  ASSERT_TRUE(tmux.waitFor("Nastavljas sa ovom antenom ?"));
+  EXPECT_EQ(tmux.row(11), "Elektricna duzina booma ( mm )          9233.2");
+  tmux.type("D");
+  ASSERT_TRUE(tmux.waitFor("PRECNIK DIPOLA"));
+  Enter(tmux, "10");
+  ASSERT_TRUE(tmux.waitFor("PRECNIK ELEMENATA"));
+  Enter(tmux, "6");
+  ASSERT_TRUE(tmux.waitFor("LONG YAGI ANTENA PO QELVO"));
+  tmux.press("Down");  // an extended key turns the page as well
+  ASSERT_TRUE(tmux.waitFor("DUZINA ELEM. (mm)"));
+  EXPECT_EQ(tmux.row(2), "              DUZINA ELEM. (mm)    RAST. OD REFL. (mm)");
+  EXPECT_EQ(tmux.row(4), "REFLEKTOR             1021.2              0");
+  EXPECT_EQ(tmux.row(5), "DIPOL                 981.2               499.7");
+  EXPECT_EQ(tmux.row(6), "DIREKTOR  1           932.4               655.8");
+  EXPECT_EQ(tmux.row(12), "DIREKTOR  7           885.2               3861.9");
+  EXPECT_EQ(tmux.row(15), "DIREKTOR  10          869.4               6016.7");
+  EXPECT_EQ(tmux.row(19), "DIREKTOR  14          855.7               9233.2");
+  EXPECT_EQ(tmux.row(20), "-------------------------------------------------------");
+  EXPECT_EQ(tmux.row(24), "Bilo koja tipka za nastavak");
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("RASTOJANJE IZMEDJU ELEMENATA"));
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("N E K O L I K O"));
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("Stampanje rezultata"));
+  tmux.type("n");
+  ASSERT_TRUE(tmux.waitFor("Ponovni prikaz rezultata"));
+  tmux.type("n");
+  ASSERT_TRUE(tmux.waitFor("R - Restart"));
+  tmux.type("k");
+  EXPECT_EQ(tmux.waitExit(), 0);
+  EXPECT_TRUE(tmux.terminalRestored());
+}
+
+}  // namespace
