@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/number_format.hpp"
 #include "console/screen.hpp"
 
 namespace yagi {
@@ -209,7 +210,12 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
   con.cls();
   con.line("Kada ukljucite printer, pritisnite bilo koju tipku !");
   con.waitKey();
-  con.beginPrintout("qelvo");
+  // The job's title names the design, as the print queue lists it.
+  auto trimmed = [](float v) {
+    std::string t = console::formatFree(v);
+    return t.substr(1, t.size() - 2);
+  };
+  con.beginPrintout("qelvo " + trimmed(e.frequency) + " MHz " + trimmed(e.elements) + " el.");
   PrintResults(con.printer(), e, d);
   if (!con.endPrintout()) {
     // No printer took the job: say so and go on as after a printout.

@@ -12,6 +12,12 @@
 #include <string>
 #include <thread>
 
+#include "console/halt.hpp"
+#include "console/screen.hpp"
+#include "console/testing/scripted_terminal.hpp"
+#include "console/text_console.hpp"
+#include "yagi/yagi_dialogue.hpp"
+
 namespace {
 
 std::string run(const std::string& cmd) {
@@ -95,6 +101,40 @@ TEST_F(PrintService, WithoutAServiceTheProgramSaysSoAndGoesOn) {
   EXPECT_NE(screen.find("PRINTER NOT AVAILABLE - PRESS ANY KEY"), std::string::npos) << screen;
   EXPECT_NE(screen.find("INDUCTANCE IN ( nH )      104.83"), std::string::npos) << screen;
   startService();
+}
+
+// What a printout becomes on its way to the printer: CP437 glyphs as UTF-8.
+std::string asSent(const std::string& cp437) {
+  std::string out;
+  for (char c : cp437) {
+    if (c == '\r' || c == '\n')
+      out += c;
+    else
+      console::appendUtf8(out, static_cast<uint8_t>(c));
+  }
+  return out;
+}
+
+TEST_F(PrintService, QelvoPrintout) {
+  // 144 MHz, 9 elements, 19.6 mm boom, insulated elements, 10 and 6 mm; the
+  // four result pages, D to print, a key when the printer is on, no re-display, K.
+  const std::string keys = " 144\r9\r19.6\r1\rdD10\r6\r    D nk";
+  console::ScriptedTerminal term;
+  console::Screen screen;
+  console::CapturePrinter captured;
+  console::TextConsole con(term, screen, captured);
+  term.keys(keys);
+  yagi::Run(con);  // K ends the program
+  ASSERT_EQ(captured.jobs.size(), 1u);
+  EXPECT_EQ(captured.jobs[0].title, "qelvo 144 MHz 9 el.");
+  std::string want = asSent(captured.jobs[0].bytes);
+  ASSERT_NE(want.find("Maksimalno pojacanje  ( dBD )"), std::string::npos);
+  ASSERT_NE(want.find("\xC2\xB0"), std::string::npos);  // the degree sign
+
+  std::string shell = "printf '";
+  for (char c : keys) shell += c == '\r' ? std::string("\\r") : std::string(1, c);
+  run(shell + "' | " + binary("qelvo"));
+  EXPECT_EQ(printed(want.size()), want);
 }
 
 TEST_F(PrintService, TormelixHardCopy) {
