@@ -125,6 +125,9 @@ std::optional<Key> KeyDecoder::next(int64_t nowMs) {
   buf_.pop_front();
   // Terminals send DEL for the Backspace key; the PC keyboard sent 8.
   if (b == 127) return Key{false, 8};
+  // Ctrl-Space and Ctrl-@ send NUL; the PC keyboard gave that key as extended
+  // key 3, and a plain 0 would make the next key its scan code.
+  if (b == 0) return Key{true, 3};
   return Key{false, b};
 }
 

@@ -57,6 +57,13 @@ TEST(KeyDecoder, PlainKeys) {
   EXPECT_EQ(decode("\xe9"), (std::vector{ch(0xe9)}));
 }
 
+// Ctrl-Space (Ctrl-@) sends NUL. A plain key 0 would read to the console as
+// the first half of an extended key and swallow the next key as its scan
+// code; the PC keyboard gave Ctrl-@ as extended key 3.
+TEST(KeyDecoder, NulIsTheExtendedKeyOfCtrlAt) {
+  EXPECT_EQ(decode(std::string("\0a", 2)), (std::vector{ext(3), ch('a')}));
+}
+
 TEST(KeyDecoder, LoneEscAfterTimeout) {
   KeyDecoder d;
   d.feed(27, 100);

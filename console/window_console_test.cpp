@@ -166,5 +166,12 @@ TEST_F(WindowTest, LineEditorKeys) {
   EXPECT_EQ(con.readLine(3), "hel");
 }
 
+TEST_F(WindowTest, CtrlSpaceInTheLineEditorLeavesTheNextKeysAlone) {
+  // Ctrl-Space sends NUL; neither the arrow nor the Enter after it may turn
+  // into a typed character or vanish.
+  term.keys(std::string("1\0\x1b[A2\0\r", 8));
+  EXPECT_EQ(con.readLine(), "12");
+}
+
 }  // namespace
 }  // namespace console
