@@ -208,6 +208,20 @@ bool WireAnalysis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )  ", dec2(L)}});
 }
 
+// The result of a length synthesis: the length found and the inductance it gives.
+void synthesisLine(TextConsole& c, float length, std::string_view unit, float reached) {
+  c.line();
+  c.text("L =");
+  c.number(dec1(length));
+  c.text(unit);
+  c.zone();
+  c.text("IND =");
+  c.number(dec2(reached));
+  c.text("nH");
+  c.newline();
+  c.line();
+}
+
 bool WireSynthesis(TextConsole& c) {
   c.line();
   float d = askPositive(c, "WIRE DIAMETER               ");
@@ -217,16 +231,7 @@ bool WireSynthesis(TextConsole& c) {
   c.color(Yellow);
   bool ok = allFinite({l, s.reached});
   if (ok) {
-    c.line();
-    c.text("L =");
-    c.number(dec1(l));
-    c.text("mm");
-    c.zone();
-    c.text("IND =");
-    c.number(dec2(s.reached));
-    c.text("nH");
-    c.newline();
-    c.line();
+    synthesisLine(c, l, "mm", s.reached);
   } else {
     outOfRange(c);
   }
@@ -277,16 +282,7 @@ bool StrapSynthesis(TextConsole& c) {
   c.color(Yellow);
   bool ok = allFinite({l, s.reached});
   if (ok) {
-    c.line();
-    c.text("L =");
-    c.number(dec1(l));
-    c.text("MM");
-    c.zone();
-    c.text("IND =");
-    c.number(dec2(s.reached));
-    c.text("nH");
-    c.newline();
-    c.line();
+    synthesisLine(c, l, "MM", s.reached);
   } else {
     outOfRange(c);
   }
