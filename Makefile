@@ -35,3 +35,10 @@ clean:
 # The Debian package of the suite, in build/.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# libFuzzer targets of the console and the field entry unit (clang): each runs
+# FUZZ_SECONDS (default 60), all at once; FUZZ_SECONDS=10 is a short CI run.
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash console/fuzz/run.sh
