@@ -11,7 +11,9 @@ namespace console {
 
 bool PipeTerminal::fill() {
   if (ended_) return false;
-  unsigned char buf[4096];
+  // One byte at a time: a program started from this one (the launcher's
+  // calculators) must find the rest of the input still unread.
+  unsigned char buf[1];
   ssize_t n;
   do {
     n = ::read(in_, buf, sizeof buf);

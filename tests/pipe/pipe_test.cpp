@@ -37,29 +37,49 @@ std::string readFile(const std::string& path) {
   return ss.str();
 }
 
+std::string runWithInput(const std::string& program, const std::string& input, int* code) {
+  char keys[] = "/tmp/rfcalc-keys-XXXXXX";
+  int fd = mkstemp(keys);
+  if (fd < 0) return "";
+  if (write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return "";
+  close(fd);
+  FILE* p = popen((program + " < " + keys).c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = p ? pclose(p) : -1;
+  unlink(keys);
+  *code = WEXITSTATUS(status);
+  return out;
+}
+
+std::string bin(const char* name) {
+  const char* dir = std::getenv("RFCALC_BIN_DIR");
+  return std::string(dir ? dir : ".") + "/bin/" + name;
+}
+
 class ThroughAPipe : public ::testing::TestWithParam<Script> {};
 
 TEST_P(ThroughAPipe, PrintsTheResultScreen) {
   const Script& s = GetParam();
-  const char* dir = std::getenv("RFCALC_BIN_DIR");
-  std::string program = std::string(dir ? dir : ".") + "/bin/" + s.program;
+  std::string program = bin(s.program);
   if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
-  char keys[] = "/tmp/rfcalc-keys-XXXXXX";
-  int fd = mkstemp(keys);
-  ASSERT_GE(fd, 0);
-  std::string k = s.keys;
-  ASSERT_EQ(write(fd, k.data(), k.size()), static_cast<ssize_t>(k.size()));
-  close(fd);
-  FILE* p = popen((program + " < " + keys).c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  int status = pclose(p);
-  unlink(keys);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  int code = -1;
+  std::string out = runWithInput(program, s.keys, &code);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(out, readFile(std::string(GOLDEN_DIR) + "/" + s.program + ".txt")) << s.what;
+}
+
+// A calculator started from the menu reads the rest of the same input.
+TEST(LauncherThroughAPipe, CalculatorGetsTheKeysBehindItsChoice) {
+  if (access(bin("rfcalc").c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  int code = -1;
+  std::string out = runWithInput(bin("rfcalc"), "62000\r50\r12\r7\r", &code);
+  EXPECT_EQ(code, 0);
+  std::string pinet = readFile(std::string(GOLDEN_DIR) + "/pinet.txt");
+  ASSERT_EQ(out.substr(0, pinet.size()), pinet);
+  EXPECT_NE(out.find("      6  pinet       Pi matching network for a loaded Q", pinet.size()), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ThroughAPipe, ::testing::ValuesIn(kScripts),
