@@ -48,7 +48,7 @@ uint8_t TextConsole::attr() const { return static_cast<uint8_t>((fg_ & 0x0F) | (
 void TextConsole::textMode() { cls(); }
 
 void TextConsole::cls() {
-  screen_.fill(1, 1, Screen::kCols, Screen::kRows, Cell{' ', attr()});
+  screen_.fill(1, 1, Screen::kCols, Screen::kRows, Cell{' ', static_cast<uint8_t>(fg_ & 0x0F)});
   screen_.setCursor(1, 1);
   pendingWrap_ = false;
 }
