@@ -79,6 +79,7 @@ bool WindowConsole::keyPressed() {
 
 void WindowConsole::sound(int hz) {
   if (hz <= 18) return;
+  terminal_.present(screen_);  // what the tone answers is on the screen first
   terminal_.sound(hz);
 }
 
