@@ -15,6 +15,9 @@ void moveTo(std::string& out, int col, int row) {
   out += 'H';
 }
 
+// Cursor forward n columns on the same row.
+std::string forward(int n) { return n == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(n) + "C"; }
+
 }  // namespace
 
 std::string Renderer::sgr(uint8_t attr) {
@@ -29,11 +32,51 @@ std::string Renderer::sgr(uint8_t attr) {
   return s;
 }
 
+// Only the parts that change: the terminal already shows `from`.
+std::string Renderer::sgrChange(uint8_t from, uint8_t to) {
+  std::string s = "\x1b[";
+  auto add = [&](int v) {
+    if (s.size() > 2) s += ';';
+    s += std::to_string(v);
+  };
+  int fg = to & 0x0F, bg = (to >> 4) & 0x07;
+  if ((from & 0x0F) != fg) add(fg < 8 ? 30 + ansiIndex(fg) : 90 + ansiIndex(fg - 8));
+  if (((from >> 4) & 0x07) != bg) add(40 + ansiIndex(bg));
+  if ((from & 0x80) != (to & 0x80)) add(to & 0x80 ? 5 : 25);
+  s += 'm';
+  return s;
+}
+
 void Renderer::invalidate() {
   valid_ = false;
   col_ = row_ = 0;
   attr_ = -1;
   shape_ = -1;
+}
+
+// Brings the terminal cursor to (col, row) by the shortest of: a full cursor
+// position, a jump forward on the same row, a new line, or rewriting the
+// unchanged cells in between when they already carry the current attribute.
+void Renderer::reach(std::string& out, const Screen& screen, int col, int row) {
+  std::string best;
+  moveTo(best, col, row);
+  if (row_ == row && col_ != 0 && col > col_) {
+    std::string jump = forward(col - col_);
+    if (jump.size() < best.size()) best = jump;
+    std::string same;
+    bool ok = true;
+    for (int c = col_; c < col && ok && same.size() < best.size(); ++c) {
+      const Cell& cell = screen.at(c, row);
+      ok = cell.attr == attr_;
+      appendUtf8(same, cell.ch);
+    }
+    if (ok && same.size() < best.size()) best = same;
+  } else if (row_ != 0 && row == row_ + 1) {
+    // No autowrap and never at the last row here, so a new line cannot scroll.
+    std::string down = col == 1 ? std::string("\r\n") : "\r\n" + forward(col - 1);
+    if (down.size() < best.size()) best = down;
+  }
+  out += best;
 }
 
 std::string Renderer::frame(const Screen& screen) {
@@ -47,9 +90,9 @@ std::string Renderer::frame(const Screen& screen) {
       const Cell& c = screen.at(col, row);
       Cell& s = shown_[(row - 1) * Screen::kCols + (col - 1)];
       if (valid_ && s == c) continue;
-      if (col_ != col || row_ != row) moveTo(out, col, row);
+      if (col_ != col || row_ != row) reach(out, screen, col, row);
       if (attr_ != c.attr) {
-        out += sgr(c.attr);
+        out += attr_ < 0 ? sgr(c.attr) : sgrChange(static_cast<uint8_t>(attr_), c.attr);
         attr_ = c.attr;
       }
       appendUtf8(out, c.ch);
@@ -61,7 +104,7 @@ std::string Renderer::frame(const Screen& screen) {
   }
   valid_ = true;
   if (!hidden && (col_ != screen.cursorCol() || row_ != screen.cursorRow())) {
-    moveTo(out, screen.cursorCol(), screen.cursorRow());
+    reach(out, screen, screen.cursorCol(), screen.cursorRow());
     col_ = screen.cursorCol();
     row_ = screen.cursorRow();
   }

@@ -18,8 +18,11 @@ class Renderer {
   std::string frame(const Screen& screen);
   // The SGR sequence for an attribute byte.
   static std::string sgr(uint8_t attr);
+  // The shortest SGR sequence from one attribute to another.
+  static std::string sgrChange(uint8_t from, uint8_t to);
 
  private:
+  void reach(std::string& out, const Screen& screen, int col, int row);
   std::array<Cell, Screen::kCols * Screen::kRows> shown_{};
   bool valid_ = false;
   int col_ = 0, row_ = 0;  // terminal cursor, 0 when unknown
