@@ -42,3 +42,12 @@ FUZZ_SECONDS ?= 60
 .PHONY: fuzz
 fuzz:
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash console/fuzz/run.sh
+
+# `make bench`: speed and footprint of every program in a pseudo-terminal,
+# against `dialog`, and micro-benchmarks of the console layer (about 2 minutes).
+.PHONY: bench
+bench: build
+	@cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@./build-bench/micro_bench --benchmark_min_time=0.05
+	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5
