@@ -25,14 +25,14 @@ bool PipeTerminal::fill() {
   for (ssize_t i = 0; i < n; ++i) {
     unsigned char c = buf[i];
     // A script's line ends are Enter: "\n" alone or "\r\n" as one key.
+    bool cr = c == '\r';
     if (c == '\n') {
-      if (lastWasCr_) {
-        lastWasCr_ = false;
-        continue;
-      }
+      bool pairedWithCr = lastWasCr_;
+      lastWasCr_ = false;
+      if (pairedWithCr) continue;
       c = '\r';
     }
-    lastWasCr_ = c == '\r';
+    lastWasCr_ = cr;
     decoder_.feed(c, 0);
   }
   return true;

@@ -94,6 +94,10 @@ TEST(PipeBackend, ScreenIsPrintedAtTheEndOfInput) {
   EXPECT_EQ(out.substr(0, out.find('\n')), "keys:");
   EXPECT_NE(out.find("\n97\n0\n80\n"), std::string::npos);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 25);
+  // Line ends of a script: "\n" alone and "\r\n" are one Enter each.
+  out = pipeThrough("\\n\\n\\r\\n\\r\\r", binary("keyecho"), &code);
+  EXPECT_NE(out.find("keys:\n13\n13\n13\n13\n13\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("keys:\n13\n13\n13\n13\n13\n13"), std::string::npos) << out;
   out = pipeThrough("x\\003", binary("keyecho"), &code);
   EXPECT_EQ(code, 255);
   out = pipeThrough("r", binary("keyecho"), &code);
