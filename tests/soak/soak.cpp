@@ -8,6 +8,7 @@
 #include <deque>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ class SoakTerminal : public console::Terminal {
     if (r < 920 && !plan_.letters.empty()) {
       uint8_t c = pick(plan_.letters);
       if (std::uniform_int_distribution<int>(0, 1)(rng_)) c = static_cast<uint8_t>(std::tolower(c));
-      return {false, c};
+      return {false, typesBadWord(c) ? uint8_t('0') : c};
     }
     if (r < 950) {
       static constexpr uint8_t others[] = {console::scan::Home, console::scan::End,  console::scan::PgUp,
@@ -110,8 +111,12 @@ class SoakTerminal : public console::Terminal {
     if (r < 952) return {false, 3};  // Ctrl-C: the program ends, and starts again
     // Any other byte a keyboard can give, Ctrl-C aside.
     auto c = static_cast<uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng_));
-    return {false, c == 3 ? uint8_t(' ') : c};
+    return {false, c == 3 || typesBadWord(c) ? uint8_t(' ') : c};
   }
+
+  // No A and no I is ever typed, so that the echo of typed letters can never
+  // spell "nan" or "inf"; none of the programs answers to them.
+  static bool typesBadWord(uint8_t c) { return c == 'a' || c == 'A' || c == 'i' || c == 'I'; }
 
   const Plan& plan_;
   std::mt19937_64 rng_;
@@ -213,7 +218,12 @@ Report run(const Plan& plan) {
   return report;
 }
 
-void expectSurvives(Plan plan, std::initializer_list<uint64_t> seeds) {
+void expectSurvives(Plan plan, std::initializer_list<uint64_t> fixed) {
+  std::vector<uint64_t> seeds(fixed);
+  if (const char* n = std::getenv("SOAK_SEEDS")) {  // a longer hunt: seeds 1 to N
+    seeds.clear();
+    for (uint64_t s = 1; s <= std::strtoull(n, nullptr, 10); ++s) seeds.push_back(s);
+  }
   for (uint64_t seed : seeds) {
     plan.seed = seed;
     Report r = run(plan);

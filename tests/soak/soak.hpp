@@ -49,7 +49,8 @@ Report run(const Plan& plan);
 
 // Runs the plan once for each seed and fails the current test on any finding,
 // naming the seed; prints what the programs did with the keys (and with
-// SOAK_SHOW set, the screen when the keys ran out).
+// SOAK_SHOW set, the screen when the keys ran out). SOAK_SEEDS=N runs the
+// seeds 1 to N instead, for a longer hunt.
 void expectSurvives(Plan plan, std::initializer_list<uint64_t> seeds);
 
 // "inf" or "nan" in any case as a word of its own on the screen, or "".

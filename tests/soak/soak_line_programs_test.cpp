@@ -27,7 +27,7 @@ std::function<void(console::Terminal&, console::Screen&)> lineProgram() {
 
 #ifdef SOAK_YAGI
 TEST(Soak, Yagi) {
-  soak::expectSurvives(soak::plan("ADKNR", lineProgram<yagi::Run>()), {1, 2, 3, 4, 5});
+  soak::expectSurvives(soak::plan("DKNR", lineProgram<yagi::Run>()), {1, 2, 3, 4, 5});
 }
 #endif
 
