@@ -1,5 +1,6 @@
 #include "console/app.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,6 +35,9 @@ int runOn(Terminal& terminal, Screen& screen, const ProgramBody& body, std::stri
 }
 
 int runProgram(const ProgramBody& body) {
+  // A reader that went away (a closed pipe, the print helper) is an error to
+  // handle where it happens, not a reason to die.
+  signal(SIGPIPE, SIG_IGN);
   Screen screen;
   std::string error;
   int code;

@@ -1,8 +1,11 @@
 #include "console/system_printer.hpp"
 
-#include <cups/cups.h>
-#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <string>
 
 #include "console/screen.hpp"
@@ -11,44 +14,24 @@ namespace console {
 
 namespace {
 
-// The print service's library is loaded when the first printout goes out, not
-// at start: a program that never prints neither waits for it nor holds it.
-struct Cups {
-  decltype(&cupsGetNamedDest) getNamedDest = nullptr;
-  decltype(&cupsFreeDests) freeDests = nullptr;
-  decltype(&cupsCreateJob) createJob = nullptr;
-  decltype(&cupsStartDocument) startDocument = nullptr;
-  decltype(&cupsWriteRequestData) writeRequestData = nullptr;
-  decltype(&cupsFinishDocument) finishDocument = nullptr;
-  decltype(&cupsCancelJob2) cancelJob = nullptr;
+// The print helper: beside the program (a build tree), or in the suite's
+// libexec folder (an installed tree). Never looked up on PATH.
+std::string helperPath() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "";
+  self[n] = '\0';
+  std::string dir(self);
+  dir.resize(dir.rfind('/') + 1);
+  for (std::string candidate : {dir + "rfcalc-print", dir + "../libexec/rfcalc/rfcalc-print"})
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  return "";
+}
 
-  // Null when the library is not on this machine.
-  static const Cups* load() {
-    static const Cups* loaded = [] () -> const Cups* {
-      void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-      if (lib == nullptr) return nullptr;
-      static Cups c;
-      bool ok = bind(lib, "cupsGetNamedDest", c.getNamedDest) && bind(lib, "cupsFreeDests", c.freeDests) &&
-                bind(lib, "cupsCreateJob", c.createJob) && bind(lib, "cupsStartDocument", c.startDocument) &&
-                bind(lib, "cupsWriteRequestData", c.writeRequestData) &&
-                bind(lib, "cupsFinishDocument", c.finishDocument) && bind(lib, "cupsCancelJob2", c.cancelJob);
-      return ok ? &c : nullptr;
-    }();
-    return loaded;
-  }
-
- private:
-  template <typename F>
-  static bool bind(void* lib, const char* name, F& f) {
-    f = reinterpret_cast<F>(dlsym(lib, name));
-    return f != nullptr;
-  }
-};
-
-// One printout is one plain-text job on the system's default destination. The
-// lines are kept until the printout ends, so a printout that cannot be sent
-// leaves nothing half-printed.
-class CupsPrinter : public Printer {
+// One printout is one plain-text job on the system's default destination,
+// handed to the print helper when the printout ends; until then the lines are
+// kept, so a printout that cannot be sent leaves nothing half-printed.
+class SystemPrinter : public Printer {
  public:
   void begin(std::string_view title) override {
     title_ = title;
@@ -67,23 +50,48 @@ class CupsPrinter : public Printer {
   }
 
   bool end() override {
-    const Cups* cups = Cups::load();
-    if (cups == nullptr) return false;
-    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (dest == nullptr) return false;
-    std::string name = dest->name;
-    cups->freeDests(1, dest);
-    int job = cups->createJob(CUPS_HTTP_DEFAULT, name.c_str(), title_.c_str(), 0, nullptr);
-    if (job == 0) return false;
-    bool ok = cups->startDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title_.c_str(), CUPS_FORMAT_TEXT, 1) ==
-              HTTP_STATUS_CONTINUE;
-    if (ok) ok = cups->writeRequestData(CUPS_HTTP_DEFAULT, text_.data(), text_.size()) == HTTP_STATUS_CONTINUE;
-    ipp_status_t status = cups->finishDocument(CUPS_HTTP_DEFAULT, name.c_str());
-    if (!ok || static_cast<int>(status) >= 0x0100) {  // not a successful-ok status
-      cups->cancelJob(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+    std::string helper = helperPath();
+    if (helper.empty()) return false;
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_t pid = fork();
+    if (pid < 0) {
+      close(fds[0]);
+      close(fds[1]);
       return false;
     }
-    return true;
+    if (pid == 0) {
+      dup2(fds[0], STDIN_FILENO);
+      close(fds[0]);
+      close(fds[1]);
+      // The helper's own messages would land in the middle of the screen.
+      int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, STDOUT_FILENO);
+        dup2(devnull, STDERR_FILENO);
+      }
+      char* argv[] = {const_cast<char*>("rfcalc-print"), const_cast<char*>(title_.c_str()), nullptr};
+      execv(helper.c_str(), argv);
+      _exit(127);
+    }
+    close(fds[0]);
+    bool sent = true;
+    size_t done = 0;
+    while (done < text_.size()) {
+      ssize_t n = ::write(fds[1], text_.data() + done, text_.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        sent = false;  // the helper went away early
+        break;
+      }
+      done += static_cast<size_t>(n);
+    }
+    close(fds[1]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+      if (errno != EINTR) return false;
+    }
+    return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
  private:
@@ -93,6 +101,6 @@ class CupsPrinter : public Printer {
 
 }  // namespace
 
-std::unique_ptr<Printer> makeSystemPrinter() { return std::make_unique<CupsPrinter>(); }
+std::unique_ptr<Printer> makeSystemPrinter() { return std::make_unique<SystemPrinter>(); }
 
 }  // namespace console

@@ -34,4 +34,9 @@ for p in $programs; do
     fi
   fi
 done
+# The print helper of qelvo and tormelix, found beside them or in libexec.
+if [ ! -x "$scratch/usr/libexec/rfcalc/rfcalc-print" ]; then
+  echo "missing the print helper"
+  status=1
+fi
 exit $status
