@@ -1,12 +1,13 @@
 # Two commands do everything: `make run` builds the suite and starts it,
 # `make test` builds it twice (plain, and with the address and undefined
-# behaviour sanitizers) and runs every test in both builds.
+# behaviour sanitizers), runs every test in both builds, and runs each fuzzer
+# for a few seconds.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 PROGRAM ?= rfcalc
 
-.PHONY: all build build-asan run test test-plain test-asan clean package
+.PHONY: all build build-asan run test test-plain test-asan test-fuzz clean package
 
 all: build
 
@@ -27,10 +28,14 @@ test-plain: build
 test-asan: build-asan
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# The fuzzers, briefly: a short bounded run of each as part of every test run.
+test-fuzz:
+	@FUZZ_SECONDS=10 JOBS=$(JOBS) bash console/fuzz/run.sh
+
+test: test-plain test-asan test-fuzz
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-bench
 
 # The Debian package of the suite, in build/.
 package: build
