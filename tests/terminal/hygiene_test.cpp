@@ -93,6 +93,8 @@ TEST_P(EveryProgram, ResizeKeepsTheScreen) {
   std::string before = t.screen();
   t.resize(100, 30);
   usleep(150000);
+  // A larger terminal shows the same screen at its top left.
+  EXPECT_EQ(t.screen().substr(0, before.size()), before);
   t.resize(80, 25);
   usleep(150000);
   usleep(150000);
