@@ -32,10 +32,8 @@ void DrawMenu(console::WindowConsole& con, int selected, const std::string& note
   con.setTextAttr(kBackground);
   con.clrScr();
   con.setTextAttr(kTitle);
-  con.gotoXY(21, 3);
-  con.write("rfcalc - RF design calculators for radio");
-  con.gotoXY(36, 4);
-  con.write("amateurs");
+  con.gotoXY(16, 3);
+  con.write("rfcalc - RF design calculators for radio amateurs");
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawEntry(con, i, i == selected);
   con.setTextAttr(kHint);
   con.gotoXY(6, 23);

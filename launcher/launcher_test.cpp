@@ -23,6 +23,7 @@ struct LauncherTest : ::testing::Test {
 
 TEST_F(LauncherTest, MenuListsEveryProgramWithItsDescription) {
   EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(3), "               rfcalc - RF design calculators for radio amateurs");
   EXPECT_EQ(screen.row(8), "      1  qelvo       Long Yagi antennas of 9 to 40 elements");
   EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
   EXPECT_EQ(screen.at(6, 8).attr, 0x71);
