@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "numeric/single.hpp"
+
 namespace qelvo {
 
 constexpr int kMaxElements = 40;
@@ -82,8 +84,9 @@ float DipolePosition(float wavelength);       // mm from the reflector, in tenth
 // Positions of directors 1..count (mm from the reflector, not rounded).
 std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count);
 
-// floor(v * scale + 0.5) / scale.
-float RoundTo(float v, double scale);
+// floor(v * scale + 0.5) / scale: the display rounding of every
+// single-precision program.
+inline float RoundTo(float v, double scale) { return numeric::displayRound(v, scale); }
 // floor(v * 1000) / 1000.
 float TruncateTo3(float v);
 
