@@ -103,7 +103,7 @@ void Run(console::WindowConsole& con) {
     if (r.lNetwork) ShowWarning(con, "L-network");
     if (r.noSolution || !r.solvable) ShowWarning(con, "No solution");
     const Real48 f = ReadPositive(con, fields, 15, "Enter the frequency of operation [MHz]  ");
-    const Components k = r.solvable ? ComponentValues(r.x, f) : Components{f * 1000000_r, 0_r, 0_r, 0_r, 0_r, 0_r};
+    const Components k = ComponentValues(r, f);
     PiSummary(con, in, r, k);
   } while (AnotherRun(con));
   con.setTextAttr(saved);

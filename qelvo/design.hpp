@@ -77,6 +77,22 @@ struct ElementLengths {
 ElementLengths ComputeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
                                float elementDiameter);
 
+// What the user entered, as entered, and the design made from it.
+struct Entry {
+  float frequency = 0;
+  float elements = 0;
+  float boomDiameter = 0;
+  Construction type = Construction::Insulated;
+  float dipoleDiameter = 0;
+  float elementDiameter = 0;
+};
+
+struct Design {
+  BasicDesign basic;
+  DipoleResult dipole;
+  ElementLengths elements;
+};
+
 // Values computed only for display.
 float Gain(float boomWavelengths);           // dBd, in hundredths
 float ShownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths

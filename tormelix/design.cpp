@@ -77,12 +77,17 @@ LengthSynthesis wireLength(float d, float L) {
   return searchLength(start, L, [d](float l) { return wireInductance(d, l); });
 }
 
+StrapSides orderSides(float t, float w) {
+  if (t > w) std::swap(t, w);
+  return {t, w};
+}
+
 StrapShape strapShape(float t, float w) {
   StrapShape s;
-  if (t > w) std::swap(t, w);
-  s.t = t;
-  s.w = w;
-  s.r = storeSingle(static_cast<double>(t) / w);
+  const StrapSides sides = orderSides(t, w);
+  s.t = sides.t;
+  s.w = sides.w;
+  s.r = storeSingle(static_cast<double>(s.t) / s.w);
   s.C = storeSingle(kStrapTermThin);
   if (s.r > kStrapRatioWide)
     s.C = storeSingle(s.r / 100.0);

@@ -37,6 +37,13 @@ inline constexpr int kMaxPasses = 500;
 // Wire length (mils) for a wanted inductance L (nH) at diameter d (mils).
 LengthSynthesis wireLength(float d, float L);
 
+// A strap's two sides, the thinner first, as every strap formula takes them.
+struct StrapSides {
+  float t = 0;
+  float w = 0;
+};
+StrapSides orderSides(float t, float w);
+
 // Strap cross-section: sides in order (t <= w), side ratio r and shape term C.
 struct StrapShape {
   float t = 0;

@@ -242,18 +242,13 @@ bool WireSynthesis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )    ", dec2(s.reached)}});
 }
 
-// The strap's sides as the formulas want them: the thinner one first.
-void orderSides(float& t, float& w) {
-  if (t > w) std::swap(t, w);
-}
-
 bool StrapAnalysis(TextConsole& c) {
   c.line();
   float t = askPositive(c, "THICKNESS                ");
   float w = askPositive(c, "WIDTH                        ");
   float l = askPositive(c, "LENGTH                   ");
-  orderSides(t, w);
-  StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
+  const StrapSides mm = orderSides(t, w);
+  StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
   c.color(Yellow);
   bool ok = allFinite({L});
@@ -264,8 +259,8 @@ bool StrapAnalysis(TextConsole& c) {
     outOfRange(c);
   }
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
-                {{"THICKNESS              ", dec1(t)},
-                 {"WIDTH                  ", dec1(w)},
+                {{"THICKNESS              ", dec1(mm.t)},
+                 {"WIDTH                  ", dec1(mm.w)},
                  {"LENGTH                 ", dec1(l)},
                  {"INDUCTANCE IN ( nH )   ", dec2(L)}});
 }
@@ -275,8 +270,8 @@ bool StrapSynthesis(TextConsole& c) {
   float t = askPositive(c, "THICKNESS                 ");
   float w = askPositive(c, "WIDTH                     ");
   float L = askPositive(c, "INDUCTANCE IN ( nH )      ");
-  orderSides(t, w);
-  StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
+  const StrapSides mm = orderSides(t, w);
+  StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   LengthSynthesis s = strapLength(shape.t, shape.w, shape.C, L);
   float l = milsToMm(s.length);
   c.color(Yellow);
@@ -287,8 +282,8 @@ bool StrapSynthesis(TextConsole& c) {
     outOfRange(c);
   }
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
-                {{"THICKNESS             ", dec1(t)},
-                 {"WIDTH                 ", dec1(w)},
+                {{"THICKNESS             ", dec1(mm.t)},
+                 {"WIDTH                 ", dec1(mm.w)},
                  {"LENGTH                ", dec1(l)},
                  {"INDUCTANCE IN ( nH )  ", dec2(s.reached)}});
 }
