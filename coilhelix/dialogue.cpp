@@ -12,12 +12,10 @@ namespace {
 constexpr int kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kLightMagenta = 13, kYellow = 14,
               kWhite = 15;
 
-// One key as the answer to a question. An extended key is taken whole (its
-// scan code too), so that one key press never answers the next question.
+// One key as the answer to a question; an extended key answers with 0.
 char AnswerKey(WindowConsole& con) {
-  uint8_t c = con.readKey();
-  if (c == 0) con.readKey();
-  return static_cast<char>(c);
+  const console::Key key = con.readWholeKey();
+  return key.extended ? '\0' : static_cast<char>(key.code);
 }
 
 // The question on its own row, then one key without echo.

@@ -62,9 +62,10 @@ void Run(console::WindowConsole& con, const Starter& start) {
     note.clear();
     int chosen = -1;
     while (chosen < 0) {
-      uint8_t c = con.readKey();
-      if (c == 0) {
-        uint8_t scan = con.readKey();
+      const console::Key key = con.readWholeKey();
+      const uint8_t c = key.code;
+      if (key.extended) {
+        const uint8_t scan = key.code;
         int before = selected;
         if (scan == console::scan::Up) selected = (selected + count - 1) % count;
         if (scan == console::scan::Down) selected = (selected + 1) % count;

@@ -1,6 +1,7 @@
 #include "pinet/dialogue.hpp"
 
 #include "fieldentry/field_unit.hpp"
+#include "fieldentry/prompts.hpp"
 #include "pinet/design.hpp"
 
 namespace pinet {
@@ -13,36 +14,14 @@ constexpr uint8_t kTextAttr = 0x1B;   // light cyan on blue
 constexpr uint8_t kFieldAttr = 0x39;  // light blue on cyan
 constexpr int kFieldWidth = 5;
 
-// Reads one positive value at (10, row) after the prompt, beeping at refusals.
-Real48 ReadPositive(console::WindowConsole& con, fieldentry::FieldUnit& fields, int row, const char* prompt) {
-  for (;;) {
-    con.gotoXY(10, row);
-    con.write(prompt);
-    Real48 v = fields.ReadRealField(kFieldWidth, kFieldAttr);
-    if (v > 0_r) return v;
-    fields.Beep(500, 25);
-  }
-}
+constexpr fieldentry::Prompt kField{kFieldWidth, kFieldAttr};
 
 PiInputs PiDialogue(console::WindowConsole& con, fieldentry::FieldUnit& fields) {
   PiInputs in;
   con.clrScr();
-  in.Rs = ReadPositive(con, fields, 10, "What is the source resistance [ohms] ");
-  for (;;) {
-    con.gotoXY(10, 11);
-    con.write("What is the load resistance [ohms] ");
-    con.gotoXY(10, 12);
-    con.write("<RETURN> for 50 ohms ");
-    in.RL = fields.ReadRealField(kFieldWidth, kFieldAttr);
-    if (in.RL == 0_r) {
-      in.RL = 50_r;
-      con.write("   50");
-    } else if (in.RL < 0_r) {
-      fields.Beep(500, 25);
-    }
-    if (in.RL > 0_r) break;
-  }
-  in.Q = ReadPositive(con, fields, 13, "Enter desired loaded Q ");
+  in.Rs = fieldentry::ReadPositive(fields, 10, 10, "What is the source resistance [ohms] ", kField);
+  in.RL = fieldentry::ReadOhmsOr50(fields, 10, 11, "What is the load resistance [ohms] ", kField);
+  in.Q = fieldentry::ReadPositive(fields, 10, 13, "Enter desired loaded Q ", kField);
   return in;
 }
 
@@ -84,9 +63,8 @@ void PiSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanc
 bool AnotherRun(console::WindowConsole& con) {
   con.gotoXY(10, 25);
   con.write("Another run (Y/n) ? ");
-  uint8_t key = con.readKey();
-  if (key == 0) con.readKey();  // an extended key's scan code: also a no
-  return key == 'Y' || key == 'y' || key == 13;
+  const console::Key key = con.readWholeKey();  // an extended key is a no
+  return !key.extended && (key.code == 'Y' || key.code == 'y' || key.code == 13);
 }
 
 }  // namespace
@@ -94,7 +72,6 @@ bool AnotherRun(console::WindowConsole& con) {
 void Run(console::WindowConsole& con) {
   const uint8_t saved = con.textAttr();
   fieldentry::FieldUnit fields(con);
-  fields.DetectVideoKind();
   con.setTextAttr(kTextAttr);
   con.clrScr();
   do {
@@ -102,7 +79,7 @@ void Run(console::WindowConsole& con) {
     const PiReactanceResult r = PiReactances(in);
     if (r.lNetwork) ShowWarning(con, "L-network");
     if (r.noSolution || !r.solvable) ShowWarning(con, "No solution");
-    const Real48 f = ReadPositive(con, fields, 15, "Enter the frequency of operation [MHz]  ");
+    const Real48 f = fieldentry::ReadPositive(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField);
     const Components k = ComponentValues(r, f);
     PiSummary(con, in, r, k);
   } while (AnotherRun(con));

@@ -194,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::array<console::Cell, 2000> before = screen.cells();
     std::optional<std::string> want = model.edit(text, w, l, x, y, mode, pad);
     try {
-      unit.EditField(text, w, l, x, y, mode, fg, bg, pad);
+      const fieldentry::Accept accept = mode == 'N' ? fieldentry::Accept::Numeric : fieldentry::Accept::Any;
+      text = unit.EditField(text, {x, y, w, l, accept, static_cast<uint8_t>(bg * 16 + fg), pad});
     } catch (console::ScriptExhausted&) {
       FUZZ_CHECK(!want, "edit %d: the keys ran out, but the model has '%s'", n, fuzz::show(*want).c_str());
       break;

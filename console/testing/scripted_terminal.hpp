@@ -37,7 +37,6 @@ class ScriptedTerminal : public Terminal {
   void delay(int ms, const Screen& screen) override;
   void bell() override { ++bells; }
   void present(const Screen&) override { ++presents; }
-  bool colour() const override { return colourDisplay; }
 
   size_t pending() const { return queue_.size(); }
 
@@ -46,7 +45,6 @@ class ScriptedTerminal : public Terminal {
   int presents = 0;
   int keysRead = 0;
   int64_t clockMs = 0;
-  bool colourDisplay = true;
 
  private:
   std::deque<Key> queue_;
