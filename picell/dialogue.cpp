@@ -1,5 +1,6 @@
 #include "picell/dialogue.hpp"
 
+#include "console/colours.hpp"
 #include "fieldentry/field_unit.hpp"
 #include "fieldentry/prompts.hpp"
 #include "picell/design.hpp"
@@ -11,8 +12,8 @@ namespace {
 
 using numeric::operator""_r;
 
-constexpr uint8_t kTextAttr = 0x17;   // light grey on blue
-constexpr uint8_t kFieldAttr = 0x7F;  // white on light grey
+constexpr uint8_t kTextAttr = console::attr(console::LightGray, console::Blue);
+constexpr uint8_t kFieldAttr = console::attr(console::White, console::LightGray);
 // The bar is the text attribute with its two halves exchanged: blue on grey.
 constexpr uint8_t kBarAttr = static_cast<uint8_t>((kTextAttr & 0x0F) << 4 | kTextAttr >> 4);
 constexpr int kBarColumn = 25;

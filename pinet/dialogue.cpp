@@ -1,5 +1,6 @@
 #include "pinet/dialogue.hpp"
 
+#include "console/colours.hpp"
 #include "fieldentry/field_unit.hpp"
 #include "fieldentry/prompts.hpp"
 #include "pinet/design.hpp"
@@ -10,8 +11,8 @@ namespace {
 
 using numeric::operator""_r;
 
-constexpr uint8_t kTextAttr = 0x1B;   // light cyan on blue
-constexpr uint8_t kFieldAttr = 0x39;  // light blue on cyan
+constexpr uint8_t kTextAttr = console::attr(console::LightCyan, console::Blue);
+constexpr uint8_t kFieldAttr = console::attr(console::LightBlue, console::Cyan);
 constexpr int kFieldWidth = 5;
 
 constexpr fieldentry::Prompt kField{kFieldWidth, kFieldAttr};

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.hpp"
 #include "console/screen.hpp"
 #include "tormelix/design.hpp"
 
@@ -16,7 +17,7 @@ using console::cp437;
 using console::LineChannel;
 using console::TextConsole;
 
-enum Colour { Green = 2, Brown = 6, LightGreen = 10, LightCyan = 11, LightRed = 12, Yellow = 14 };
+using console::Brown, console::Green, console::LightCyan, console::LightGreen, console::LightRed, console::Yellow;
 
 float dec1(float v) { return displayRound(v, 10); }
 float dec2(float v) { return displayRound(v, 100); }
