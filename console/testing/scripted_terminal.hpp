@@ -16,6 +16,10 @@ namespace console {
 
 struct ScriptExhausted {};
 
+// The keys a terminal's bytes stand for, as the decoder gives them when the
+// bytes arrive at once ("\x1b[A" is Up; a lone Esc stays Esc).
+std::vector<Key> keysOf(std::string_view bytes);
+
 struct Tone {
   int hz;
   int ms;
