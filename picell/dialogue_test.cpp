@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace picell {
 namespace {
@@ -14,16 +15,8 @@ using console::Tone;
 constexpr const char* kUp = "\x1b[A";
 constexpr const char* kDown = "\x1b[B";
 
-struct PicellDialogue : ::testing::Test {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
-
-  // Runs the program on the keys until they run out.
-  void runOut(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(picell::Run(con), console::ScriptExhausted);
-  }
+struct PicellDialogue : programs::testing::DialogueTest<console::WindowConsole> {
+  PicellDialogue() : DialogueTest("picell", picell::Run) {}
   // The row whose cells 25 to 46 carry the bar colour (0 when none does).
   int barRow() const {
     int found = 0;

@@ -5,22 +5,15 @@
 #include <string>
 
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace pinet {
 namespace {
 
 using console::Tone;
 
-struct PinetDialogue : ::testing::Test {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
-
-  // Runs the program on the keys until they run out.
-  void runOut(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(pinet::Run(con), console::ScriptExhausted);
-  }
+struct PinetDialogue : programs::testing::DialogueTest<console::WindowConsole> {
+  PinetDialogue() : DialogueTest("pinet", pinet::Run) {}
   int beeps() const {
     int n = 0;
     for (const Tone& t : term.tones) {
@@ -101,11 +94,10 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
-    t.keys(c.keys);
-    EXPECT_THROW(pinet::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(25), c.row25);
     EXPECT_EQ(s.row(22), c.row22);
   }
@@ -129,11 +121,10 @@ TEST_F(PinetDialogue, NoNetworkSummary) {
 TEST_F(PinetDialogue, OnlyYesOrEnterRunsAgain) {
   for (const char* answer : {"Y", "y", "\r"}) {
     SCOPED_TRACE(answer);
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
-    t.keys(std::string("2000\r50\r12\r7\r") + answer);
-    EXPECT_THROW(pinet::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::Run);
+    run.runOut(std::string("2000\r50\r12\r7\r") + answer);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     // A fresh dialogue on a cleared screen.
     EXPECT_EQ(s.row(10), "         What is the source resistance [ohms] \xFF\xFF\xFF\xFF\xFF");
     EXPECT_EQ(s.row(22), "");
