@@ -15,6 +15,9 @@ using console::Tone;
 constexpr const char* kUp = "\x1b[A";
 constexpr const char* kDown = "\x1b[B";
 
+// The values of the worked Pi cell: 2000 to 50 ohms, Q 12, 7 MHz.
+const std::string kWorkedPiValues = "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH";
+
 struct PicellDialogue : programs::testing::DialogueTest<console::WindowConsole> {
   PicellDialogue() : DialogueTest("picell", picell::Run) {}
   // The row whose cells 25 to 46 carry the bar colour (0 when none does).
@@ -112,7 +115,7 @@ TEST_F(PicellDialogue, PiCellDesign) {
   EXPECT_EQ(screen.row(13), "");
   EXPECT_EQ(screen.row(15), "         Enter desired loaded Q    12");
   EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]      7");
-  EXPECT_EQ(screen.row(20), "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH");
+  EXPECT_EQ(screen.row(20), kWorkedPiValues);
   EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
   EXPECT_EQ(screen.text(10, 25, 25), "Nova frekvencija (D/n) ? ");
   EXPECT_EQ(screen.at(50, 20).attr, 0x17);
@@ -185,7 +188,7 @@ TEST_F(PicellDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
   runOut("\r0\r-3\r2000\r-50\r50\r0\r12\r-7\r\r7\r");
   EXPECT_EQ(beeps(), 6);
   EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  2000");
-  EXPECT_EQ(screen.row(20), "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH");
+  EXPECT_EQ(screen.row(20), kWorkedPiValues);
 }
 
 TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {

@@ -17,6 +17,9 @@ using console::Tone;
 
 const char* const kWorkedExample = "50\r12.5\r3.5\r7.5\r100\r";
 
+// C1 of the worked design: 50 to 12.5 ohms, 3.5 to 7.5 MHz, 100 pF.
+const std::string kWorkedC1Row = "         Capacitance at the source end:  C1 =     1771.801 pF";
+
 // One run of the program on a scripted keyboard.
 struct Session : programs::testing::Dialogue<console::WindowConsole> {
   Session() : Dialogue("pimatch", pimatch::Run) {}
@@ -45,7 +48,7 @@ TEST_F(PimatchDialogue, InputScreenOfTheWorkedExample) {
 
 TEST_F(PimatchDialogue, ResultScreenOfTheWorkedExample) {
   runOut(kWorkedExample);
-  EXPECT_EQ(screen.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+  EXPECT_EQ(screen.row(9), kWorkedC1Row);
   EXPECT_EQ(screen.row(11), "         Capacitance at the load end:    C2 =     3063.124 pF");
   EXPECT_EQ(screen.row(13), "         L =        0.654 uH");
   EXPECT_EQ(screen.row(15), "         Loaded Q =   4.25");
@@ -64,7 +67,7 @@ TEST_F(PimatchDialogue, SwappedDesignSwapsTheLabels) {
 
 TEST_F(PimatchDialogue, LabelsAreFreshForEveryDesign) {
   runOut(std::string("12.5\r50\r3.5\r7.5\r100\rny") + kWorkedExample);
-  EXPECT_EQ(screen.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+  EXPECT_EQ(screen.row(9), kWorkedC1Row);
   EXPECT_EQ(screen.row(11), "         Capacitance at the load end:    C2 =     3063.124 pF");
 }
 
@@ -148,7 +151,7 @@ TEST_F(PimatchDialogue, OtherKeysAtTheVswrQuestionMeanNo) {
     EXPECT_THROW(pimatch::Run(run.con), console::ScriptExhausted);
     EXPECT_EQ(s.row(17), "         Check VSWR vs frequency (Y/n)");
     EXPECT_EQ(s.text(10, 25, 20), "Another run (Y/n) ? ");
-    EXPECT_EQ(s.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+    EXPECT_EQ(s.row(9), kWorkedC1Row);
     // Still waiting at the another-run question: a left-over scan code would
     // have answered it and ended the run.
     EXPECT_EQ(t.keysRead, static_cast<int>(std::string(kWorkedExample).size()) + 1);
@@ -171,7 +174,7 @@ TEST_F(PimatchDialogue, EscAtTheAnotherRunQuestionEndsWithExitCodeZero) {
   EXPECT_EQ(error, "");
   EXPECT_EQ(term.pending(), 0u);
   EXPECT_EQ(screen.text(10, 25, 20), "Another run (Y/n) ? ");
-  EXPECT_EQ(screen.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+  EXPECT_EQ(screen.row(9), kWorkedC1Row);
 }
 
 const char* const kHeader = "         f [MHz]      VSWR      Norm. Delay   Loss [dB]";

@@ -12,6 +12,9 @@ namespace {
 
 using console::Tone;
 
+// The values of the worked design: 2000 to 50 ohms, Q 12, 7 MHz.
+const std::string kWorkedValues = "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH";
+
 struct PinetDialogue : programs::testing::DialogueTest<console::WindowConsole> {
   PinetDialogue() : DialogueTest("pinet", pinet::Run) {}
   int beeps() const {
@@ -35,7 +38,7 @@ TEST_F(PinetDialogue, WorkedDesignSummary) {
   EXPECT_EQ(screen.row(19), "         load   resistance of RL =  50.00 ohms");
   EXPECT_EQ(screen.row(20), "         loaded Q =    12 and at frequency f =       7.000 MHz");
   EXPECT_EQ(screen.row(21), "");
-  EXPECT_EQ(screen.row(22), "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  EXPECT_EQ(screen.row(22), kWorkedValues);
   EXPECT_EQ(screen.row(25), "         Another run (Y/n) ?");
   EXPECT_EQ(screen.text(10, 25, 20), "Another run (Y/n) ? ");
   // The whole screen is light cyan on blue once the fields are left.
@@ -57,7 +60,7 @@ TEST_F(PinetDialogue, EmptyLoadFieldMeansFiftyOhms) {
   runOut("2000\r\r12\r7\r");
   EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms         50");
   EXPECT_EQ(screen.row(19), "         load   resistance of RL =  50.00 ohms");
-  EXPECT_EQ(screen.row(22), "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  EXPECT_EQ(screen.row(22), kWorkedValues);
 }
 
 TEST_F(PinetDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
@@ -68,7 +71,7 @@ TEST_F(PinetDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
   EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms    50");
   EXPECT_EQ(screen.row(13), "         Enter desired loaded Q    12");
   EXPECT_EQ(screen.row(15), "         Enter the frequency of operation [MHz]      7");
-  EXPECT_EQ(screen.row(22), "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  EXPECT_EQ(screen.row(22), kWorkedValues);
 }
 
 TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
