@@ -5,6 +5,7 @@
 #include "fieldentry/prompts.hpp"
 #include "picell/design.hpp"
 #include "pinet/design.hpp"
+#include "pinet/dialogue.hpp"
 
 namespace picell {
 
@@ -150,15 +151,7 @@ class CellProgram {
       return;
     }
     const pinet::Components k = pinet::ComponentValues(r.x, f);
-    con_.write("C1 = ");
-    con_.writeReal(k.C1 * 1000000000000_r, 8, 2);
-    con_.write(" pF  ");
-    con_.write("C2 =");
-    con_.writeReal(k.C2 * 1000000000000_r, 8, 2);
-    con_.write(" pF  ");
-    con_.write("L1 = ");
-    con_.writeReal(k.L1 * 1000000_r, 8, 2);
-    con_.write(" uH");
+    pinet::WriteComponentValues(con_, k, 2);
     if (kind_ == CellKind::PiL) {
       con_.write(" L2 = ");
       con_.writeReal(k.L2 * 1000000_r, 8, 2);

@@ -50,15 +50,8 @@ void PiSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanc
     con.writeln("No solution");
     return;
   }
-  con.write("C1 = ");
-  con.writeReal(k.C1 * 1000000000000_r, 8, 2);
-  con.write(" pF  ");
-  con.write("C2 =");
-  con.writeReal(k.C2 * 1000000000000_r, 8, 2);
-  con.write(" pF  ");
-  con.write("L1 = ");
-  con.writeReal(k.L1 * 1000000_r, 8, 3);
-  con.writeln(" uH");
+  WriteComponentValues(con, k, 3);
+  con.writeln();
 }
 
 bool AnotherRun(console::WindowConsole& con) {
@@ -69,6 +62,18 @@ bool AnotherRun(console::WindowConsole& con) {
 }
 
 }  // namespace
+
+void WriteComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals) {
+  con.write("C1 = ");
+  con.writeReal(k.C1 * 1000000000000_r, 8, 2);
+  con.write(" pF  ");
+  con.write("C2 =");
+  con.writeReal(k.C2 * 1000000000000_r, 8, 2);
+  con.write(" pF  ");
+  con.write("L1 = ");
+  con.writeReal(k.L1 * 1000000_r, 8, inductorDecimals);
+  con.write(" uH");
+}
 
 void Run(console::WindowConsole& con) {
   const uint8_t saved = con.textAttr();
