@@ -1,0 +1,80 @@
+// The part of the 80x25 screen a smaller terminal shows: a window (origin and
+// size) that follows the cursor, or a message written elsewhere while the
+// program waits for a key after it, with a marker at each edge beyond which
+// there is more. Pure: the terminal backend decides when to move it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/screen.hpp"
+
+namespace console {
+
+// Below this size the window would be too small to work in; a notice asks
+// for a larger terminal instead.
+constexpr int kMinViewCols = 40;
+constexpr int kMinViewRows = 12;
+
+inline bool viewFits(int termCols, int termRows) { return termCols >= kMinViewCols && termRows >= kMinViewRows; }
+
+struct Viewport {
+  int col = 1, row = 1;                            // the screen cell at the terminal's top left
+  int cols = Screen::kCols, rows = Screen::kRows;  // how many screen cells it shows across and down
+  bool markers = true;                             // edge markers where there is more to see
+  friend bool operator==(const Viewport&, const Viewport&) = default;
+};
+
+// The window for a terminal of termCols x termRows (at least the minimum
+// size). Rows written since the screen's write count was `seen` and holding
+// text count as just written. The window holds the cursor and as many of
+// those rows, the latest first, as fit with it; when the latest lies too far
+// from the cursor to share the window, that message holds it instead. Of the
+// places that hold what they must, the one nearest `previous` is taken.
+Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previous, int termCols, int termRows);
+
+// The cells a terminal shows through a window: the screen's, or an edge
+// marker (reverse video: more above at the top right, more below at the
+// bottom right, more to the left and right at the ends of the bottom row).
+// A marker never covers the cursor.
+class ViewCells {
+ public:
+  static constexpr uint8_t kMarkerAttr = 0x70;
+
+  ViewCells(const Screen& screen, const Viewport& view);
+  // (x, y) is a 1-based terminal position inside the window.
+  Cell at(int x, int y) const {
+    for (const Marker& m : markers_)
+      if (m.x == x && m.y == y) return Cell{m.ch, kMarkerAttr};
+    return screen_.at(view_.col + x - 1, view_.row + y - 1);
+  }
+  int cols() const { return view_.cols; }
+  int rows() const { return view_.rows; }
+  // The cursor's terminal position; none when it is hidden or outside the window.
+  bool cursorShown() const { return cursorX_ != 0; }
+  int cursorX() const { return cursorX_; }
+  int cursorY() const { return cursorY_; }
+
+ private:
+  struct Marker {
+    int x = 0, y = 0;
+    uint8_t ch = ' ';
+  };
+  const Screen& screen_;
+  Viewport view_;
+  Marker markers_[4];
+  int cursorX_ = 0, cursorY_ = 0;
+};
+
+// The notice for a terminal too small for any window: what size is needed and
+// that the program goes on when the window is enlarged, wrapped to the width
+// and centred. Each line is placed at (col, row) of the terminal.
+struct NoticeLine {
+  int col, row;
+  std::string text;
+};
+std::vector<NoticeLine> smallTerminalNotice(int termCols, int termRows);
+
+}  // namespace console
