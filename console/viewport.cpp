@@ -89,16 +89,23 @@ Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previou
     if (!rows.add(w.row, v.rows)) break;
   v.row = rows.place(previous.row, v.rows, Screen::kRows);
 
+  // Columns: the field being typed, the start of the anchor row's prompt or
+  // message, the starts of the other rows just written that the window shows
+  // (latest first), then as far along the anchor row as still fits.
   Span cols;
+  if (anchor != 0 && !message) {
+    int room = std::min(kFieldRoom, v.cols / 4);
+    cols.add(screen.cursorCol(), v.cols);
+    cols.add(std::min(Screen::kCols, screen.cursorCol() + room), v.cols);
+  }
   if (anchor != 0) {
     auto [first, last] = textExtent(screen, anchor);
-    if (!message) {
-      int room = std::min(kFieldRoom, v.cols / 4);
-      cols.add(screen.cursorCol(), v.cols);
-      cols.add(std::min(Screen::kCols, screen.cursorCol() + room), v.cols);
+    if (first != 0) cols.add(first, v.cols);
+    for (const Written& w : written) {
+      if (w.row == anchor || w.row < v.row || w.row >= v.row + v.rows) continue;
+      cols.add(textExtent(screen, w.row).first, v.cols);
     }
-    // The prompt or message from its start, then as far to its end as fits.
-    if (first != 0 && cols.add(first, v.cols)) cols.add(last, v.cols);
+    if (last != 0) cols.add(last, v.cols);
   }
   v.col = cols.place(previous.col, v.cols, Screen::kCols);
   return v;
