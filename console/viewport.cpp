@@ -89,9 +89,8 @@ Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previou
     if (!rows.add(w.row, v.rows)) break;
   v.row = rows.place(previous.row, v.rows, Screen::kRows);
 
-  // Columns: the field being typed, the start of the anchor row's prompt or
-  // message, the starts of the other rows just written that the window shows
-  // (latest first), then as far along the anchor row as still fits.
+  // Columns: the field being typed, the prompt or message, then the other
+  // rows just written, as far as each fits.
   Span cols;
   if (anchor != 0 && !message) {
     int room = std::min(kFieldRoom, v.cols / 4);
@@ -99,13 +98,15 @@ Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previou
     cols.add(std::min(Screen::kCols, screen.cursorCol() + room), v.cols);
   }
   if (anchor != 0) {
+    // The anchor row's extent, then those of the other rows just written
+    // that the window shows, latest first (their starts before their ends).
     auto [first, last] = textExtent(screen, anchor);
-    if (first != 0) cols.add(first, v.cols);
-    for (const Written& w : written) {
-      if (w.row == anchor || w.row < v.row || w.row >= v.row + v.rows) continue;
-      cols.add(textExtent(screen, w.row).first, v.cols);
-    }
-    if (last != 0) cols.add(last, v.cols);
+    if (first != 0 && cols.add(first, v.cols)) cols.add(last, v.cols);
+    std::vector<std::pair<int, int>> others;
+    for (const Written& w : written)
+      if (w.row != anchor && w.row >= v.row && w.row < v.row + v.rows) others.push_back(textExtent(screen, w.row));
+    for (auto [from, to] : others) cols.add(from, v.cols);
+    for (auto [from, to] : others) cols.add(to, v.cols);
   }
   v.col = cols.place(previous.col, v.cols, Screen::kCols);
   return v;
@@ -125,16 +126,29 @@ ViewCells::ViewCells(const Screen& screen, const Viewport& view) : screen_(scree
   const bool below = view.row + view.rows - 1 < Screen::kRows;
   const bool left = view.col > 1;
   const bool right = view.col + view.cols - 1 < Screen::kCols;
-  Marker wanted[4] = {
-      {view.cols, 1, above ? uint8_t(0x1E) : uint8_t(0)},                           // up arrow
-      {view.cols, view.rows, below ? uint8_t(0x1F) : uint8_t(0)},                   // down arrow
-      {1, view.rows, left ? uint8_t(0x11) : uint8_t(0)},                            // left pointer
-      {below ? view.cols - 1 : view.cols, view.rows, right ? uint8_t(0x10) : uint8_t(0)},  // right pointer
+  // Each marker starts at its corner and moves along its edge column past
+  // text and the cursor, so that it never hides a character.
+  struct Wanted {
+    bool shown;
+    uint8_t ch;
+    int x, y, step;
+  };
+  const Wanted wanted[4] = {
+      {above, 0x1E, view.cols, 1, +1},          // up arrow, top right
+      {below, 0x1F, view.cols, view.rows, -1},  // down arrow, bottom right
+      {right, 0x10, view.cols, view.rows, -1},  // right pointer, above the down arrow
+      {left, 0x11, 1, view.rows, -1},           // left pointer, bottom left
   };
   int n = 0;
-  for (const Marker& m : wanted) {
-    if (m.ch == 0 || (m.x == cursorX_ && m.y == cursorY_)) continue;
-    markers_[n++] = m;
+  for (const Wanted& w : wanted) {
+    if (!w.shown) continue;
+    for (int y = w.y; y >= 1 && y <= view.rows; y += w.step) {
+      bool taken = (w.x == cursorX_ && y == cursorY_) || isText(s.at(view.col + w.x - 1, view.row + y - 1).ch);
+      for (int i = 0; i < n; ++i) taken = taken || (markers_[i].x == w.x && markers_[i].y == y);
+      if (taken) continue;
+      markers_[n++] = Marker{w.x, y, w.ch};
+      break;
+    }
   }
 }
 

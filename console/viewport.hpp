@@ -37,8 +37,9 @@ Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previou
 
 // The cells a terminal shows through a window: the screen's, or an edge
 // marker (reverse video: more above at the top right, more below at the
-// bottom right, more to the left and right at the ends of the bottom row).
-// A marker never covers the cursor.
+// bottom right, more to the right just above it, more to the left at the
+// bottom left). A marker moves along its edge rather than cover a character
+// or the cursor.
 class ViewCells {
  public:
   static constexpr uint8_t kMarkerAttr = 0x70;

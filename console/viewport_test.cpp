@@ -84,47 +84,45 @@ TEST(Viewport, WindowFollowsTheCursorAndMessages) {
   }
 }
 
-// Markers sit at the edges beyond which there is more; never on the cursor.
+// Markers sit at the edges beyond which there is more, moving along the edge
+// rather than hide a character or the cursor.
 TEST(Viewport, EdgeMarkers) {
   struct MarkerCase {
     const char* what;
-    int col, row;                // window origin, 40x12
-    int cursorCol, cursorRow;    // on the screen
-    std::string top, bottom;     // the window's first and last row, marker cells as ^ v < >
+    int col, row;                 // window origin, 40x12
+    int textCol, textRow;         // a character on the screen, 0 for none
+    int cursorCol, cursorRow;     // on the screen
+    std::string leftEdge, rightEdge;  // the window's first and last column, top down
   };
   const MarkerCase cases[] = {
-      {"top left: more below and to the right", 1, 1, 1, 1, ".......................................:",
-       "......................................>v"},
-      {"bottom right: more above and to the left", 41, 14, 41, 14, ".......................................^",
-       "<......................................."},
-      {"middle: all four", 20, 5, 30, 10, ".......................................^",
-       "<.....................................>v"},
-      {"the cursor on the marker's cell hides the marker", 1, 1, 40, 12, ".......................................:",
-       "......................................>."},
+      {"top left: more below and to the right", 1, 1, 0, 0, 1, 1, "            ", "          >v"},
+      {"bottom right: more above and to the left", 41, 14, 0, 0, 41, 14, "           <", "^           "},
+      {"middle: all four", 20, 5, 0, 0, 30, 10, "           <", "^         >v"},
+      {"a character in the corner moves them up", 1, 1, 40, 12, 1, 1, "            ", "         >vK"},
+      {"so does the cursor", 1, 1, 0, 0, 40, 12, "            ", "         >v "},
+      {"the left pointer too", 20, 5, 20, 16, 30, 10, "          <L", "^         >v"},
   };
   for (const MarkerCase& c : cases) {
     Screen s;
-    s.fill(1, 1, 80, 25, Cell{'.', 0x07});
-    s.at(40, 1).ch = ':';  // a cell no marker covers at the top left window
+    if (c.textCol != 0) s.at(c.textCol, c.textRow).ch = c.textCol == 40 ? 'K' : 'L';
     s.setCursor(c.cursorCol, c.cursorRow);
-    Viewport v{c.col, c.row, 40, 12, true};
-    ViewCells cells(s, v);
-    auto row = [&](int y) {
+    ViewCells cells(s, Viewport{c.col, c.row, 40, 12, true});
+    auto edge = [&](int x) {
       std::string out;
-      for (int x = 1; x <= 40; ++x) {
+      for (int y = 1; y <= 12; ++y) {
         Cell cell = cells.at(x, y);
         char ch = static_cast<char>(cell.ch);
-        if (cell.attr == ViewCells::kMarkerAttr) ch = cell.ch == 0x1E ? '^' : cell.ch == 0x1F ? 'v' : cell.ch == 0x11 ? '<' : '>';
+        if (cell.attr == ViewCells::kMarkerAttr)
+          ch = cell.ch == 0x1E ? '^' : cell.ch == 0x1F ? 'v' : cell.ch == 0x11 ? '<' : '>';
         out += ch;
       }
       return out;
     };
-    EXPECT_EQ(row(1), c.top) << c.what;
-    EXPECT_EQ(row(12), c.bottom) << c.what;
+    EXPECT_EQ(edge(1), c.leftEdge) << c.what;
+    EXPECT_EQ(edge(40), c.rightEdge) << c.what;
   }
   Screen s;
-  Viewport whole;
-  ViewCells cells(s, whole);
+  ViewCells cells(s, Viewport{});
   EXPECT_EQ(cells.at(80, 25), Cell{}) << "the whole screen has no markers";
 }
 
