@@ -1,5 +1,7 @@
 #include "console/renderer.hpp"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -89,9 +91,14 @@ std::string Renderer::frame(const Screen& screen, const Viewport& view) {
     out += "\x1b[?7l";  // no autowrap: the bottom-right cell must not scroll
   }
   for (int row = 1; row <= rows_; ++row) {
+    Cell* shownRow = &shown_[static_cast<size_t>((row - 1) * Screen::kCols)];
+    const Cell* screenRow = cells.screenRow(row);
+    const bool marked = cells.markerOnRow(row);
+    // Most rows of most frames are unchanged: one comparison passes them.
+    if (valid_ && !marked && std::equal(screenRow, screenRow + cols_, shownRow)) continue;
     for (int col = 1; col <= cols_; ++col) {
-      const Cell c = cells.at(col, row);
-      Cell& s = shown_[(row - 1) * Screen::kCols + (col - 1)];
+      const Cell c = marked ? cells.at(col, row) : screenRow[col - 1];
+      Cell& s = shownRow[col - 1];
       if (valid_ && s == c) continue;
       if (col_ != col || row_ != row) reach(out, cells, col, row);
       if (attr_ != c.attr) {

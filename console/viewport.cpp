@@ -139,14 +139,13 @@ ViewCells::ViewCells(const Screen& screen, const Viewport& view) : screen_(scree
       {right, 0x10, view.cols, view.rows, -1},  // right pointer, above the down arrow
       {left, 0x11, 1, view.rows, -1},           // left pointer, bottom left
   };
-  int n = 0;
   for (const Wanted& w : wanted) {
     if (!w.shown) continue;
     for (int y = w.y; y >= 1 && y <= view.rows; y += w.step) {
       bool taken = (w.x == cursorX_ && y == cursorY_) || isText(s.at(view.col + w.x - 1, view.row + y - 1).ch);
-      for (int i = 0; i < n; ++i) taken = taken || (markers_[i].x == w.x && markers_[i].y == y);
+      for (int i = 0; i < markerCount_; ++i) taken = taken || (markers_[i].x == w.x && markers_[i].y == y);
       if (taken) continue;
-      markers_[n++] = Marker{w.x, y, w.ch};
+      markers_[markerCount_++] = Marker{w.x, y, w.ch};
       break;
     }
   }

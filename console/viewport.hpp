@@ -47,9 +47,16 @@ class ViewCells {
   ViewCells(const Screen& screen, const Viewport& view);
   // (x, y) is a 1-based terminal position inside the window.
   Cell at(int x, int y) const {
-    for (const Marker& m : markers_)
-      if (m.x == x && m.y == y) return Cell{m.ch, kMarkerAttr};
+    for (int i = 0; i < markerCount_; ++i)
+      if (markers_[i].x == x && markers_[i].y == y) return Cell{markers_[i].ch, kMarkerAttr};
     return screen_.at(view_.col + x - 1, view_.row + y - 1);
+  }
+  // The screen's cells shown on row y, from its first column; markers apart.
+  const Cell* screenRow(int y) const { return &screen_.cells()[static_cast<size_t>((view_.row + y - 2) * Screen::kCols + view_.col - 1)]; }
+  bool markerOnRow(int y) const {
+    for (int i = 0; i < markerCount_; ++i)
+      if (markers_[i].y == y) return true;
+    return false;
   }
   int cols() const { return view_.cols; }
   int rows() const { return view_.rows; }
@@ -66,6 +73,7 @@ class ViewCells {
   const Screen& screen_;
   Viewport view_;
   Marker markers_[4];
+  int markerCount_ = 0;
   int cursorX_ = 0, cursorY_ = 0;
 };
 
