@@ -33,12 +33,28 @@ void enter(TmuxSession& t, const std::string& text) {
   t.press("Enter");
 }
 
+// A normal end: exit status 0, the terminal's modes as they were.
+void endsNormally(TmuxSession& t) {
+  EXPECT_EQ(t.waitExit(), 0);
+  EXPECT_TRUE(t.terminalRestored());
+}
+
 // Answers each prompt once it shows.
 void answer(TmuxSession& t, std::initializer_list<std::pair<const char*, const char*>> steps) {
   for (auto [prompt, text] : steps) {
     SHOWN(t, prompt);
     enter(t, text);
   }
+}
+
+// pinet's worked example, from its first prompt to "Another run".
+void pinetReferenceDesign(TmuxSession& t) {
+  answer(t, {{"What is the source resistance [ohms]", "2000"},
+             {"What is the load resistance [ohms]", "50"},
+             {"Enter desired loaded Q", "12"},
+             {"Enter the frequency of operation [MHz]", "7"}});
+  SHOWN(t, "C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  SHOWN(t, "Another run (Y/n) ?");
 }
 
 void pinetDesign(int cols, int rows) {
@@ -55,15 +71,9 @@ void pinetDesign(int cols, int rows) {
   SHOWN(t, "loaded Q =    12 and at frequency f =       7.000 MHz");
   SHOWN(t, "C1 =    37.63 pF  C2 =    0.00 pF  L1 =   13.642 uH");
   t.press("y");
-  answer(t, {{"What is the source resistance [ohms]", "2000"},
-             {"What is the load resistance [ohms]", "50"},
-             {"Enter desired loaded Q", "12"},
-             {"Enter the frequency of operation [MHz]", "7"}});
-  SHOWN(t, "C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
-  SHOWN(t, "Another run (Y/n) ?");
+  pinetReferenceDesign(t);
   t.press("n");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 void qelvoDesign(int cols, int rows) {
@@ -101,8 +111,7 @@ void qelvoDesign(int cols, int rows) {
   SHOWN(t, "R - Restart");
   SHOWN(t, "K - Kraj");
   t.type("k");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 TEST_F(SmallTerminal, PinetIn80x24) { pinetDesign(80, 24); }
@@ -122,8 +131,7 @@ TEST_F(SmallTerminal, TormelixIn80x24) {
   SHOWN(t, "O  P  T  I  O  N  S");
   SHOWN(t, "< Q >  EXIT TO DOS");
   answer(t, {{"YOUR CHOICE", "q"}});
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 TEST_F(SmallTerminal, PimatchIn80x24) {
@@ -145,8 +153,7 @@ TEST_F(SmallTerminal, PimatchIn80x24) {
   SHOWN(t, "Another run (Y/n) ?");
   SHOWN(t, "13.000");
   t.press("Escape");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 TEST_F(SmallTerminal, CoilhelixIn80x24) {
@@ -175,8 +182,7 @@ TEST_F(SmallTerminal, CoilhelixIn80x24) {
   t.type("n");
   SHOWN(t, "New Choice or Quit ? (C/q) =");
   t.type("q");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 TEST_F(SmallTerminal, PicellIn80x24) {
@@ -199,8 +205,7 @@ TEST_F(SmallTerminal, PicellIn80x24) {
   SHOWN(t, "Odaberite opciju:");
   t.press("Up");
   t.press("Escape");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 TEST_F(SmallTerminal, VhfampIn80x24) {
@@ -220,8 +225,7 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
     SHOWN(t, row);
   t.press("N");
   t.press("q");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 TEST_F(SmallTerminal, LauncherIn80x24) {
@@ -229,17 +233,11 @@ TEST_F(SmallTerminal, LauncherIn80x24) {
   SHOWN(t, "rfcalc - RF design calculators");
   SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
   t.type("6");
-  answer(t, {{"What is the source resistance [ohms]", "2000"},
-             {"What is the load resistance [ohms]", "50"},
-             {"Enter desired loaded Q", "12"},
-             {"Enter the frequency of operation [MHz]", "7"}});
-  SHOWN(t, "C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
-  SHOWN(t, "Another run (Y/n) ?");
+  pinetReferenceDesign(t);
   t.press("n");
   SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
   t.type("q");
-  EXPECT_EQ(t.waitExit(), 0);
-  EXPECT_TRUE(t.terminalRestored());
+  endsNormally(t);
 }
 
 }  // namespace
