@@ -9,7 +9,7 @@
 // a cursor move or shape, a key read, a new terminal size, a frame.
 #include <algorithm>
 
-#include "bench/vt.hpp"
+#include "console/testing/vt.hpp"
 #include "console/fuzz/fuzz_check.hpp"
 #include "console/renderer.hpp"
 #include "console/viewport.hpp"
@@ -21,7 +21,7 @@ namespace {
 
 bool isText(uint8_t ch) { return ch != ' ' && ch != 0 && ch != 0xFF; }
 
-void checkFrame(const Screen& screen, const console::Viewport& v, const bench::Vt& vt, uint64_t seen) {
+void checkFrame(const Screen& screen, const console::Viewport& v, const console::Vt& vt, uint64_t seen) {
   FUZZ_CHECK(v.col >= 1 && v.col + v.cols - 1 <= Screen::kCols && v.row >= 1 && v.row + v.rows - 1 <= Screen::kRows,
              "window %d,%d %dx%d", v.col, v.row, v.cols, v.rows);
   const console::ViewCells cells(screen, v);
@@ -40,7 +40,7 @@ void checkFrame(const Screen& screen, const console::Viewport& v, const bench::V
         FUZZ_CHECK(!(cells.cursorShown() && cells.cursorX() == x && cells.cursorY() == y), "a marker on the cursor");
       }
       const char32_t want = console::cp437ToUnicode(shown.ch);
-      const char32_t got = vt.grid()[static_cast<size_t>((y - 1) * bench::Vt::kCols + (x - 1))].ch;
+      const char32_t got = vt.grid()[static_cast<size_t>((y - 1) * console::Vt::kCols + (x - 1))].ch;
       FUZZ_CHECK(got == want, "terminal shows U+%04X at %d,%d, window U+%04X", unsigned(got), x, y, unsigned(want));
     }
   }
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Bytes in(data, size);
   Screen screen;
   console::Renderer renderer;
-  bench::Vt vt;
+  console::Vt vt;
   console::Viewport view;
   uint64_t seen = 0;
   int cols = 80, rows = 24;
