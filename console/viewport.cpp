@@ -89,19 +89,19 @@ Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previou
     if (!rows.add(w.row, v.rows)) break;
   v.row = rows.place(previous.row, v.rows, Screen::kRows);
 
-  // Columns: the field being typed, the prompt or message, then the other
-  // rows just written, as far as each fits.
+  // Columns: the cursor, the start of the prompt or message, room for the
+  // field being typed, the rest of that row, then the other rows just
+  // written, as far as each fits.
   Span cols;
-  if (anchor != 0 && !message) {
-    int room = std::min(kFieldRoom, v.cols / 4);
-    cols.add(screen.cursorCol(), v.cols);
-    cols.add(std::min(Screen::kCols, screen.cursorCol() + room), v.cols);
-  }
   if (anchor != 0) {
-    // The anchor row's extent, then those of the other rows just written
-    // that the window shows, latest first (their starts before their ends).
+    const bool field = !message;
     auto [first, last] = textExtent(screen, anchor);
-    if (first != 0 && cols.add(first, v.cols)) cols.add(last, v.cols);
+    if (field) cols.add(screen.cursorCol(), v.cols);
+    if (first != 0) cols.add(first, v.cols);
+    if (field) cols.add(std::min(Screen::kCols, screen.cursorCol() + std::min(kFieldRoom, v.cols / 4)), v.cols);
+    if (last != 0) cols.add(last, v.cols);
+    // The other rows just written that the window shows, latest first (their
+    // starts before their ends).
     std::vector<std::pair<int, int>> others;
     for (const Written& w : written)
       if (w.row != anchor && w.row >= v.row && w.row < v.row + v.rows) others.push_back(textExtent(screen, w.row));

@@ -68,6 +68,8 @@ TEST(Viewport, WindowFollowsTheCursorAndMessages) {
        {{5, 20, "Option 2"}}, 0, 0, 1, 9},
       {"60x20: the prompt from its start when it fits with the field", 60, 20, 1, 1, {},
        {{10, 10, "What is the source resistance [ohms] "}}, 47, 10, 1, 1},
+      {"40x12: the prompt from its start before room for the field", 40, 12, 1, 1, {},
+       {{10, 10, "What is the source resistance [ohms] "}}, 47, 10, 8, 1},
       {"40x12: a prompt too long to fit keeps the cursor and the field's room", 40, 12, 1, 1, {},
        {{10, 10, longPrompt.c_str()}}, 68, 10, 37, 1},
       {"40x12: a message far right is shown from its start", 40, 12, 1, 1, {},
