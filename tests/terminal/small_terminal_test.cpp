@@ -2,21 +2,16 @@
 // grow, so the screen shows through a window), and two in 60x20: a whole
 // design, each prompt and message on the terminal while it is answered.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
 
+using console::builtProgram;
 using console::TmuxSession;
-
-std::string binary(const char* name) {
-  const char* dir = std::getenv("RFCALC_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/bin/" + name;
-}
 
 class SmallTerminal : public ::testing::Test {
  protected:
@@ -58,7 +53,7 @@ void pinetReferenceDesign(TmuxSession& t) {
 }
 
 void pinetDesign(int cols, int rows) {
-  TmuxSession t(binary("pinet"), cols, rows);
+  TmuxSession t(builtProgram("pinet"), cols, rows);
   answer(t, {{"What is the source resistance [ohms]", "7250"},
              {"What is the load resistance [ohms]", "50"},
              {"Enter desired loaded Q", "12"}});
@@ -77,7 +72,7 @@ void pinetDesign(int cols, int rows) {
 }
 
 void qelvoDesign(int cols, int rows) {
-  TmuxSession t(binary("qelvo"), cols, rows);
+  TmuxSession t(builtProgram("qelvo"), cols, rows);
   SHOWN(t, "Za nastavak bilo koji taster");
   t.press("Space");
   answer(t, {{"SREDNJA FREKVENCIJA", "144"},
@@ -120,7 +115,7 @@ TEST_F(SmallTerminal, QelvoIn80x24) { qelvoDesign(80, 24); }
 TEST_F(SmallTerminal, QelvoIn60x20) { qelvoDesign(60, 20); }
 
 TEST_F(SmallTerminal, TormelixIn80x24) {
-  TmuxSession t(binary("tormelix"), 80, 24);
+  TmuxSession t(builtProgram("tormelix"), 80, 24);
   SHOWN(t, "Program to calculate inductance V3.11 (9/1/86)");
   t.type(" ");
   answer(t, {{"YOUR CHOICE", "w"}});
@@ -135,7 +130,7 @@ TEST_F(SmallTerminal, TormelixIn80x24) {
 }
 
 TEST_F(SmallTerminal, PimatchIn80x24) {
-  TmuxSession t(binary("pimatch"), 80, 24);
+  TmuxSession t(builtProgram("pimatch"), 80, 24);
   answer(t, {{"Amplifier output impedance [ohms]", "50"},
              {"Line impedance [ohms]", "12.5"},
              {"Lower band edge [MHz]", "3.5"},
@@ -157,7 +152,7 @@ TEST_F(SmallTerminal, PimatchIn80x24) {
 }
 
 TEST_F(SmallTerminal, CoilhelixIn80x24) {
-  TmuxSession t(binary("coilhelix"), 80, 24);
+  TmuxSession t(builtProgram("coilhelix"), 80, 24);
   answer(t, {{"Working Frequency (MHz) =", "100"}});
   SHOWN(t, "Coil, Helix or Quit (c/h/Q) =");
   t.type("c");
@@ -186,7 +181,7 @@ TEST_F(SmallTerminal, CoilhelixIn80x24) {
 }
 
 TEST_F(SmallTerminal, PicellIn80x24) {
-  TmuxSession t(binary("picell"), 80, 24);
+  TmuxSession t(builtProgram("picell"), 80, 24);
   SHOWN(t, "3 - Kraj");
   t.press("Down");
   t.press("Enter");
@@ -209,7 +204,7 @@ TEST_F(SmallTerminal, PicellIn80x24) {
 }
 
 TEST_F(SmallTerminal, VhfampIn80x24) {
-  TmuxSession t(binary("vhfamp"), 80, 24);
+  TmuxSession t(builtProgram("vhfamp"), 80, 24);
   SHOWN(t, "Proracun VHF pojacavaca");
   answer(t, {{"Unesi Rul pojacavaca (Ω)?", "50"},
              {"Unesi Rb tranzistora (Ω)?", "5"},
@@ -229,7 +224,7 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
 }
 
 TEST_F(SmallTerminal, LauncherIn80x24) {
-  TmuxSession t(binary("rfcalc"), 80, 24);
+  TmuxSession t(builtProgram("rfcalc"), 80, 24);
   SHOWN(t, "rfcalc - RF design calculators");
   SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
   t.type("6");
