@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace console {
 
@@ -12,13 +14,7 @@ constexpr int kFieldRoom = 8;
 
 bool isText(uint8_t ch) { return ch != ' ' && ch != 0 && ch != 0xFF; }
 
-bool rowHasText(const Screen& s, int row) {
-  for (int c = 1; c <= Screen::kCols; ++c)
-    if (isText(s.at(c, row).ch)) return true;
-  return false;
-}
-
-// The columns of a row's first and last text, or {0, 0} for a blank row.
+// The columns of a row's first and last text, {0, 0} for a row without any.
 std::pair<int, int> textExtent(const Screen& s, int row) {
   int first = 0, last = 0;
   for (int c = 1; c <= Screen::kCols; ++c) {
@@ -69,7 +65,7 @@ Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previou
   };
   std::vector<Written> written;
   for (int r = 1; r <= Screen::kRows; ++r)
-    if (screen.rowWritten(r) > seen && rowHasText(screen, r)) written.push_back({screen.rowWritten(r), r});
+    if (screen.rowWritten(r) > seen && textExtent(screen, r).first != 0) written.push_back({screen.rowWritten(r), r});
   std::sort(written.begin(), written.end(), [](const Written& a, const Written& b) { return a.when > b.when; });
 
   const bool cursor = screen.cursorShape() != CursorShape::Hidden;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,9 @@ struct Viewport {
 // size). Rows written since the screen's write count was `seen` and holding
 // text count as just written. The window holds the cursor and as many of
 // those rows, the latest first, as fit with it; when the latest lies too far
-// from the cursor to share the window, that message holds it instead. Of the
+// from the cursor to share the window, that message holds it instead. Across,
+// it holds the cursor with the start of its row, a little room for the field
+// being typed, and then as much of the rows just written as fits. Of the
 // places that hold what they must, the one nearest `previous` is taken.
 Viewport followView(const Screen& screen, uint64_t seen, const Viewport& previous, int termCols, int termRows);
 
@@ -52,7 +53,9 @@ class ViewCells {
     return screen_.at(view_.col + x - 1, view_.row + y - 1);
   }
   // The screen's cells shown on row y, from its first column; markers apart.
-  const Cell* screenRow(int y) const { return &screen_.cells()[static_cast<size_t>((view_.row + y - 2) * Screen::kCols + view_.col - 1)]; }
+  const Cell* screenRow(int y) const {
+    return &screen_.cells()[static_cast<size_t>((view_.row + y - 2) * Screen::kCols + view_.col - 1)];
+  }
   bool markerOnRow(int y) const {
     for (int i = 0; i < markerCount_; ++i)
       if (markers_[i].y == y) return true;

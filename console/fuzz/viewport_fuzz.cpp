@@ -27,7 +27,8 @@ void checkFrame(const Screen& screen, const console::Viewport& v, const console:
   const console::ViewCells cells(screen, v);
   bool writtenText = false;
   for (int r = 1; r <= Screen::kRows; ++r)
-    for (int c = 1; c <= Screen::kCols && screen.rowWritten(r) > seen; ++c) writtenText = writtenText || isText(screen.at(c, r).ch);
+    for (int c = 1; c <= Screen::kCols && screen.rowWritten(r) > seen; ++c)
+      writtenText = writtenText || isText(screen.at(c, r).ch);
   if (!writtenText && screen.cursorShape() != console::CursorShape::Hidden)
     FUZZ_CHECK(cells.cursorShown(), "cursor %d,%d outside window %d,%d %dx%d", screen.cursorCol(), screen.cursorRow(),
                v.col, v.row, v.cols, v.rows);

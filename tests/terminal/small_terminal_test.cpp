@@ -168,7 +168,9 @@ TEST_F(SmallTerminal, CoilhelixIn80x24) {
   answer(t, {{"Working Frequency (MHz) =", "144"}});
   SHOWN(t, "Coil, Helix or Quit (c/h/Q) =");
   t.type("h");
-  answer(t, {{"Helix Inductance (nH) =", "100"}, {"Shield Inner Diam.(round) or Dimen.(square) (mm) =", "87"}, {"(> 95.7 mm) =", "100"}});
+  answer(t, {{"Helix Inductance (nH) =", "100"},
+             {"Shield Inner Diam.(round) or Dimen.(square) (mm) =", "87"},
+             {"(> 95.7 mm) =", "100"}});
   SHOWN(t, "New Helix Dim./Induct. (y/N) =");
   SHOWN(t, "Helix Coil  Mean  Diam. =  47.8 mm");
   SHOWN(t, "Helix Coil Lenght =  56.5 mm");
