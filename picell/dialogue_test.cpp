@@ -33,11 +33,7 @@ struct PicellDialogue : programs::testing::DialogueTest<console::WindowConsole> 
     }
     return found;
   }
-  int beeps() const {
-    int n = 0;
-    for (const Tone& t : term.tones) n += t == Tone{500, 25};
-    return n;
-  }
+  int beeps() const { return refusals(); }
 };
 
 TEST_F(PicellDialogue, MenuWithTheBarOnTheFirstOption) {

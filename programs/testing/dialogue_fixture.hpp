@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ class Dialogue {
   void runOut(std::string_view keys = "") {
     term.keys(keys);
     EXPECT_THROW(run_(con), console::ScriptExhausted);
+  }
+
+  // How often the dialogues' refusal tone (500 Hz for 25 ms) sounded.
+  int refusals() const {
+    return static_cast<int>(std::count(term.tones.begin(), term.tones.end(), console::Tone{500, 25}));
   }
 
   // Rows from..to as UTF-8, trailing blanks dropped.
