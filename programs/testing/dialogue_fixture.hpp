@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "console/printer.hpp"
@@ -56,13 +54,7 @@ class Dialogue {
 
  private:
   Console make(std::string_view program) {
-    const Program* p = find(program);
-    if (!p) throw std::logic_error("not a registered program: " + std::string(program));
-    if constexpr (std::is_same_v<Console, console::TextConsole>) {
-      return Console(term, screen, printer);
-    } else {
-      return Console(term, screen, numberBuild(*p));
-    }
+    return makeConsole<Console>(registered(program), term, screen, printer);
   }
 
   Entry run_;
