@@ -130,6 +130,12 @@ Real48 Real48::max() { return fromExact(std::ldexp(double((uint64_t(1) << kBits)
 Real48 Real48::minPositive() { return fromExact(std::ldexp(1.0, kMinExp)); }
 
 Real48 Real48::fromDecimal(std::string_view text) {
+  std::optional<Real48> r = checkedFromDecimal(text);
+  if (!r) runtimeError(std::isnan(std::strtold(std::string(text).c_str(), nullptr)) ? 207 : 205);
+  return *r;
+}
+
+std::optional<Real48> checkedFromDecimal(std::string_view text) {
   // Truncate towards zero in extended precision and learn whether that was
   // exact; the 24 bits below the 6-byte significand and the sticky flag then
   // decide the rounding, so the decimal is rounded only once.
@@ -142,14 +148,15 @@ Real48 Real48::fromDecimal(std::string_view text) {
   std::fesetround(FE_DOWNWARD);
   long double down = std::strtold(s.c_str(), nullptr);
   std::fesetround(saved);
-  if (std::isnan(lo)) runtimeError(207);
-  if (std::isinf(lo)) runtimeError(205);
+  if (!std::isfinite(lo)) return std::nullopt;
   bool sticky = up != down;
-  if (lo == 0) return fromExact(0.0);  // zero, or far below the 6-byte range
+  if (lo == 0) return Real48::fromExact(0.0);  // zero, or far below the 6-byte range
   int ex;
   long double f = std::frexp(std::fabs(lo), &ex);
   uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));
-  return fromExact(orStop(roundToReal48(std::signbit(lo), m, ex - 64, sticky)));
+  std::optional<double> r = roundToReal48(std::signbit(lo), m, ex - 64, sticky);
+  if (!r) return std::nullopt;
+  return Real48::fromExact(*r);
 }
 
 Real48 Real48::fromBytes(const uint8_t b[6]) {
