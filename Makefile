@@ -17,6 +17,8 @@ deps-run:
 	@scripts/install-deps run
 deps-test:
 	@scripts/install-deps test
+deps-bench:
+	@scripts/install-deps bench
 
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -24,16 +26,16 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # needs no test libraries; a tree that has the tests keeps them.
 build: deps-run
 	@[ -f $(BUILD)/Makefile ] || $(CONFIGURE) -DRFCALC_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target installed
+	@scripts/build $(BUILD) -j $(JOBS) --target installed
 
 build-tests: deps-test
 	@[ -f $(BUILD)/Makefile ] && grep -qs '^RFCALC_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
 	  $(CONFIGURE) -DRFCALC_TESTS=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@scripts/build $(BUILD) -j $(JOBS)
 
 build-asan: deps-test
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRFCALC_SANITIZE=ON -DRFCALC_TESTS=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@scripts/build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
 	@./$(BUILD)/bin/$(PROGRAM)
@@ -66,9 +68,9 @@ fuzz:
 
 # `make bench`: speed and footprint of every program in a pseudo-terminal,
 # against `dialog`, and micro-benchmarks of the console layer (about 2 minutes).
-.PHONY: bench
-bench: build
+.PHONY: bench deps-bench
+bench: build deps-bench
 	@cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build-bench -j $(JOBS)
+	@scripts/build build-bench -j $(JOBS)
 	@./build-bench/micro_bench --benchmark_min_time=0.05
 	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5

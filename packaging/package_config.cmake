@@ -1,0 +1,17 @@
+# Read by cpack when it makes the package: the libc6 version the print
+# helper's symbols need (the programs themselves are linked statically).
+if(CPACK_RFCALC_HELPER AND EXISTS "${CPACK_RFCALC_HELPER}")
+  execute_process(COMMAND objdump -T "${CPACK_RFCALC_HELPER}" OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "objdump cannot read ${CPACK_RFCALC_HELPER}")
+  endif()
+  string(REGEX MATCHALL "GLIBC_[0-9]+(\\.[0-9]+)+" versions "${symbols}")
+  set(glibc 2.2.5)
+  foreach(v ${versions})
+    string(REPLACE "GLIBC_" "" v ${v})
+    if(v VERSION_GREATER glibc)
+      set(glibc ${v})
+    endif()
+  endforeach()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${glibc})")
+endif()
