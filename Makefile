@@ -69,7 +69,7 @@ fuzz:
 # `make bench`: speed and footprint of every program in a pseudo-terminal,
 # against `dialog`, and micro-benchmarks of the console layer (about 2 minutes).
 .PHONY: bench deps-bench
-bench: build deps-bench
+bench: deps-bench build
 	@cmake -S bench -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@scripts/build build-bench -j $(JOBS)
 	@./build-bench/micro_bench --benchmark_min_time=0.05

@@ -1,15 +1,17 @@
 #!/bin/sh
-# check_install.sh BUILD install|package HELPER
+# check_install.sh BUILD install|package HELPER [SANITIZED]
 # install: `cmake --install` into a scratch prefix; package: build the Debian
 # package and unpack it into a scratch root. Either way every program and its
 # compressed manual page must be there, and each page must render; the print
 # helper too when HELPER is 1 (a build with the CUPS headers). The package
-# must also pass lintian, keep to its size limits, and carry no debug
-# information and no time stamps.
+# must also pass lintian, carry no debug information and no time stamps, and
+# keep to its size limits (those of a release: a sanitizer build, SANITIZED 1,
+# only prints its sizes).
 set -eu
 build=$1
 mode=$2
 helper=${3:-1}
+sanitized=${4:-0}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The registered programs and the launcher.
@@ -83,9 +85,13 @@ diff=$((claimed - estimate))
 
 size=$(stat -c %s "$deb")
 installed=$((claimed * 1024))
-echo "package: $size bytes (at most 2500000); installed: $installed bytes (at most 8000000)"
-[ "$size" -le 2500000 ] || fail "the package is larger than 2.5 MB"
-[ "$installed" -le 8000000 ] || fail "the installed size is larger than 8 MB"
+if [ "$sanitized" = 1 ]; then
+  echo "package: $size bytes; installed: $installed bytes (a sanitizer build: no limits)"
+else
+  echo "package: $size bytes (at most 2500000); installed: $installed bytes (at most 8000000)"
+  [ "$size" -le 2500000 ] || fail "the package is larger than 2.5 MB"
+  [ "$installed" -le 8000000 ] || fail "the installed size is larger than 8 MB"
+fi
 
 if command -v lintian >/dev/null 2>&1; then
   # Info tags (the originals' own spellings, kept on purpose) do not fail.
