@@ -216,6 +216,10 @@ float ShownDipoleLength(float dipoleLength) {
   return Stored(std::floor(static_cast<double>(dipoleLength) * static_cast<double>(10.2f) + 0.5) / 10);
 }
 
+float BuiltDipoleLength(float dipoleLength) {
+  return Stored(static_cast<double>(dipoleLength) * static_cast<double>(10.2f) / 10);
+}
+
 float DipolePosition(float wavelength) {
   return Stored(std::floor(static_cast<double>(SpacingCoefficient(1)) * wavelength * 10000 + 0.5) / 10);
 }

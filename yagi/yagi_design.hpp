@@ -78,6 +78,7 @@ ElementLengths ComputeElements(const BasicDesign& basic, float elements, Constru
 // Values computed only for display.
 float Gain(float boomWavelengths);           // dBd, in hundredths
 float ShownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths
+float BuiltDipoleLength(float dipoleLength);  // the same 1.02 times, not rounded
 float DipolePosition(float wavelength);       // mm from the reflector, in tenths
 // Positions of directors 1..count (mm from the reflector, not rounded).
 std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count);
