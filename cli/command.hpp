@@ -11,8 +11,8 @@
 
 #include "cli/quantity.hpp"
 #include "cli/report.hpp"
-#include "console/number_format.hpp"
-#include "console/real48.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 
 namespace cli {
 

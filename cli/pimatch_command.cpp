@@ -5,7 +5,7 @@
 #include "cli/command.hpp"
 #include "cli/screen_text.hpp"
 #include "pimatch/sweep.hpp"
-#include "pimatch/synthesis.hpp"
+#include "pimatch/design.hpp"
 
 namespace cli {
 

@@ -2,8 +2,8 @@
 // cells, between a source and a load resistance for a loaded Q.
 #include "cli/command.hpp"
 #include "cli/screen_text.hpp"
-#include "picell/cell_design.hpp"
-#include "pinet/pi_design.hpp"
+#include "picell/design.hpp"
+#include "pinet/design.hpp"
 
 namespace cli {
 

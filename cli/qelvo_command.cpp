@@ -4,14 +4,14 @@
 
 #include "cli/command.hpp"
 #include "cli/screen_text.hpp"
-#include "yagi/yagi_design.hpp"
-#include "yagi/yagi_pages.hpp"
+#include "qelvo/design.hpp"
+#include "qelvo/pages.hpp"
 
 namespace cli {
 
 namespace {
 
-using namespace yagi;
+using namespace qelvo;
 
 std::string Mm(double v) {
   char buf[32];

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_format.hpp"
-#include "console/real48.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 #include "console/text_console.hpp"
 
 namespace cli {

@@ -7,13 +7,13 @@
 #include "cli/command.hpp"
 #include "cli/screen_text.hpp"
 #include "console/screen.hpp"
-#include "inductance/inductance_design.hpp"
+#include "tormelix/design.hpp"
 
 namespace cli {
 
 namespace {
 
-using namespace inductance;
+using namespace tormelix;
 
 float dec1(float v) { return displayRound(v, 10); }
 float dec2(float v) { return displayRound(v, 100); }

@@ -4,7 +4,7 @@
 
 #include "cli/command.hpp"
 #include "cli/screen_text.hpp"
-#include "vhfamp/matching.hpp"
+#include "vhfamp/design.hpp"
 
 namespace cli {
 
