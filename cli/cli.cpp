@@ -77,8 +77,8 @@ void PrintProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
   if (only) {
     PrintCommandHelp(out, p, *only);
   } else {
-    out << "rfcalc " << p.name << ": " << p.summary << "\n\n";
     if (p.commands.size() > 1) {
+      out << "rfcalc " << p.name << ": " << p.summary << "\n\n";
       out << "Usage: rfcalc " << p.name << (p.firstIsDefault ? " [" : " ") << CommandNames(p)
           << (p.firstIsDefault ? "]" : "") << " --option VALUE ...\n";
       if (p.firstIsDefault) out << "Without a command: " << p.commands.front().name << ".\n";
