@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "picell/cell_design.hpp"
+#include "pimatch/synthesis.hpp"
+#include "pinet/pi_design.hpp"
+#include "vhfamp/matching.hpp"
+
 namespace rfexport {
 
 struct LadderPart {
@@ -44,25 +49,23 @@ std::string SpiceNetlist(const Network& network);
 // The band that a single-frequency design is checked over: F +/- 5 %.
 void SetNarrowBand(Network& network, double designHz);
 
-// pinet: Rs, RL, Q, F (MHz) as entered.
-NetworkResult PinetNetwork(double Rs, double RL, double Q, double fMHz);
+// The adapters take each design's own inputs, so the values are those the
+// program computes, in its own number build.
 
-// picell: the Pi cell (Ri unused) or the Pi-L cell (Ri 0: the default
-// sqrt(Rs RL)), at F (MHz).
-NetworkResult PicellNetwork(bool piL, double Rs, double RL, double Ri, double Q, double fMHz);
+// pinet at F (MHz).
+NetworkResult PinetNetwork(const pinet::PiInputs& in, console::Real48 fMHz);
 
-// pimatch: amplifier and line impedances, band edges (MHz), stray
-// capacitance (pF) at the amplifier end, modelled as a part of its own. The
-// band is the sweep's when sweepFirstMHz < sweepLastMHz, else F1 to F2.
-NetworkResult PimatchNetwork(double Ra, double Rl, double F1, double F2, double Cs, double sweepFirstMHz = 0,
-                             double sweepLastMHz = 0);
+// picell: the Pi cell, or the Pi-L cell (Ri 0: the default sqrt(Rs RL)).
+NetworkResult PicellNetwork(const picell::CellInputs& in, console::Real48 fMHz);
+
+// pimatch, with the stray capacitance at the amplifier end as a part of its
+// own. The band is the sweep's (its first and last rows, MHz) when
+// sweepFirstMHz < sweepLastMHz, else the design's band edges.
+NetworkResult PimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstMHz = 0, double sweepLastMHz = 0);
 
 // vhfamp: the input network (C1, C2, L1 from Rul to Rb) and the output
 // network (Cout and L3 at the collector, L4, C3, C4 from Rc to Riz).
-struct VhfampEntry {
-  double Rul = 0, Rb = 0, Riz = 0, Vcc = 0, Po = 0, F = 0, Cout = 0, Q = 0;
-};
-NetworkResult VhfampInputNetwork(const VhfampEntry& entry);
-NetworkResult VhfampOutputNetwork(const VhfampEntry& entry);
+NetworkResult VhfampInputNetwork(const vhfamp::MatchingInputs& in);
+NetworkResult VhfampOutputNetwork(const vhfamp::MatchingInputs& in);
 
 }  // namespace rfexport
