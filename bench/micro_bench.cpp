@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/key_decoder.hpp"
-#include "console/number_format.hpp"
-#include "console/real48.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 #include "console/renderer.hpp"
 #include "console/screen.hpp"
 

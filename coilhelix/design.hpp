@@ -4,7 +4,7 @@
 // double, as they were written straight from the expression.
 #pragma once
 
-#include "console/real48.hpp"
+#include "numeric/real48.hpp"
 
 namespace coilhelix {
 

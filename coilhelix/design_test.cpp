@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/number_format.hpp"
+#include "numeric/number_format.hpp"
 
 namespace coilhelix {
 namespace {

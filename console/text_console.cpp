@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/halt.hpp"
-#include "console/number_format.hpp"
+#include "numeric/number_format.hpp"
 
 namespace console {
 

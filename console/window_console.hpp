@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_format.hpp"
-#include "console/real48.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 

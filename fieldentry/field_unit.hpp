@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/real48.hpp"
+#include "numeric/real48.hpp"
 #include "console/window_console.hpp"
 
 namespace fieldentry {

@@ -5,7 +5,7 @@
 
 #include "fieldentry/field_unit.hpp"
 #include "pimatch/sweep.hpp"
-#include "pimatch/synthesis.hpp"
+#include "pimatch/design.hpp"
 
 namespace pimatch {
 

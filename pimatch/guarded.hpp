@@ -4,7 +4,7 @@
 // 6-byte operation, so a value that exists has the same digits.
 #pragma once
 
-#include "console/real48.hpp"
+#include "numeric/real48.hpp"
 
 namespace pimatch {
 

@@ -1,6 +1,6 @@
 #include "pimatch/sweep.hpp"
 
-#include "console/number_format.hpp"
+#include "numeric/number_format.hpp"
 
 namespace pimatch {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/real48.hpp"
+#include "numeric/real48.hpp"
 #include "pimatch/guarded.hpp"
 
 namespace pimatch {

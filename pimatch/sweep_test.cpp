@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/halt.hpp"
-#include "pimatch/synthesis.hpp"
+#include "pimatch/design.hpp"
 
 namespace pimatch {
 namespace {

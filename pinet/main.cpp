@@ -1,6 +1,6 @@
 #include "console/app.hpp"
 #include "console/window_console.hpp"
-#include "pinet/pi_dialogue.hpp"
+#include "pinet/dialogue.hpp"
 
 int main() {
   return console::runProgram([](console::Terminal& t, console::Screen& s) {

@@ -4,7 +4,7 @@
 
 #include "console/halt.hpp"
 #include "console/screen.hpp"
-#include "vhfamp/matching.hpp"
+#include "vhfamp/design.hpp"
 
 namespace vhfamp {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "console/fuzz/fuzz_check.hpp"
-#include "console/number_format.hpp"
+#include "numeric/number_format.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "console/fuzz/exact.hpp"
 #include "console/fuzz/fuzz_check.hpp"
-#include "console/number_format.hpp"
-#include "console/real48.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 
 using console::NumberBuild;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "console/fuzz/fuzz_check.hpp"
-#include "console/number_format.hpp"
+#include "numeric/number_format.hpp"
 
 namespace {
 

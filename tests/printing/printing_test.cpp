@@ -16,7 +16,7 @@
 #include "console/screen.hpp"
 #include "console/testing/scripted_terminal.hpp"
 #include "console/text_console.hpp"
-#include "yagi/yagi_dialogue.hpp"
+#include "qelvo/dialogue.hpp"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(PrintService, QelvoPrintout) {
   console::CapturePrinter captured;
   console::TextConsole con(term, screen, captured);
   term.keys(keys);
-  yagi::Run(con);  // K ends the program
+  qelvo::Run(con);  // K ends the program
   ASSERT_EQ(captured.jobs.size(), 1u);
   EXPECT_EQ(captured.jobs[0].title, "qelvo 144 MHz 9 el.");
   std::string want = asSent(captured.jobs[0].bytes);

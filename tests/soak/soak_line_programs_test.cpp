@@ -3,11 +3,11 @@
 #include "console/printer.hpp"
 #include "console/text_console.hpp"
 #include "tests/soak/soak.hpp"
-#ifdef SOAK_YAGI
-#include "yagi/yagi_dialogue.hpp"
+#ifdef SOAK_QELVO
+#include "qelvo/dialogue.hpp"
 #endif
-#ifdef SOAK_INDUCTANCE
-#include "inductance/inductance_dialogue.hpp"
+#ifdef SOAK_TORMELIX
+#include "tormelix/dialogue.hpp"
 #endif
 
 #include <gtest/gtest.h>
@@ -25,15 +25,15 @@ std::function<void(console::Terminal&, console::Screen&)> lineProgram() {
   };
 }
 
-#ifdef SOAK_YAGI
+#ifdef SOAK_QELVO
 TEST(Soak, Yagi) {
-  soak::expectSurvives(soak::plan("DKNR", lineProgram<yagi::Run>()), {1, 2, 3, 4, 5});
+  soak::expectSurvives(soak::plan("DKNR", lineProgram<qelvo::Run>()), {1, 2, 3, 4, 5});
 }
 #endif
 
-#ifdef SOAK_INDUCTANCE
+#ifdef SOAK_TORMELIX
 TEST(Soak, Inductance) {
-  soak::expectSurvives(soak::plan("CQSW", lineProgram<inductance::Run>()), {1, 2, 3, 4, 5});
+  soak::expectSurvives(soak::plan("CQSW", lineProgram<tormelix::Run>()), {1, 2, 3, 4, 5});
 }
 #endif
 

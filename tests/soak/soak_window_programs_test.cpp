@@ -1,9 +1,9 @@
 // The five window-console programs under random keys.
 #include "coilhelix/dialogue.hpp"
 #include "console/window_console.hpp"
-#include "picell/cell_dialogue.hpp"
+#include "picell/dialogue.hpp"
 #include "pimatch/dialogue.hpp"
-#include "pinet/pi_dialogue.hpp"
+#include "pinet/dialogue.hpp"
 #include "tests/soak/soak.hpp"
 #include "vhfamp/dialogue.hpp"
 

@@ -1,0 +1,257 @@
+#include "numeric/real48.hpp"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/halt.hpp"
+
+namespace console {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int kBits = 40;          // significand bits, implicit one included
+constexpr int kMinExp = -128;      // value = 1.f x 2^E, E in [kMinExp, kMaxExp]
+constexpr int kMaxExp = 126;
+
+int bitLength(u128 x) {
+  int n = 0;
+  while (x != 0) {
+    ++n;
+    x >>= 1;
+  }
+  return n;
+}
+
+// Rounds sign * (mag + a sticky fraction below it) * 2^e to 6 bytes.
+double roundToReal48(bool negative, u128 mag, int e, bool sticky) {
+  // A 6-byte zero has no sign: the exponent byte 0 alone makes it zero.
+  if (mag == 0) return 0.0;
+  int len = bitLength(mag);
+  uint64_t m;
+  if (len > kBits) {
+    int shift = len - kBits;
+    u128 rest = mag & ((u128(1) << shift) - 1);
+    u128 half = u128(1) << (shift - 1);
+    m = static_cast<uint64_t>(mag >> shift);
+    e += shift;
+    bool up = rest > half || (rest == half && (sticky || (m & 1) != 0));
+    if (up) {
+      ++m;
+      if (m == (uint64_t(1) << kBits)) {
+        m >>= 1;
+        ++e;
+      }
+    }
+  } else {
+    // Callers keep enough bits that a short significand is always exact.
+    m = static_cast<uint64_t>(mag) << (kBits - len);
+    e -= kBits - len;
+  }
+  int top = e + kBits - 1;
+  if (top > kMaxExp) runtimeError(205);
+  if (top < kMinExp) return 0.0;
+  double v = std::ldexp(static_cast<double>(m), e);
+  return negative ? -v : v;
+}
+
+struct Parts {
+  bool negative;
+  uint64_t m;  // 0, or a significand with its top bit at kBits - 1
+  int e;       // value = m * 2^e
+};
+
+Parts split(double v) {
+  Parts p{std::signbit(v), 0, 0};
+  if (v == 0) return p;
+  int ex;
+  double f = std::frexp(std::fabs(v), &ex);  // f in [0.5, 1)
+  p.m = static_cast<uint64_t>(std::ldexp(f, kBits));
+  p.e = ex - kBits;
+  return p;
+}
+
+double fromLongDouble(long double v) {
+  if (std::isnan(v)) runtimeError(207);
+  if (std::isinf(v)) runtimeError(205);
+  if (v == 0) return 0.0;
+  int ex;
+  long double f = std::frexp(std::fabs(v), &ex);
+  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));  // exact: 64-bit significand
+  return roundToReal48(std::signbit(v), m, ex - 64, false);
+}
+
+u128 isqrt(u128 n, bool& exact) {
+  u128 r = 0;
+  u128 bit = u128(1) << 126;
+  while (bit > n) bit >>= 2;
+  while (bit != 0) {
+    if (n >= r + bit) {
+      n -= r + bit;
+      r = (r >> 1) + bit;
+    } else {
+      r >>= 1;
+    }
+    bit >>= 2;
+  }
+  exact = n == 0;
+  return r;
+}
+
+}  // namespace
+
+Real48::Real48(double v) : v_(fromLongDouble(v)) {}
+Real48::Real48(long double v) : v_(fromLongDouble(v)) {}
+Real48::Real48(int v) : v_(fromLongDouble(v)) {}
+Real48::Real48(long v) : v_(fromLongDouble(static_cast<long double>(v))) {}
+
+Real48 Real48::max() { return fromExact(std::ldexp(double((uint64_t(1) << kBits) - 1), kMaxExp - kBits + 1)); }
+Real48 Real48::minPositive() { return fromExact(std::ldexp(1.0, kMinExp)); }
+
+Real48 Real48::fromDecimal(std::string_view text) {
+  // Truncate towards zero in extended precision and learn whether that was
+  // exact; the 24 bits below the 6-byte significand and the sticky flag then
+  // decide the rounding, so the decimal is rounded only once.
+  std::string s(text);
+  int saved = std::fegetround();
+  std::fesetround(FE_TOWARDZERO);
+  long double lo = std::strtold(s.c_str(), nullptr);
+  std::fesetround(FE_UPWARD);
+  long double up = std::strtold(s.c_str(), nullptr);
+  std::fesetround(FE_DOWNWARD);
+  long double down = std::strtold(s.c_str(), nullptr);
+  std::fesetround(saved);
+  if (std::isnan(lo)) runtimeError(207);
+  if (std::isinf(lo)) runtimeError(205);
+  bool sticky = up != down;
+  if (lo == 0) return fromExact(0.0);  // zero, or far below the 6-byte range
+  int ex;
+  long double f = std::frexp(std::fabs(lo), &ex);
+  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));
+  return fromExact(roundToReal48(std::signbit(lo), m, ex - 64, sticky));
+}
+
+Real48 Real48::fromBytes(const uint8_t b[6]) {
+  if (b[0] == 0) return fromExact(0.0);
+  uint64_t frac = 0;
+  for (int i = 5; i >= 1; --i) frac = (frac << 8) | b[i];
+  bool negative = (frac >> 39) & 1;
+  uint64_t m = (frac & ((uint64_t(1) << 39) - 1)) | (uint64_t(1) << 39);
+  double v = std::ldexp(double(m), int(b[0]) - 129 - 39);
+  return fromExact(negative ? -v : v);
+}
+
+void Real48::toBytes(uint8_t b[6]) const {
+  std::memset(b, 0, 6);
+  if (v_ == 0) return;
+  Parts p = split(v_);
+  b[0] = static_cast<uint8_t>(p.e + kBits - 1 + 129);
+  uint64_t frac = (p.m & ((uint64_t(1) << 39) - 1)) | (uint64_t(p.negative) << 39);
+  for (int i = 1; i <= 5; ++i) {
+    b[i] = static_cast<uint8_t>(frac & 0xFF);
+    frac >>= 8;
+  }
+}
+
+Real48 operator+(Real48 a, Real48 b) {
+  Parts x = split(a.v_), y = split(b.v_);
+  if (x.m == 0 && y.m == 0) return Real48::fromExact(0.0);
+  if (x.m == 0) return b;
+  if (y.m == 0) return a;
+  if (x.e < y.e) std::swap(x, y);
+  int diff = x.e - y.e;
+  u128 big, small;
+  int e;
+  bool sticky = false;
+  if (diff <= 86) {
+    big = u128(x.m) << diff;
+    small = y.m;
+    e = y.e;
+  } else {
+    // y lies far below half an ulp of x: keep it only as a sticky bit.
+    big = u128(x.m) << 2;
+    small = 0;
+    e = x.e - 2;
+    sticky = true;
+  }
+  if (x.negative == y.negative) {
+    return Real48::fromExact(roundToReal48(x.negative, big + small, e, sticky));
+  }
+  if (sticky) {
+    // big - epsilon: one unit less with a sticky remainder.
+    return Real48::fromExact(roundToReal48(x.negative, big - 1, e, true));
+  }
+  if (big == small) return Real48::fromExact(0.0);
+  if (big > small) return Real48::fromExact(roundToReal48(x.negative, big - small, e, false));
+  return Real48::fromExact(roundToReal48(y.negative, small - big, e, false));
+}
+
+Real48 operator-(Real48 a, Real48 b) { return a + (-b); }
+
+Real48 operator*(Real48 a, Real48 b) {
+  Parts x = split(a.v_), y = split(b.v_);
+  bool negative = x.negative != y.negative;
+  if (x.m == 0 || y.m == 0) return Real48::fromExact(0.0);
+  return Real48::fromExact(roundToReal48(negative, u128(x.m) * y.m, x.e + y.e, false));
+}
+
+Real48 operator/(Real48 a, Real48 b) {
+  Parts x = split(a.v_), y = split(b.v_);
+  if (y.m == 0) runtimeError(200);
+  bool negative = x.negative != y.negative;
+  if (x.m == 0) return Real48::fromExact(0.0);
+  u128 num = u128(x.m) << 87;
+  u128 q = num / y.m;
+  bool sticky = (num % y.m) != 0;
+  return Real48::fromExact(roundToReal48(negative, q, x.e - 87 - y.e, sticky));
+}
+
+Real48 sqrt(Real48 a) {
+  if (a.v_ < 0) runtimeError(207);
+  if (a.v_ == 0) return a;
+  Parts x = split(a.v_);
+  int shift = 86;  // 40 + 86 = 126 bits, an even exponent after the shift
+  if (((x.e - shift) & 1) != 0) ++shift;
+  bool exact;
+  u128 r = isqrt(u128(x.m) << shift, exact);
+  return Real48::fromExact(roundToReal48(false, r, (x.e - shift) / 2, !exact));
+}
+
+Real48 abs(Real48 a) { return a < Real48() ? -a : a; }
+Real48 sqr(Real48 a) { return a * a; }
+
+Real48 ln(Real48 a) {
+  if (a.toDouble() <= 0) runtimeError(207);
+  return Real48(std::log(a.toLongDouble()));
+}
+Real48 exp(Real48 a) {
+  long double r = std::exp(a.toLongDouble());
+  if (std::isinf(r)) runtimeError(205);
+  return Real48(r);
+}
+Real48 arctan(Real48 a) { return Real48(std::atan(a.toLongDouble())); }
+Real48 sin(Real48 a) { return Real48(std::sin(a.toLongDouble())); }
+Real48 cos(Real48 a) { return Real48(std::cos(a.toLongDouble())); }
+
+int32_t round(Real48 a) {
+  double r = std::round(a.toDouble());  // halves away from zero
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) runtimeError(207);
+  return static_cast<int32_t>(r);
+}
+
+int32_t trunc(Real48 a) {
+  double r = std::trunc(a.toDouble());
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) runtimeError(207);
+  return static_cast<int32_t>(r);
+}
+
+Real48 intPart(Real48 a) { return Real48(std::trunc(a.toDouble())); }
+Real48 fracPart(Real48 a) { return a - intPart(a); }
+
+Real48 operator""_r(const char* text) { return Real48::fromDecimal(text); }
+
+}  // namespace console

@@ -1,0 +1,298 @@
+#include "picell/dialogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/testing/scripted_terminal.hpp"
+
+namespace picell {
+namespace {
+
+using console::Tone;
+
+constexpr const char* kUp = "\x1b[A";
+constexpr const char* kDown = "\x1b[B";
+
+struct PicellDialogue : ::testing::Test {
+  console::Screen screen;
+  console::ScriptedTerminal term;
+  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+
+  // Runs the program on the keys until they run out.
+  void runOut(const std::string& keys) {
+    term.keys(keys);
+    EXPECT_THROW(picell::Run(con), console::ScriptExhausted);
+  }
+  // The row whose cells 25 to 46 carry the bar colour (0 when none does).
+  int barRow() const {
+    int found = 0;
+    for (int row = 1; row <= 25; ++row) {
+      bool bar = true;
+      for (int col = 25; col <= 46; ++col) bar = bar && screen.at(col, row).attr == 0x71;
+      if (bar) {
+        EXPECT_EQ(found, 0) << "two bars";
+        found = row;
+      }
+    }
+    return found;
+  }
+  int beeps() const {
+    int n = 0;
+    for (const Tone& t : term.tones) n += t == Tone{500, 25};
+    return n;
+  }
+};
+
+TEST_F(PicellDialogue, MenuWithTheBarOnTheFirstOption) {
+  runOut("");
+  EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
+  EXPECT_EQ(screen.row(11), "");
+  EXPECT_EQ(screen.row(12), "                           1 - PI  celija");
+  EXPECT_EQ(screen.row(13), "                           2 - PI-L celija");
+  EXPECT_EQ(screen.row(14), "                           3 - Kraj");
+  EXPECT_EQ(screen.text(28, 14, 9), "3 - Kraj ");
+  EXPECT_EQ(barRow(), 12);
+  EXPECT_EQ(screen.at(24, 12).attr, 0x17);
+  EXPECT_EQ(screen.at(47, 12).attr, 0x17);
+  EXPECT_EQ(screen.at(1, 1).attr, 0x17);
+  EXPECT_EQ(screen.at(80, 25).attr, 0x17);
+  EXPECT_EQ(screen.cursorShape(), console::CursorShape::Hidden);
+}
+
+TEST_F(PicellDialogue, BarMovesAndWrapsAround) {
+  struct Case {
+    std::string keys;
+    int row;
+  };
+  const Case cases[] = {
+      {kUp, 14},
+      {std::string(kUp) + kUp, 13},
+      {kDown, 13},
+      {std::string(kDown) + kDown + kDown, 12},
+      {std::string(kUp) + kDown, 12},
+      // Letters, digits, other keys and function keys leave the bar alone.
+      {"aD5 \t\x01\x08", 12},
+      {std::string(kDown) + "\x1bOP" + "\x1b[C" + "\x1b[6~" + "x", 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.keys));
+    screen = console::Screen();
+    console::ScriptedTerminal t;
+    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    t.keys(c.keys);
+    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    EXPECT_EQ(barRow(), c.row);
+    // Painting keeps the characters.
+    EXPECT_EQ(screen.row(13), "                           2 - PI-L celija");
+    EXPECT_EQ(screen.row(14), "                           3 - Kraj");
+  }
+}
+
+TEST_F(PicellDialogue, OptionThreeEndsWithEnterOrEscape) {
+  for (std::string keys : {std::string(kUp) + "\r", std::string(kUp) + "\x1b", std::string(kDown) + kDown + "\x1b"}) {
+    SCOPED_TRACE(testing::PrintToString(keys));
+    screen = console::Screen();
+    console::ScriptedTerminal t;
+    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    t.keys(keys);
+    EXPECT_NO_THROW(picell::Run(k));
+    EXPECT_EQ(k.textAttr(), 0x07);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen.row(row), "") << row;
+    EXPECT_EQ(screen.at(25, 12).attr, 0x07);
+    EXPECT_EQ(screen.cursorShape(), console::CursorShape::Underline);
+  }
+}
+
+TEST_F(PicellDialogue, EscapeOnOptionOneStartsAPiDesign) {
+  runOut("\x1b");
+  EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms] \xFF\xFF\xFF\xFF\xFF");
+  for (int col = 47; col <= 51; ++col) EXPECT_EQ(screen.at(col, 9).attr, 0x7F) << col;
+  EXPECT_EQ(screen.row(12), "");
+}
+
+TEST_F(PicellDialogue, PiCellDesign) {
+  runOut("\r2000\r50\r12\r7\r");
+  EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  2000");
+  EXPECT_EQ(screen.row(11), "         What is the load resistance [ohms]");
+  EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms    50");
+  EXPECT_EQ(screen.row(13), "");
+  EXPECT_EQ(screen.row(15), "         Enter desired loaded Q    12");
+  EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]      7");
+  EXPECT_EQ(screen.row(20), "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH");
+  EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+  EXPECT_EQ(screen.text(10, 25, 25), "Nova frekvencija (D/n) ? ");
+  EXPECT_EQ(screen.at(50, 20).attr, 0x17);
+  EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(PicellDialogue, EmptyFieldsGiveTheDefaults) {
+  runOut(std::string(kDown) + "\r2000\r\r\r12\r7\r");
+  EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms         50");
+  EXPECT_EQ(screen.row(13), "         What is the intermidiate resistance [ohms]");
+  EXPECT_EQ(screen.row(14), "         <RETURN> for default      316.23");
+  EXPECT_EQ(screen.row(20), "    C1 =    80.09 pF  C2 =  356.22 pF  L1 =     8.70 uH L2 =     2.62 uH");
+}
+
+TEST_F(PicellDialogue, NewFrequencyChangesOnlyTheFrequencyAndTheResults) {
+  const std::string design = std::string(kDown) + "\r2000\r50\r500\r12\r7\r";
+  runOut(design);
+  console::Screen first = screen;
+  EXPECT_EQ(first.row(20), "    C1 =    69.16 pF  C2 =  269.02 pF  L1 =    10.77 uH L2 =     3.41 uH");
+
+  screen = console::Screen();
+  console::ScriptedTerminal t;
+  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  t.keys(design + "D14\r");
+  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 17 && row != 20) {
+      EXPECT_EQ(screen.row(row), first.row(row)) << row;
+    }
+  }
+}
+
+TEST_F(PicellDialogue, AnsweringDAsksOnlyTheFrequencyAgain) {
+  for (const char* yes : {"D", "d", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(yes));
+    screen = console::Screen();
+    console::ScriptedTerminal t;
+    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    t.keys(std::string(kDown) + "\r2000\r50\r500\r12\r7\r" + yes + "14\r");
+    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    EXPECT_EQ(screen.row(13), "         What is the intermidiate resistance [ohms]");
+    EXPECT_EQ(screen.row(14), "         <RETURN> for default   500");
+    EXPECT_EQ(screen.row(15), "         Enter desired loaded Q    12");
+    EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]     14");
+    EXPECT_EQ(screen.row(20), "    C1 =    34.58 pF  C2 =  134.51 pF  L1 =     5.38 uH L2 =     1.71 uH");
+    EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+  }
+}
+
+TEST_F(PicellDialogue, AnyOtherAnswerReturnsToTheMenuAndAFreshDesign) {
+  // Option 2, a design, "n": the menu again with the bar on option 1, even
+  // though option 2 was used; then option 2 asks everything anew.
+  runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\rn");
+  EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
+  EXPECT_EQ(screen.row(20), "");
+  EXPECT_EQ(barRow(), 12);
+  EXPECT_EQ(screen.cursorShape(), console::CursorShape::Hidden);
+
+  screen = console::Screen();
+  console::ScriptedTerminal t;
+  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  t.keys(std::string(kDown) + "\r2000\r50\r500\r12\r7\r\x1b[B" + kDown + "\r3000\r");
+  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  3000");
+  EXPECT_EQ(screen.row(11), "         What is the load resistance [ohms]");
+  EXPECT_EQ(screen.row(13), "");
+}
+
+TEST_F(PicellDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
+  runOut("\r0\r-3\r2000\r-50\r50\r0\r12\r-7\r\r7\r");
+  EXPECT_EQ(beeps(), 6);
+  EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  2000");
+  EXPECT_EQ(screen.row(20), "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH");
+}
+
+TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {
+  const std::string start = std::string(kDown) + "\r2000\r50\r";
+  runOut(start + "3000\r");
+  EXPECT_EQ(screen.row(25), "         Choose another value of intermidiate resistance");
+  EXPECT_EQ(beeps(), 0);
+
+  // After any key the message goes and the prompt is asked again; 20 is
+  // refused the same way, a negative value also beeps, 1000 is taken.
+  screen = console::Screen();
+  console::ScriptedTerminal t;
+  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  t.keys(start + "3000\rx20\r\x1b[A-5\r 1000\r");
+  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(25), "");
+  EXPECT_EQ(screen.row(14), "         <RETURN> for default  1000");
+  EXPECT_EQ(screen.row(15), "         Enter desired loaded Q \xFF\xFF\xFF\xFF\xFF");
+  ASSERT_EQ(t.tones.size(), 1u);
+  EXPECT_EQ(t.tones[0], (Tone{500, 25}));
+}
+
+TEST_F(PicellDialogue, PiCellWarningsStayUntilTheQuestion) {
+  runOut("\r1000\r50\r4.3\r");
+  EXPECT_EQ(screen.row(25), "         No solution");
+  EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]  \xFF\xFF\xFF\xFF\xFF");
+  screen = console::Screen();
+  console::ScriptedTerminal t;
+  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  t.keys("\r1000\r50\r4.36\r");
+  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(25), "         L-network");
+}
+
+TEST_F(PicellDialogue, PiCellBeyondTheRatioStillShowsItsValues) {
+  runOut("\r1000\r50\r4.3\r3.5\r");
+  EXPECT_EQ(screen.row(20), "    C1 =   198.72 pF  C2 =  -63.83 pF  L1 =     9.73 uH");
+  EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+}
+
+TEST_F(PicellDialogue, CellsWithoutASolutionShowNoValues) {
+  struct Case {
+    const char* name;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"Pi, no real root", "\r50\r1000\r4\r"},
+      {"Pi-L, Ri = RL", std::string(kDown) + "\r2000\r50\r50\r12\r"},
+      {"Pi-L, Ri = Rs", std::string(kDown) + "\r2000\r50\r2000\r12\r"},
+      {"Pi-L, QL >= Q", std::string(kDown) + "\r2000\r50\r500\r3\r"},
+      {"Pi-L, no real root", std::string(kDown) + "\r2000\r50\r500\r3.5\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen = console::Screen();
+    console::ScriptedTerminal t;
+    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    t.keys(c.keys);
+    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    EXPECT_EQ(screen.row(25), "         No solution");
+  }
+}
+
+TEST_F(PicellDialogue, NoSolutionTakesThePlaceOfTheResultLine) {
+  runOut(std::string(kDown) + "\r2000\r50\r2000\r12\r7\r");
+  EXPECT_EQ(screen.row(20), "    No solution");
+  EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+}
+
+TEST_F(PicellDialogue, PiLCellRefusedWhenTheLoadExceedsTheSource) {
+  runOut(std::string(kDown) + "\r50\r2000\r");
+  EXPECT_EQ(screen.row(25), "         Source resistance lower than load resistance, no PI-L cell");
+  EXPECT_EQ(screen.row(13), "");
+
+  // Any key goes back to the menu.
+  screen = console::Screen();
+  console::ScriptedTerminal t;
+  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  t.keys(std::string(kDown) + "\r50\r2000\r\x1b[B");
+  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
+  EXPECT_EQ(screen.row(25), "");
+  EXPECT_EQ(barRow(), 12);
+}
+
+TEST(PicellPaint, PaintKeepsCharactersAndStaysOnTheScreen) {
+  console::Screen s;
+  s.at(79, 3).ch = 'x';
+  PaintAttributes(s, 78, 3, 22, 0x71);
+  EXPECT_EQ(s.at(77, 3).attr, 0x07);
+  EXPECT_EQ(s.at(78, 3).attr, 0x71);
+  EXPECT_EQ(s.at(80, 3).attr, 0x71);
+  EXPECT_EQ(s.at(79, 3).ch, 'x');
+  EXPECT_EQ(s.at(1, 4).attr, 0x07);  // no spill into the next row
+  PaintAttributes(s, 1, 26, 5, 0x71);
+  PaintAttributes(s, -3, 0, 5, 0x71);
+  PaintAttributes(s, -3, 1, 5, 0x71);
+  EXPECT_EQ(s.at(1, 1).attr, 0x71);
+  EXPECT_EQ(s.at(2, 1).attr, 0x07);
+}
+
+}  // namespace
+}  // namespace picell

@@ -1,0 +1,53 @@
+// The broadband C-L-C pi network between an amplifier and a line: the design
+// Q is the root above 1 of a cubic in the impedance ratio, found by
+// Bairstow's method; the components follow at the band's geometric centre.
+// Every step is a 6-byte real operation, in the order written.
+#pragma once
+
+#include <array>
+
+#include "numeric/real48.hpp"
+
+namespace pimatch {
+
+using console::Real48;
+
+// The roots of the design cubic, positions 1 to 3 (index 0 unused); when the
+// solver fails no root is present.
+struct CubicRoots {
+  bool found = false;
+  std::array<Real48, 4> Re{};
+  std::array<Real48, 4> Im{};
+  int iterations = 0;  // iterations counted before the factor converged
+};
+
+// Bairstow's method on R x^3 - (R-1) x^2 - (R+1) x + (R-1) = 0 (divided by R),
+// from p = q = 1, tolerance 0.00001, at most 20 iterations.
+CubicRoots SolveCubic(Real48 R);
+
+// The values as entered: ohms, MHz and pF.
+struct DesignInputs {
+  Real48 Ra;  // amplifier output impedance
+  Real48 Rl;  // line impedance
+  Real48 F1;  // band edges
+  Real48 F2;
+  Real48 Cs;  // stray capacitance at the amplifier end
+};
+
+// SI units: ohm, Hz, F, H. C1 sits on the side of the larger impedance.
+struct Design {
+  bool solved = false;
+  bool Swapped = false;  // the amplifier impedance was below the line impedance
+  Real48 Ra, Rl;         // after the exchange: Ra >= Rl
+  Real48 R;              // Ra / Rl
+  Real48 F0;             // geometric centre frequency
+  Real48 w0;
+  Real48 Q;
+  Real48 C1, C2, L;
+  Real48 XL, QL;
+  int iterations = 0;
+};
+
+Design Synthesize(const DesignInputs& in);
+
+}  // namespace pimatch

@@ -1,0 +1,57 @@
+#include "pinet/design.hpp"
+
+namespace pinet {
+
+using console::operator""_r;
+
+bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
+  return abs((Q * Q + 1_r) - Rs / RL) < 0.01_r;
+}
+
+bool BeyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
+  return Rs / RL > Q * Q + 1_r;
+}
+
+PiReactanceResult PiReactances(const PiInputs& in) {
+  const Real48 Rs = in.Rs, RL = in.RL, Q = in.Q;
+  PiReactanceResult r;
+  r.lNetwork = LNetworkRatio(Rs, RL, Q);
+  r.noSolution = BeyondLNetworkRatio(Rs, RL, Q);
+
+  const Real48 D = Rs * RL * Q * Q - (RL - Rs) * (RL - Rs);
+  if (D < 0_r) {
+    // Q too low for this ratio of resistances: no real network.
+    r.solvable = false;
+    return r;
+  }
+  Reactances& x = r.x;
+  x.XL1 = ((Rs + RL) * Q + 2_r * sqrt(D)) / (Q * Q + 4_r);
+  const Real48 t = (RL - Rs) / x.XL1;
+  // At an exact L-network ratio one shunt reactance is infinite.
+  const Real48 d1 = Q - t;
+  const Real48 d2 = Q + t;
+  if (d1 == 0_r) {
+    x.C1Open = true;
+  } else {
+    x.XC1 = 2_r * Rs / d1;
+  }
+  if (d2 == 0_r) {
+    x.C2Open = true;
+  } else {
+    x.XC2 = 2_r * RL / d2;
+  }
+  return r;
+}
+
+Components ComponentValues(const Reactances& x, Real48 fMHz) {
+  Components c;
+  c.f = fMHz * 1000000_r;
+  c.omega = 6.28318530718_r * c.f;
+  c.C1 = x.C1Open ? 0_r : 1_r / (x.XC1 * c.omega);
+  c.C2 = x.C2Open ? 0_r : 1_r / (x.XC2 * c.omega);
+  c.L1 = x.XL1 / c.omega;
+  c.L2 = x.XL2 / c.omega;
+  return c;
+}
+
+}  // namespace pinet

@@ -1,0 +1,52 @@
+// Pi matching network: shunt C1 across the source, series L1, shunt C2 across
+// the load, between source Rs and load RL (ohms) for a loaded Q. Reactances
+// in ohms, frequency in MHz as entered, components in farads and henries.
+// Every step is a 6-byte real operation, in the order of the formulas.
+#pragma once
+
+#include "numeric/real48.hpp"
+
+namespace pinet {
+
+using console::Real48;
+
+struct PiInputs {
+  Real48 Rs, RL, Q;
+};
+
+// Reactances of a matching cell. A capacitor whose reactance would be
+// infinite (an exact L-network ratio) is marked open: its capacitance is 0.
+struct Reactances {
+  Real48 XC1, XC2, XL1;
+  Real48 XL2;  // the Pi-L cell's series inductor; 0 for a plain Pi
+  bool C1Open = false;
+  bool C2Open = false;
+};
+
+struct PiReactanceResult {
+  // The two warnings: Q*Q + 1 within 0.01 of Rs/RL, and Rs/RL above Q*Q + 1.
+  bool lNetwork = false;
+  bool noSolution = false;
+  // False when the square root has a negative argument: no network exists
+  // and the reactances are not set.
+  bool solvable = true;
+  Reactances x;
+};
+
+// Checks and reactances with the one formula set that also covers Rs = RL.
+PiReactanceResult PiReactances(const PiInputs& in);
+
+// The two warning checks shared by every Pi computation.
+bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
+bool BeyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
+
+struct Components {
+  Real48 f;      // Hz
+  Real48 omega;  // rad/s
+  Real48 C1, C2, L1, L2;
+};
+
+// The component values at f (MHz) for given reactances; L2 = XL2 / omega.
+Components ComponentValues(const Reactances& x, Real48 fMHz);
+
+}  // namespace pinet

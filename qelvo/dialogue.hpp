@@ -1,0 +1,12 @@
+// qelvo's main line: the title screen, the data entry with its checks, the
+// confirmation, the diameter prompts and the closing page with restart or end.
+#pragma once
+
+#include "console/text_console.hpp"
+
+namespace qelvo {
+
+// Runs the program until the user ends it with K on the closing page.
+void Run(console::TextConsole& con);
+
+}  // namespace qelvo

@@ -1,0 +1,444 @@
+#include "tormelix/dialogue.hpp"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/screen.hpp"
+#include "tormelix/design.hpp"
+
+namespace tormelix {
+
+namespace {
+
+using console::cp437;
+using console::LineChannel;
+using console::TextConsole;
+
+enum Colour { Green = 2, Brown = 6, LightGreen = 10, LightCyan = 11, LightRed = 12, Yellow = 14 };
+
+float dec1(float v) { return displayRound(v, 10); }
+float dec2(float v) { return displayRound(v, 100); }
+float dec3(float v) { return displayRound(v, 1000); }
+
+bool allFinite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// Label, value in the free format, end of line.
+void valueLine(LineChannel& ch, std::string_view label, float v) {
+  ch.text(label);
+  ch.number(v);
+  ch.newline();
+}
+
+// A dimension, frequency, impedance or inductance: the formulas need it above
+// zero, so anything else is asked again like an entry that is not a number.
+float askPositive(TextConsole& c, std::string_view prompt) {
+  for (;;) {
+    float v = c.inputNumber(prompt);
+    if (v > 0) return v;
+    c.line("Redo from start");
+  }
+}
+
+bool yes(TextConsole& c, std::string_view prompt) { return c.inputString(prompt) == "Y"; }
+
+// Overflow or underflow in single precision leaves no number worth showing.
+void outOfRange(TextConsole& c) {
+  c.color(LightRed);
+  c.line();
+  c.line("VALUES OUT OF RANGE - NO RESULT");
+}
+
+// One printed line: a value, optionally followed in the next print zone by a
+// second label and value.
+struct PrintLine {
+  std::string_view label;
+  float value;
+  std::string_view label2 = {};
+  float value2 = 0;
+};
+
+// A hard copy: an empty line first, then the value lines with an empty line
+// between them.
+void hardCopy(TextConsole& c, std::initializer_list<PrintLine> lines) {
+  c.beginPrintout("tormelix");
+  LineChannel& p = c.printer();
+  p.newline();
+  size_t i = 0;
+  for (const PrintLine& l : lines) {
+    p.text(l.label);
+    p.number(l.value);
+    if (!l.label2.empty()) {
+      p.zone();
+      p.text(l.label2);
+      p.number(l.value2);
+    }
+    p.newline();
+    if (++i < lines.size()) p.newline();
+  }
+  if (!c.endPrintout()) {
+    c.color(LightRed);
+    c.text("PRINTER NOT AVAILABLE - PRESS ANY KEY");
+    c.waitKey();
+    c.newline();
+  }
+}
+
+// The closing questions of a branch; true when the user wants other values.
+bool finish(TextConsole& c, bool haveResult, std::string_view hardCopyPrompt, std::string_view againPrompt,
+            std::initializer_list<PrintLine> printout) {
+  if (haveResult) {
+    c.color(LightCyan);
+    c.line();
+    if (yes(c, hardCopyPrompt)) hardCopy(c, printout);
+  }
+  c.color(LightCyan);
+  c.line();
+  return yes(c, againPrompt);
+}
+
+void TitleScreen(TextConsole& c) {
+  c.color(Green);
+  c.locate(6, 1);
+  c.text("    * * * * * * * * * * * * >>>");
+  c.color(LightRed);
+  c.locate(6, 33);
+  c.text(" INDUCTANCES");
+  c.color(Green);
+  c.locate(6, 47);
+  c.text("<<< * * * * * * * * * * * *");
+  c.color(Yellow);
+  c.locate(11, 1);
+  c.text("                Program to calculate inductance V3.11 (9/1/86)");
+  c.color(LightGreen);
+  c.locate(13, 1);
+  c.text("                   Inductance calculator of the rfcalc suite");
+  c.color(Brown);
+  c.locate(18, 1);
+  c.text("           Adapted to today's text terminals by the rfcalc project");
+  c.locate(20, 1);
+  c.text("                             rfcalc project, 2026");
+  c.color(Green);
+  c.locate(22, 1);
+  c.text("          * * * * * * *  RFCALC RF DESIGN CALCULATORS  * * * * * * *");
+  for (int row = 6; row <= 21; ++row) {
+    c.locate(row, 5);
+    c.text("*");
+  }
+  for (int row = 6; row <= 21; ++row) {
+    c.locate(row, 73);
+    c.text("*");
+  }
+  c.waitKey();
+}
+
+// The structure chosen: W, S, C, M, or Q to end.
+char Menu(TextConsole& c) {
+  c.cls();
+  c.color(LightGreen);
+  c.locate(4, 1);
+  c.line("              O  P  T  I  O  N  S :");
+  c.line();
+  c.line();
+  c.line();
+  c.line("              < W >  STRAIGHT WIRE");
+  c.line();
+  c.line("              < S >  STRAP");
+  c.line();
+  c.line("              < C >  COIL");
+  c.line();
+  c.line("              < M >  MICROSTRIP");
+  c.line();
+  c.line("              < Q >  EXIT TO DOS");
+  for (;;) {
+    c.color(Yellow);
+    c.locate(21, 1);
+    std::string a = c.inputString("            YOUR CHOICE     ( W / S / C / M / Q )      ");
+    if (a == "W" || a == "S" || a == "C" || a == "M" || a == "Q") return a[0];
+  }
+}
+
+void DimensionsNotice(TextConsole& c) {
+  c.cls();
+  c.color(LightRed);
+  c.locate(5, 1);
+  c.line("All dimensions are consider in ( MM )");
+  c.line();
+  c.line();
+  c.color(LightGreen);
+  c.line();
+}
+
+// True for analysis. Wire and line section answer a wrong letter with the
+// notice again; strap and coil ask again below.
+bool AnalysisOrSynthesis(TextConsole& c, std::string_view prompt, bool askBelow) {
+  DimensionsNotice(c);
+  for (;;) {
+    std::string a = c.inputString(prompt);
+    if (a == "A") return true;
+    if (a == "S") return false;
+    if (askBelow)
+      c.line();
+    else
+      DimensionsNotice(c);
+  }
+}
+
+bool WireAnalysis(TextConsole& c) {
+  c.line();
+  float d = askPositive(c, "WIRE DIAMETER             ");
+  float l = askPositive(c, "LENGTH                    ");
+  float L = wireInductance(mmToMils(d), mmToMils(l));
+  c.color(Yellow);
+  bool ok = allFinite({L});
+  if (ok) {
+    c.line();
+    valueLine(c, "INDUCTANCE IN ( nH )     ", dec2(L));
+  } else {
+    outOfRange(c);
+  }
+  return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
+                {{"WIRE DIAMETER         ", dec1(d)},
+                 {"LENGTH                ", dec1(l)},
+                 {"INDUCTANCE IN ( nH )  ", dec2(L)}});
+}
+
+// The result of a length synthesis: the length found and the inductance it gives.
+void synthesisLine(TextConsole& c, float length, std::string_view unit, float reached) {
+  c.line();
+  c.text("L =");
+  c.number(dec1(length));
+  c.text(unit);
+  c.zone();
+  c.text("IND =");
+  c.number(dec2(reached));
+  c.text("nH");
+  c.newline();
+  c.line();
+}
+
+bool WireSynthesis(TextConsole& c) {
+  c.line();
+  float d = askPositive(c, "WIRE DIAMETER               ");
+  float L = askPositive(c, "INDUCTANCE IN  ( nH )       ");
+  LengthSynthesis s = wireLength(mmToMils(d), L);
+  float l = milsToMm(s.length);
+  c.color(Yellow);
+  bool ok = allFinite({l, s.reached});
+  if (ok) {
+    synthesisLine(c, l, "mm", s.reached);
+  } else {
+    outOfRange(c);
+  }
+  return finish(c, ok, "WANT HARD COPY    ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
+                {{"WIRE DIAMETER           ", dec1(d)},
+                 {"INDUCTANCE IN ( nH )    ", dec2(L)},
+                 {"LENGTH                  ", dec1(l)},
+                 {"INDUCTANCE IN ( nH )    ", dec2(s.reached)}});
+}
+
+// The strap's sides as the formulas want them: the thinner one first.
+void orderSides(float& t, float& w) {
+  if (t > w) std::swap(t, w);
+}
+
+bool StrapAnalysis(TextConsole& c) {
+  c.line();
+  float t = askPositive(c, "THICKNESS                ");
+  float w = askPositive(c, "WIDTH                        ");
+  float l = askPositive(c, "LENGTH                   ");
+  orderSides(t, w);
+  StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
+  float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
+  c.color(Yellow);
+  bool ok = allFinite({L});
+  if (ok) {
+    c.line();
+    valueLine(c, "INDUCTANCE IN ( nH )    ", dec2(L));
+  } else {
+    outOfRange(c);
+  }
+  return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
+                {{"THICKNESS              ", dec1(t)},
+                 {"WIDTH                  ", dec1(w)},
+                 {"LENGTH                 ", dec1(l)},
+                 {"INDUCTANCE IN ( nH )   ", dec2(L)}});
+}
+
+bool StrapSynthesis(TextConsole& c) {
+  c.line();
+  float t = askPositive(c, "THICKNESS                 ");
+  float w = askPositive(c, "WIDTH                     ");
+  float L = askPositive(c, "INDUCTANCE IN ( nH )      ");
+  orderSides(t, w);
+  StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
+  LengthSynthesis s = strapLength(shape.t, shape.w, shape.C, L);
+  float l = milsToMm(s.length);
+  c.color(Yellow);
+  bool ok = allFinite({l, s.reached});
+  if (ok) {
+    synthesisLine(c, l, "MM", s.reached);
+  } else {
+    outOfRange(c);
+  }
+  return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
+                {{"THICKNESS             ", dec1(t)},
+                 {"WIDTH                 ", dec1(w)},
+                 {"LENGTH                ", dec1(l)},
+                 {"INDUCTANCE IN ( nH )  ", dec2(s.reached)}});
+}
+
+bool CoilAnalysis(TextConsole& c) {
+  c.line();
+  float D = askPositive(c, "COIL DIAMETER               ");
+  float len = askPositive(c, "COIL LENGTH                 ");
+  float N = c.inputNumber("# OF TURNS                  ");
+  float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), N);
+  c.color(Yellow);
+  bool ok = allFinite({L});
+  if (ok) {
+    c.line();
+    valueLine(c, cp437("INDUCTANCE IN  ( µH )      "), dec2(L));
+    c.line();
+  } else {
+    outOfRange(c);
+  }
+  const std::string label = cp437("INDUCTANCE IN ( µH )  ");
+  return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
+                {{"COIL DIAMETER         ", dec1(D)},
+                 {"COIL LENGTH           ", dec1(len)},
+                 {"# OF TURNS            ", dec1(N)},
+                 {label, dec2(L)}});
+}
+
+bool CoilSynthesis(TextConsole& c) {
+  c.line();
+  float D = askPositive(c, "COIL DIAMETER              ");
+  float len = askPositive(c, "LENGTH                     ");
+  float L = askPositive(c, cp437("INDUCTANCE IN  ( µH )      "));
+  float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), L);
+  c.color(Yellow);
+  bool ok = allFinite({N});
+  if (ok) {
+    c.line();
+    valueLine(c, "# OF TURNS                ", dec1(N));
+    c.line();
+  } else {
+    outOfRange(c);
+  }
+  const std::string label = cp437("INDUCTANCE IN ( µH )   ");
+  return finish(c, ok, "WANT HARD COPY    ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES    ( Y OR N) ",
+                {{"COIL DIAMETER          ", dec1(D)},
+                 {"LENGTH                 ", dec1(len)},
+                 {label, dec2(L)},
+                 {"# OF TURNS             ", dec1(N)}});
+}
+
+// From the inductance: the line length that stands for it.
+bool LineSynthesis(TextConsole& c) {
+  c.line();
+  float Z0 = askPositive(c, cp437("Z0 OF LINE ( Ω )        "));
+  float f = askPositive(c, "FREQ IN ( MHz )         ");
+  float L = askPositive(c, "INDUCTANCE IN ( nH )    ");
+  LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), L);
+  c.color(Yellow);
+  bool ok = allFinite({r.x, r.n, r.Cs});
+  if (ok) {
+    c.line();
+    c.text("XL/Z0 =");
+    c.number(dec3(r.x));
+    c.zone();
+    c.line("   MUST BE << 1 FOR GOOD APPROX !");
+    c.text("SHUNT CAPACITOR         ");
+    c.number(dec1(r.Cs));
+    c.text("pF");
+    c.newline();
+    valueLine(c, "LENGTH IN WAVELENGTHS   ", dec2(r.n));
+  } else {
+    outOfRange(c);
+  }
+  const std::string z0Label = cp437("LINE Z0 ( Ω )                 ");
+  return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
+                {{z0Label, Z0},
+                 {"LENGTH IN WAVELENGTHS         ", dec2(r.n), "SHUNT CAP =", dec1(r.Cs)},
+                 {"INDUCTANCE IN  ( nH )         ", dec2(L)}});
+}
+
+// From the length in wavelengths: the inductance the line stands for.
+bool LineAnalysis(TextConsole& c) {
+  c.color(LightGreen);
+  c.line();
+  float Z0 = askPositive(c, cp437("Z0 OF LINE  ( Ω )       "));
+  float f = askPositive(c, "FREQ IN  ( MHz )        ");
+  float n = c.inputNumber("LENGTH IN WAVELENGTHS   ");
+  LineFromLength r = lineFromLength(Z0, mhzToHz(f), n);
+  c.color(Yellow);
+  bool ok = allFinite({r.X, r.L, r.Cs});
+  if (ok) {
+    c.line();
+    c.text("INDUCTANCE =");
+    c.number(dec2(r.L));
+    c.text("nH");
+    c.text("       REACTANCE =");
+    c.number(dec2(r.X));
+    c.text("       SHUNT CAP =");
+    c.number(dec1(r.Cs));
+    c.text("pF");
+    c.newline();
+  } else {
+    outOfRange(c);
+  }
+  const std::string z0Label = cp437("LINE Z0  ( Ω )         ");
+  return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
+                {{z0Label, Z0},
+                 {"LENGTH IN WAVELENGTHS  ", dec2(n), "SHUNT CAP =", dec1(r.Cs)},
+                 {"INDUCTANCE IN ( nH )   ", dec2(r.L), "REACTANCE =", dec2(r.X)}});
+}
+
+// One structure, from its dimensions notice, as long as the user wants
+// other values.
+void Structure(TextConsole& c, char choice) {
+  bool again = true;
+  while (again) {
+    switch (choice) {
+      case 'W':
+        again = AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS  ( A / S ) ", false) ? WireAnalysis(c) : WireSynthesis(c);
+        break;
+      case 'S':
+        again =
+            AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS  ( A / S )  ", true) ? StrapAnalysis(c) : StrapSynthesis(c);
+        break;
+      case 'C':
+        again =
+            AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS    ( A / S )  ", true) ? CoilAnalysis(c) : CoilSynthesis(c);
+        break;
+      default:
+        again =
+            AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS   ( A / S )  ", false) ? LineAnalysis(c) : LineSynthesis(c);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void Run(TextConsole& c) {
+  c.cls();
+  // Plain letter keys arrive in upper case, as the answers want them.
+  c.setCapsLock(true);
+  c.textMode();
+  c.cls();
+  TitleScreen(c);
+  for (;;) {
+    char choice = Menu(c);
+    if (choice == 'Q') return;
+    Structure(c, choice);
+  }
+}
+
+}  // namespace tormelix

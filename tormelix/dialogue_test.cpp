@@ -1,0 +1,350 @@
+#include "tormelix/dialogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/printer.hpp"
+#include "console/screen.hpp"
+#include "console/testing/scripted_terminal.hpp"
+#include "console/text_console.hpp"
+
+namespace tormelix {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::string utf8(const std::string& cp437Text) {
+  std::string out;
+  for (char ch : cp437Text) console::appendUtf8(out, static_cast<uint8_t>(ch));
+  return out;
+}
+
+// Caps Lock is on in this program: the scripts type plain lower-case letters
+// to answer in upper case, and a capital letter arrives in lower case.
+class InductanceDialogue : public testing::Test {
+ protected:
+  // Runs the program on the keys until they run out.
+  void run(const std::string& keys) {
+    term.keys(keys);
+    EXPECT_THROW(tormelix::Run(con), console::ScriptExhausted);
+  }
+  Rows rows(int from, int to) const {
+    Rows r;
+    for (int i = from; i <= to; ++i) r.push_back(screen.rowUtf8(i));
+    return r;
+  }
+  std::string screenText() const { return screen.dump(); }
+
+  console::ScriptedTerminal term;
+  console::Screen screen;
+  console::CapturePrinter printer;
+  console::TextConsole con{term, screen, printer};
+};
+
+TEST_F(InductanceDialogue, TitleScreenWithItsFrameWaitsForAKey) {
+  run("");
+  EXPECT_EQ(screen.row(6), "    * * * * * * * * * * * * >>>  INDUCTANCES  <<< * * * * * * * * * * * *");
+  EXPECT_EQ(screen.row(11), "    *           Program to calculate inductance V3.11 (9/1/86)          *");
+  for (int r = 7; r <= 21; ++r) {
+    EXPECT_EQ(screen.at(5, r).ch, '*') << r;
+    EXPECT_EQ(screen.at(73, r).ch, '*') << r;
+    EXPECT_EQ(screen.at(5, r).attr, 2) << r;
+  }
+  EXPECT_EQ(screen.at(5, 22).ch, ' ');
+  EXPECT_EQ(screen.at(34, 6).attr, 12);  // INDUCTANCES in light red
+  EXPECT_EQ(screen.at(17, 11).attr, 14);
+  EXPECT_EQ(screen.at(20, 13).attr, 10);
+  EXPECT_EQ(screen.at(12, 18).attr, 6);
+  EXPECT_EQ(screen.at(30, 20).attr, 6);
+  std::string all = screenText();
+  EXPECT_NE(all.find("rfcalc"), std::string::npos);
+  EXPECT_NE(all.find("2026"), std::string::npos);
+}
+
+TEST_F(InductanceDialogue, MenuAndItsChoicePrompt) {
+  run(" ");
+  EXPECT_EQ(rows(4, 16), (Rows{"              O  P  T  I  O  N  S :", "", "", "",
+                               "              < W >  STRAIGHT WIRE", "", "              < S >  STRAP", "",
+                               "              < C >  COIL", "", "              < M >  MICROSTRIP", "",
+                               "              < Q >  EXIT TO DOS"}));
+  EXPECT_EQ(screen.text(1, 21, 55), "            YOUR CHOICE     ( W / S / C / M / Q )      ");
+  EXPECT_EQ(screen.at(1, 4 + 4).attr, 10);
+  EXPECT_EQ(screen.at(13, 21).attr, 14);
+}
+
+TEST_F(InductanceDialogue, MenuRefusesOtherAnswersAndLowerCase) {
+  // A shifted W arrives as "w" and is not an answer; nor are other texts.
+  for (const char* answer : {"W", "x", "WIRE", "a", "\"W\""}) {
+    SCOPED_TRACE(answer);
+    console::ScriptedTerminal t;
+    console::Screen s;
+    console::TextConsole c(t, s, printer);
+    t.keys(std::string(" ") + answer + "\r");
+    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    EXPECT_EQ(s.row(4), "              O  P  T  I  O  N  S :");
+    EXPECT_EQ(s.cursorRow(), 21);
+    EXPECT_EQ(s.cursorCol(), 56);
+  }
+}
+
+TEST_F(InductanceDialogue, QEndsTheProgram) {
+  term.keys(" x\rq\r");
+  EXPECT_NO_THROW(tormelix::Run(con));
+  EXPECT_EQ(term.pending(), 0u);
+}
+
+TEST_F(InductanceDialogue, DimensionsNoticeAndAnalysisPrompt) {
+  run(" w\r");
+  EXPECT_EQ(rows(1, 8), (Rows{"", "", "", "", "All dimensions are consider in ( MM )", "", "", ""}));
+  EXPECT_EQ(screen.text(1, 9, 34), "ANALYSIS OR SYNTHESIS  ( A / S )  ");
+  EXPECT_EQ(screen.cursorCol(), 34);
+  EXPECT_EQ(screen.at(1, 5).attr, 12);
+  EXPECT_EQ(screen.at(1, 9).attr, 10);
+}
+
+// Wire and line section answer a wrong letter with the notice again; strap
+// and coil ask once more below.
+TEST_F(InductanceDialogue, WrongAnalysisAnswerWireRedrawsTheNotice) {
+  run(" w\rx\r");
+  EXPECT_EQ(screen.text(1, 9, 34), "ANALYSIS OR SYNTHESIS  ( A / S )  ");  // no X behind it
+  EXPECT_EQ(screen.row(10), "");
+  EXPECT_EQ(screen.cursorRow(), 9);
+}
+
+TEST_F(InductanceDialogue, WrongAnalysisAnswerLineSectionRedrawsTheNotice) {
+  run(" m\rA\r");  // a shifted A arrives as "a"
+  EXPECT_EQ(screen.row(9), "ANALYSIS OR SYNTHESIS   ( A / S )");
+  EXPECT_EQ(screen.row(10), "");
+}
+
+TEST_F(InductanceDialogue, WrongAnalysisAnswerStrapAndCoilAskBelow) {
+  struct {
+    const char* keys;
+    const char* prompt;
+  } cases[] = {{" s\rx\r", "ANALYSIS OR SYNTHESIS  ( A / S )  "},
+               {" c\rA\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
+  for (auto& k : cases) {
+    console::ScriptedTerminal t;
+    console::Screen s;
+    console::TextConsole c(t, s, printer);
+    t.keys(k.keys);
+    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    std::string p = k.prompt;
+    EXPECT_EQ(s.text(1, 9, static_cast<int>(p.size())), p);
+    EXPECT_NE(s.row(9).size(), p.size() - 1) << "the wrong answer stays on its row";
+    EXPECT_EQ(s.row(10), "");
+    EXPECT_EQ(s.text(1, 11, static_cast<int>(p.size())), p);
+    EXPECT_EQ(s.cursorRow(), 11);
+  }
+}
+
+struct BranchCase {
+  const char* name;
+  const char* keys;  // from the menu to the hard-copy answer
+  int firstRow;
+  Rows screen;
+  Rows printout;
+};
+
+// Every branch: its prompts, its result lines, its questions and its hard
+// copy, digit for digit.
+TEST_F(InductanceDialogue, EachBranchPromptsResultsAndHardCopy) {
+  const BranchCase cases[] = {
+      {"wire analysis",
+       "w\ra\r1\r100\ry\r",
+       10,
+       {"", "WIRE DIAMETER             1", "LENGTH                    100", "", "INDUCTANCE IN ( nH )      104.83", "",
+        "WANT HARD COPY   ( Y / N ) Y", "", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)"},
+       {"", "WIRE DIAMETER          1 ", "", "LENGTH                 100 ", "", "INDUCTANCE IN ( nH )   104.83 "}},
+      {"wire synthesis",
+       "w\rs\r1\r104.83\ry\r",
+       10,
+       {"", "WIRE DIAMETER               1", "INDUCTANCE IN  ( nH )       104.83", "", "L = 100 mm    IND = 104.84 nH",
+        "", "", "WANT HARD COPY    ( Y / N )  Y", "", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N)"},
+       {"", "WIRE DIAMETER            1 ", "", "INDUCTANCE IN ( nH )     104.83 ", "", "LENGTH                   100 ", "",
+        "INDUCTANCE IN ( nH )     104.84 "}},
+      {"strap analysis, sides put in order",
+       "s\ra\r5\r1\r50\ry\r",
+       10,
+       {"", "THICKNESS                5", "WIDTH                        1", "LENGTH                   50", "",
+        "INDUCTANCE IN ( nH )     33.15", "", "WANT HARD COPY  ( Y / N )  Y", "",
+        "DO YOU WANT TO TRY OTHER VALUES ( Y OR N )"},
+       {"", "THICKNESS               1 ", "", "WIDTH                   5 ", "", "LENGTH                  50 ", "",
+        "INDUCTANCE IN ( nH )    33.15 "}},
+      {"strap analysis at the 0.1 ratio",
+       "s\ra\r1\r10\r100\ry\r",
+       10,
+       {"", "THICKNESS                1", "WIDTH                        10", "LENGTH                   100", "",
+        "INDUCTANCE IN ( nH )     68.03"},  // 68.05 with the shape term 0.002
+       {"", "THICKNESS               1 ", "", "WIDTH                   10 ", "", "LENGTH                  100 ", "",
+        "INDUCTANCE IN ( nH )    68.03 "}},
+      {"strap synthesis",
+       "s\rs\r5\r1\r50\ry\r",
+       10,
+       {"", "THICKNESS                 5", "WIDTH                     1", "INDUCTANCE IN ( nH )      50", "",
+        "L = 68.8 MM   IND = 50 nH", "", "", "WANT HARD COPY   ( Y / N ) Y", "",
+        "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N)"},
+       {"", "THICKNESS              1 ", "", "WIDTH                  5 ", "", "LENGTH                 68.8 ", "",
+        "INDUCTANCE IN ( nH )   50 "}},
+      {"coil analysis",
+       "c\ra\r10\r20\r10\ry\r",
+       10,
+       {"", "COIL DIAMETER               10", "COIL LENGTH                 20", "# OF TURNS                  10", "",
+        "INDUCTANCE IN  ( µH )       .4", "", "", "WANT HARD COPY   ( Y / N ) Y", "",
+        "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N)"},
+       {"", "COIL DIAMETER          10 ", "", "COIL LENGTH            20 ", "", "# OF TURNS             10 ", "",
+        "INDUCTANCE IN ( µH )   .4 "}},
+      {"coil synthesis",
+       "c\rs\r10\r20\r.4\ry\r",
+       10,
+       {"", "COIL DIAMETER              10", "LENGTH                     20", "INDUCTANCE IN  ( µH )      .4", "",
+        "# OF TURNS                 10", "", "", "WANT HARD COPY    ( Y / N ) Y", "",
+        "DO YOU WANT TO TRY OTHER VALUES    ( Y OR N)"},
+       {"", "COIL DIAMETER           10 ", "", "LENGTH                  20 ", "", "INDUCTANCE IN ( µH )    .4 ", "",
+        "# OF TURNS              10 "}},
+      {"line section from inductance",
+       "m\rs\r50\r100\r10\ry\r",
+       10,
+       {"", "Z0 OF LINE ( Ω )        50", "FREQ IN ( MHz )         100", "INDUCTANCE IN ( nH )    10", "",
+        "XL/Z0 = .126     MUST BE << 1 FOR GOOD APPROX !", "SHUNT CAPACITOR          2 pF",
+        "LENGTH IN WAVELENGTHS    .02", "", "WANT HARD COPY   ( Y / N ) Y", "",
+        "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N)"},
+       {"", "LINE Z0 ( Ω )                  50 ", "", "LENGTH IN WAVELENGTHS          .02        SHUNT CAP = 2 ", "",
+        "INDUCTANCE IN  ( nH )          10 "}},
+      {"line section from length",
+       "m\ra\r50\r100\r.125\ry\r",
+       10,
+       {"", "Z0 OF LINE  ( Ω )       50", "FREQ IN  ( MHz )        100", "LENGTH IN WAVELENGTHS   .125", "",
+        "INDUCTANCE = 79.58 nH       REACTANCE = 50        SHUNT CAP = 12.5 pF", "", "WANT HARD COPY  ( Y / N )  Y",
+        "", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)"},
+       {"", "LINE Z0  ( Ω )          50 ", "", "LENGTH IN WAVELENGTHS   .13               SHUNT CAP = 12.5 ", "",
+        "INDUCTANCE IN ( nH )    79.58             REACTANCE = 50 "}},
+  };
+  for (const BranchCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    console::ScriptedTerminal t;
+    console::Screen s;
+    console::CapturePrinter p;
+    console::TextConsole c(t, s, p);
+    t.keys(std::string(" ") + k.keys);
+    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    Rows got;
+    for (int r = k.firstRow; r < k.firstRow + static_cast<int>(k.screen.size()); ++r) got.push_back(s.rowUtf8(r));
+    EXPECT_EQ(got, k.screen);
+    ASSERT_EQ(p.jobs.size(), 1u);
+    Rows printed;
+    for (const std::string& line : p.lines()) printed.push_back(utf8(line));
+    EXPECT_EQ(printed, k.printout);
+    EXPECT_EQ(p.jobs[0].bytes.substr(p.jobs[0].bytes.size() - 2), "\r\n");
+  }
+}
+
+TEST_F(InductanceDialogue, ResultsAndQuestionsInTheirColours) {
+  run(" w\ra\r1\r100\r");
+  EXPECT_EQ(screen.at(1, 11).attr, 10);  // prompts
+  EXPECT_EQ(screen.at(1, 14).attr, 14);  // result
+  EXPECT_EQ(screen.at(1, 16).attr, 11);  // hard-copy question
+}
+
+TEST_F(InductanceDialogue, NoHardCopyUnlessY) {
+  run(" w\ra\r1\r100\rn\r");
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_EQ(screen.row(18), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
+}
+
+TEST_F(InductanceDialogue, TryAgainReturnsToTheSameStructure) {
+  run(" c\ra\r10\r20\r10\r\ry\r");
+  EXPECT_EQ(screen.row(5), "All dimensions are consider in ( MM )");
+  EXPECT_EQ(screen.row(9), "ANALYSIS OR SYNTHESIS    ( A / S )");
+  EXPECT_EQ(screen.row(11), "");
+}
+
+TEST_F(InductanceDialogue, AnythingButYAtTryAgainGoesToTheMenu) {
+  run(" w\ra\r1\r100\r\rY\r");  // a shifted Y arrives as "y"
+  EXPECT_EQ(screen.row(4), "              O  P  T  I  O  N  S :");
+  EXPECT_EQ(screen.cursorRow(), 21);
+}
+
+// Zero or negative values leave the formulas without a value: refused at
+// their prompt, which is asked again.
+TEST_F(InductanceDialogue, ZeroAndNegativeEntriesAreAskedAgain) {
+  run(" w\ra\r0\r-1\r\r1\r-100\r100\r");
+  EXPECT_EQ(rows(11, 20), (Rows{"WIRE DIAMETER             0", "Redo from start", "WIRE DIAMETER             -1",
+                                "Redo from start", "WIRE DIAMETER", "Redo from start", "WIRE DIAMETER             1",
+                                "LENGTH                    -100", "Redo from start", "LENGTH                    100"}));
+  EXPECT_EQ(screen.row(22), "INDUCTANCE IN ( nH )      104.83");
+}
+
+TEST_F(InductanceDialogue, EveryGuardedPromptRefusesZero) {
+  struct {
+    const char* keys;  // up to and including the zero
+    int redoRow;
+  } cases[] = {
+      {"w\rs\r0\r", 12},         {"w\rs\r1\r0\r", 13},         {"s\ra\r0\r", 12},
+      {"s\ra\r1\r0\r", 13},      {"s\ra\r1\r5\r0\r", 14},      {"s\rs\r1\r5\r0\r", 14},
+      {"c\ra\r0\r", 12},         {"c\ra\r10\r0\r", 13},        {"c\rs\r10\r20\r0\r", 14},
+      {"m\rs\r0\r", 12},         {"m\rs\r50\r0\r", 13},        {"m\rs\r50\r100\r0\r", 14},
+      {"m\ra\r50\r0\r", 13},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.keys);
+    console::ScriptedTerminal t;
+    console::Screen s;
+    console::TextConsole c(t, s, printer);
+    t.keys(std::string(" ") + k.keys);
+    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    EXPECT_EQ(s.row(k.redoRow), "Redo from start");
+    EXPECT_EQ(s.text(1, k.redoRow + 1, 10), s.text(1, k.redoRow - 1, 10)) << "the same prompt again";
+  }
+}
+
+// Values the single-precision formulas cannot hold give a message, never
+// inf or NaN, and no hard-copy question.
+TEST_F(InductanceDialogue, ResultsOutOfRangeAreNotShown) {
+  const char* cases[] = {
+      "w\ra\r1\r1e37\r",          // the length in mils overflows
+      "w\ra\r1e-40\r1e38\r",      // so does the inductance
+      "w\rs\r1\r3e38\r",          // the length found overflows
+      "s\rs\r1\r1\r3e38\r",
+      "c\ra\r1e30\r1e30\r1e30\r",
+      "c\rs\r1e-20\r1e20\r1\r",  // the coil constant underflows to zero
+      "m\ra\r1e38\r1\r.24\r",    // the reactance overflows
+      "m\rs\r1\r3e38\r1\r",      // the frequency in Hz overflows
+  };
+  for (const char* keys : cases) {
+    SCOPED_TRACE(keys);
+    console::ScriptedTerminal t;
+    console::Screen s;
+    console::TextConsole c(t, s, printer);
+    t.keys(std::string(" ") + keys);
+    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    std::string all = s.dump();
+    EXPECT_NE(all.find("VALUES OUT OF RANGE - NO RESULT"), std::string::npos);
+    EXPECT_EQ(all.find("WANT HARD COPY"), std::string::npos);
+    EXPECT_NE(all.find("DO YOU WANT TO TRY OTHER VALUES"), std::string::npos);
+    for (const char* bad : {"inf", "INF", "nan", "NAN"}) EXPECT_EQ(all.find(bad), std::string::npos) << bad;
+  }
+}
+
+TEST_F(InductanceDialogue, PrinterNotAvailableSaysSoWaitsAndGoesOn) {
+  printer.succeed = false;
+  run(" w\ra\r1\r100\ry\r");
+  EXPECT_EQ(printer.jobs.size(), 1u);
+  EXPECT_EQ(screen.row(17), "PRINTER NOT AVAILABLE - PRESS ANY KEY");
+  EXPECT_EQ(screen.row(19), "");  // waiting for the key
+
+  console::ScriptedTerminal t;
+  console::Screen s;
+  console::CapturePrinter refusing;
+  refusing.succeed = false;
+  console::TextConsole c(t, s, refusing);
+  t.keys(" w\ra\r1\r100\ry\rx");
+  EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+  EXPECT_EQ(s.row(17), "PRINTER NOT AVAILABLE - PRESS ANY KEY");
+  EXPECT_EQ(s.row(19), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
+}
+
+}  // namespace
+}  // namespace tormelix
