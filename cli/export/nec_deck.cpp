@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "yagi/yagi_design.hpp"
+#include "qelvo/design.hpp"
 
 namespace rfexport {
 
@@ -47,7 +47,7 @@ std::string Card(const char* mnemonic, std::initializer_list<int> ints, std::ini
 }
 
 // A value shown in tenths of a mm, as the decimal number the screen shows.
-double Tenths(float v) { return std::round(static_cast<double>(yagi::RoundTo(v, 10)) * 10) / 10; }
+double Tenths(float v) { return std::round(static_cast<double>(qelvo::RoundTo(v, 10)) * 10) / 10; }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ std::string NecDeck(const NecAntenna& antenna) {
 }
 
 std::optional<QelvoModel> QelvoAntenna(const QelvoEntry& e) {
-  using namespace yagi;
+  using namespace qelvo;
   if (!UsableFrequency(e.frequency) || !(e.elements >= 9 && e.elements <= 40) || !(e.boomDiameter >= 0) ||
       BoomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !(e.dipoleDiameter > 0) ||
       !(e.elementDiameter > 0))

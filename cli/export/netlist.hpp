@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "picell/cell_design.hpp"
-#include "pimatch/synthesis.hpp"
-#include "pinet/pi_design.hpp"
-#include "vhfamp/matching.hpp"
+#include "picell/design.hpp"
+#include "pimatch/design.hpp"
+#include "pinet/design.hpp"
+#include "vhfamp/design.hpp"
 
 namespace rfexport {
 
