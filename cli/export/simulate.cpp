@@ -1,5 +1,6 @@
 #include "cli/export/simulate.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -38,11 +39,19 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The first line that says what went wrong, for a one-line message.
+// The line that says what went wrong, for a one-line message: the first that
+// speaks of an error, else the first that is not blank.
 std::string FirstLine(const std::string& text, const std::string& fallback) {
-  for (const auto& l : Lines(text))
-    if (!Words(l).empty()) return l.size() > 160 ? l.substr(0, 160) : l;
-  return fallback;
+  std::string first;
+  for (const auto& l : Lines(text)) {
+    if (Words(l).empty()) continue;
+    std::string lower = l;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string trimmed = l.substr(l.find_first_not_of(" \t"));
+    if (lower.find("error") != std::string::npos) return trimmed.substr(0, 160);
+    if (first.empty()) first = trimmed.substr(0, 160);
+  }
+  return first.empty() ? fallback : first;
 }
 
 struct Sample {
@@ -191,27 +200,43 @@ bool ReadSpiceOutput(const std::string& output, SpiceFigures& f, std::string& er
   return true;
 }
 
-NecSimulation SimulateNec(const std::string& deck, const SimOptions& options) {
-  NecSimulation sim;
-  const std::string tool = FindOnPath("nec2c");
+namespace {
+
+// Finds and runs a simulator; false, with the status and message set, when it
+// is missing or did not run to its end.
+bool RunSimulator(const std::string& name, const std::vector<std::string>& args,
+                  const std::vector<std::pair<std::string, std::string>>& files, const std::string& outputFile,
+                  const SimOptions& options, SimStatus& status, std::string& message, ToolRun& run) {
+  const std::string tool = FindOnPath(name);
   if (tool.empty()) {
-    sim.status = SimStatus::Missing;
-    sim.message = MissingMessage("nec2c");
-    return sim;
+    status = SimStatus::Missing;
+    message = MissingMessage(name);
+    return false;
   }
-  ToolRun run = RunTool(tool, {"-i", "{dir}/antenna.nec", "-o", "{dir}/antenna.out"}, {{"antenna.nec", deck}},
-                        "antenna.out", options.timeoutSeconds);
+  run = RunTool(tool, args, files, outputFile, options.timeoutSeconds);
+  status = SimStatus::Failed;
   if (!run.started) {
-    sim.message = run.failure;
-    return sim;
+    message = run.failure;
+    return false;
   }
   if (run.timedOut) {
-    sim.message = "nec2c did not finish within " + std::to_string(static_cast<int>(options.timeoutSeconds)) + " s";
-    return sim;
+    message = name + " did not finish within " + std::to_string(static_cast<int>(options.timeoutSeconds)) + " s";
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+NecSimulation SimulateNec(const std::string& deck, const SimOptions& options) {
+  NecSimulation sim;
+  ToolRun run;
+  if (!RunSimulator("nec2c", {"-i", "{dir}/antenna.nec", "-o", "{dir}/antenna.out"}, {{"antenna.nec", deck}},
+                    "antenna.out", options, sim.status, sim.message, run))
+    return sim;
   std::string error;
   if (!ReadNecOutput(run.output, sim.figures, error)) {
-    sim.message = run.exitStatus != 0 ? "nec2c failed: " + FirstLine(run.errorOutput + run.output, error) : error;
+    sim.message = "nec2c failed: " + FirstLine(run.errorOutput + run.output, error);
     return sim;
   }
   sim.status = SimStatus::Ok;
@@ -220,21 +245,10 @@ NecSimulation SimulateNec(const std::string& deck, const SimOptions& options) {
 
 SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options) {
   SpiceSimulation sim;
-  const std::string tool = FindOnPath("ngspice");
-  if (tool.empty()) {
-    sim.status = SimStatus::Missing;
-    sim.message = MissingMessage("ngspice");
+  ToolRun run;
+  if (!RunSimulator("ngspice", {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options, sim.status,
+                    sim.message, run))
     return sim;
-  }
-  ToolRun run = RunTool(tool, {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options.timeoutSeconds);
-  if (!run.started) {
-    sim.message = run.failure;
-    return sim;
-  }
-  if (run.timedOut) {
-    sim.message = "ngspice did not finish within " + std::to_string(static_cast<int>(options.timeoutSeconds)) + " s";
-    return sim;
-  }
   std::string error;
   if (!ReadSpiceOutput(run.output, sim.figures, error)) {
     sim.message = "ngspice failed: " + FirstLine(run.errorOutput, error);

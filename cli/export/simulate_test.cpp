@@ -145,14 +145,17 @@ TEST(SimulateSpice, InputThatIsNoNetlistFailsWithAMessage) {
   REQUIRE_TOOL("ngspice");
   SpiceSimulation s = SimulateSpice("* nothing\nR1 a\n.end\n");
   EXPECT_EQ(s.status, SimStatus::Failed);
-  EXPECT_FALSE(s.message.empty());
+  EXPECT_EQ(s.message.rfind("ngspice failed: ", 0), 0u) << s.message;
+  s = SimulateSpice("* bad value\nVS src 0 AC 1\nR1 src in 50\nC1 in 0 foo\nR2 in 0 50\n.end\n");
+  EXPECT_EQ(s.status, SimStatus::Failed);
+  EXPECT_NE(s.message.find("rror on line 4"), std::string::npos) << s.message;
 }
 
 TEST(SimulateNec, InputThatIsNoDeckFailsWithAMessage) {
   REQUIRE_TOOL("nec2c");
   NecSimulation s = SimulateNec("CM nothing\nCE\nEN\n");
   EXPECT_EQ(s.status, SimStatus::Failed);
-  EXPECT_FALSE(s.message.empty());
+  EXPECT_EQ(s.message, "nec2c failed: GEOMETRY DATA CARD ERROR");
 }
 
 // The exported values match in the simulator: VSWR 1 at F, to 0.1 %.
