@@ -1,4 +1,5 @@
-# Two commands do everything: `make run` builds the suite and starts it,
+# Two commands do everything, each first installing the Debian packages it
+# lacks (scripts/install-deps): `make run` builds the suite and starts it,
 # `make test` builds it twice (plain, and with the address and undefined
 # behaviour sanitizers), runs every test in both builds, and runs each fuzzer
 # for a few seconds.
@@ -7,29 +8,44 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 PROGRAM ?= rfcalc
 
-.PHONY: all build build-asan run test test-plain test-asan test-fuzz clean package
+.PHONY: all build build-tests build-asan run test test-plain test-asan test-fuzz clean package deps-run deps-test
 
 all: build
 
-build:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# What each target needs from the system, installed first when it is missing.
+deps-run:
+	@scripts/install-deps run
+deps-test:
+	@scripts/install-deps test
+
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The programs alone: a first configuration leaves the tests out, so running
+# needs no test libraries; a tree that has the tests keeps them.
+build: deps-run
+	@[ -f $(BUILD)/Makefile ] || $(CONFIGURE) -DRFCALC_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target programs
+
+build-tests: deps-test
+	@[ -f $(BUILD)/Makefile ] && grep -qs '^RFCALC_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  $(CONFIGURE) -DRFCALC_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-build-asan:
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRFCALC_SANITIZE=ON >/dev/null
+build-asan: deps-test
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRFCALC_SANITIZE=ON -DRFCALC_TESTS=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
 	@./$(BUILD)/bin/$(PROGRAM)
 
-test-plain: build
+test-plain: build-tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # The fuzzers, briefly: a short bounded run of each as part of every test run.
-test-fuzz:
+test-fuzz: deps-test
 	@FUZZ_SECONDS=10 JOBS=$(JOBS) bash console/fuzz/run.sh
 
 test: test-plain test-asan test-fuzz

@@ -1,11 +1,13 @@
 #!/bin/sh
-# check_install.sh BUILD install|package
+# check_install.sh BUILD install|package HELPER
 # install: `cmake --install` into a scratch prefix; package: build the Debian
 # package and unpack it into a scratch root. Either way every program and its
-# manual page must be there, and each page must render.
+# manual page must be there, and each page must render; the print helper too
+# when HELPER is 1 (a build with the CUPS headers).
 set -eu
 build=$1
 mode=$2
+helper=${3:-1}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 programs="qelvo tormelix pimatch coilhelix picell pinet vhfamp rfcalc"
@@ -35,7 +37,7 @@ for p in $programs; do
   fi
 done
 # The print helper of qelvo and tormelix, found beside them or in libexec.
-if [ ! -x "$scratch/usr/libexec/rfcalc/rfcalc-print" ]; then
+if [ "$helper" = 1 ] && [ ! -x "$scratch/usr/libexec/rfcalc/rfcalc-print" ]; then
   echo "missing the print helper"
   status=1
 fi

@@ -18,6 +18,10 @@
 #include "console/text_console.hpp"
 #include "qelvo/dialogue.hpp"
 
+#ifndef HAVE_PRINT_HELPER
+#define HAVE_PRINT_HELPER 0  // built without the CUPS headers
+#endif
+
 namespace {
 
 std::string run(const std::string& cmd) {
@@ -40,7 +44,7 @@ class PrintService : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { startService(); }
   static void startService() {
-    if (access("/usr/sbin/cupsd", X_OK) != 0 || geteuid() != 0) return;
+    if (!HAVE_PRINT_HELPER || access("/usr/sbin/cupsd", X_OK) != 0 || geteuid() != 0) return;
     if (dir_.empty()) {
       char tmpl[] = "/tmp/rfcalc-cups-XXXXXX";
       if (!mkdtemp(tmpl)) return;
@@ -60,6 +64,7 @@ class PrintService : public ::testing::Test {
     unsetenv("CUPS_SERVER");
   }
   void SetUp() override {
+    if (!HAVE_PRINT_HELPER) GTEST_SKIP() << "built without the print helper";
     if (!running_) GTEST_SKIP() << "no print service can be started here (needs cupsd and root)";
     std::remove((dir_ + "/out/printed.txt").c_str());
   }
@@ -93,14 +98,24 @@ TEST_F(PrintService, OnePrintoutIsOneTextJob) {
   EXPECT_EQ(printed(want.size()), want);
 }
 
-TEST_F(PrintService, WithoutAServiceTheProgramSaysSoAndGoesOn) {
-  stopService();
+// A printout that cannot be sent: the program's message, a key, and it goes on.
+void expectNoPrinter() {
   std::string screen = run("printf 'x' | " + binary("printdemo"));
   EXPECT_NE(screen.find("no printer\nafter\n"), std::string::npos) << screen;
   screen = run("printf ' w\\ra\\r1\\r100\\ry\\r' | " + binary("tormelix"));
   EXPECT_NE(screen.find("PRINTER NOT AVAILABLE - PRESS ANY KEY"), std::string::npos) << screen;
   EXPECT_NE(screen.find("INDUCTANCE IN ( nH )      104.83"), std::string::npos) << screen;
+}
+
+TEST_F(PrintService, WithoutAServiceTheProgramSaysSoAndGoesOn) {
+  stopService();
+  expectNoPrinter();
   startService();
+}
+
+TEST(NoPrintHelper, EveryPrintoutEndsInTheNoPrinterMessage) {
+  if (HAVE_PRINT_HELPER) GTEST_SKIP() << "built with the print helper";
+  expectNoPrinter();
 }
 
 // What a printout becomes on its way to the printer: CP437 glyphs as UTF-8.
