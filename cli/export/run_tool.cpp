@@ -112,15 +112,11 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
   posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  // Its own process group, so that a child it starts is stopped with it.
-  posix_spawnattr_setpgroup(&attr, 0);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  // The child stays in the caller's process group, so that a Ctrl-C at the
+  // terminal stops it too.
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, cargv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
   if (rc != 0) {
     run.failure = "cannot start " + program + ": " + std::strerror(rc);
     return run;
@@ -138,7 +134,6 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
       return run;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      kill(-pid, SIGKILL);
       kill(pid, SIGKILL);
       while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
       }
