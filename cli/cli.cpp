@@ -97,12 +97,17 @@ void PrintProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
       << p.example << '\n';
 }
 
-Format ParseFormat(const std::string& f) {
+Format ParseFormat(const std::string& f, const Command& c, std::string_view program) {
   if (f == "text") return Format::Text;
   if (f == "json") return Format::Json;
   if (f == "csv") return Format::Csv;
   if (f == "screen") return Format::Screen;
-  if (f == "nec" || f == "spice") throw Usage{"--format " + f + ": not built in this version"};
+  if (f == "nec" || f == "spice") {
+    if (c.exportFormat != f)
+      throw Usage{"--format " + f + ": rfcalc " + std::string(program) + " has " +
+                  (c.exportFormat.empty() ? std::string("no export") : "--format " + std::string(c.exportFormat))};
+    return f == "nec" ? Format::Nec : Format::Spice;
+  }
   throw Usage{"--format " + f + ": unknown format; allowed: text, json, csv, screen, nec, spice"};
 }
 
@@ -178,8 +183,9 @@ std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, c
 
 class Runner {
  public:
-  Runner(const ProgramSpec& p, const Command& c, Format f, std::ostream& out, std::ostream& err)
-      : program_(p), command_(c), writer_(out, f, ColumnsOf(c)), err_(err) {}
+  Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, std::ostream& out, std::ostream& err)
+      : program_(p), command_(c), format_(f), simulate_(simulate), writer_(out, f, ColumnsOf(c)), out_(out),
+        err_(err) {}
 
   // One design; `where` prefixes its messages (a batch file's line).
   void Design(const Given& given, const std::string& where) {
@@ -206,6 +212,27 @@ class Runner {
       if (status_ == 0) status_ = 1;
       r.results.clear();
     }
+    const bool exporting = format_ == Format::Nec || format_ == Format::Spice;
+    if (r.solved && r.exporter && (exporting || simulate_)) {
+      const Export e = r.exporter(simulate_);
+      if (!e.ok) {
+        r.solved = false;
+        r.failure = e.error;
+        if (status_ == 0) status_ = 1;
+      } else if (exporting) {
+        out_ << e.text;
+      }
+      if (!e.message.empty()) err_ << where << "rfcalc " << program_.name << ": " << e.message << '\n';
+      r.results.insert(r.results.end(), e.simulated.begin(), e.simulated.end());
+    }
+    if (exporting) {
+      // Nothing to export: say why, as the other formats would.
+      if (!r.solved) err_ << where << "rfcalc " << program_.name << ": no solution: " << r.failure << '\n';
+      if (!simulate_) return;
+      // With --simulate the figures follow the deck as text.
+      Writer(out_, Format::Text, ColumnsOf(command_)).Write(r);
+      return;
+    }
     writer_.Write(r);
   }
 
@@ -214,7 +241,10 @@ class Runner {
  private:
   const ProgramSpec& program_;
   const Command& command_;
+  Format format_;
+  bool simulate_;
   Writer writer_;
+  std::ostream& out_;
   std::ostream& err_;
   int status_ = 0;
 };
@@ -347,11 +377,11 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
       if (!FindOption(*c, name))
         throw Usage{"--" + name + ": not an option of rfcalc " + std::string(p->name) +
                     (c->name.empty() ? "" : " " + std::string(c->name)) + " (see --help)"};
-    const Format f = ParseFormat(format);
-    if (simulate) throw Usage{"--simulate: not built in this version"};
+    const Format f = ParseFormat(format, *c, p->name);
+    if (simulate && c->exportFormat.empty()) throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
     if (!batch.empty() && !sweep.empty()) throw Usage{"--batch and --sweep: one at a time"};
 
-    Runner run(*p, *c, f, out, err);
+    Runner run(*p, *c, f, simulate, out, err);
     if (!batch.empty()) return Batch(run, *c, given, batch, in, err);
     if (!sweep.empty()) {
       auto [name, values] = SweepValues(*c, sweep);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -310,10 +311,43 @@ TEST(Help, ListsOptionsWithUnitsRangesAndDefaults) {
     EXPECT_NE(t.out.find(cmd), std::string::npos) << cmd;
 }
 
-TEST(Exports, AnswerNotBuiltUntilTheyAre) {
-  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --format spice");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.out, "");
+TEST(Exports, TheDesignsOwnValuesForTheSimulators) {
+  Result spice = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --format spice");
+  EXPECT_EQ(spice.code, 0) << spice.err;
+  EXPECT_NE(spice.out.find("C1 in 0 1.20938050907042e-10"), std::string::npos) << spice.out;
+  Result nec = Rfcalc("qelvo --freq 144 --elements 9 --boom 20 --type 1 --dipole 10 --element 6 --format nec");
+  EXPECT_EQ(nec.code, 0) << nec.err;
+  EXPECT_EQ(nec.out.rfind("CM ", 0), 0u);
+  EXPECT_NE(nec.out.find("\nEN"), std::string::npos);
+  // A design without a solution has nothing to export.
+  Result none = Rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format spice");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_NE(none.err.find("no solution"), std::string::npos);
+  for (const char* args : {"tormelix wire --diameter 1 --length 100 --format spice",
+                           "pinet --rs 2000 --q 12 --freq 7 --format nec", "coilhelix coil --freq 1 --inductance 1 "
+                                                                         "--diameter 1 --length 1 --simulate"}) {
+    Result r = Rfcalc(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+  }
+}
+
+TEST(Simulate, WithoutTheSimulatorOneLineNamesThePackage) {
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate");
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("C1 = 120.938050907 pF"), std::string::npos);
+  EXPECT_EQ(r.err, "rfcalc pinet: ngspice is not installed (not found on PATH): install the Debian package ngspice\n");
+}
+
+TEST(Simulate, FiguresFollowTheDesignsOwn) {
+  if (system("command -v ngspice >/dev/null 2>&1") != 0) GTEST_SKIP() << "ngspice is not installed";
+  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format json");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"L1\":4.77937383104,\"sim_vswr_f\":1,"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ std::string Number(const Field& f) {
   switch (f.digits) {
     case Digits::Float: return Shortest(static_cast<float>(f.value));
     case Digits::Whole: return General(f.value, 17);
+    case Digits::Simulated: return General(f.value, 6);
     case Digits::Real48: break;
   }
   return ShortestReal48(f.value);
@@ -128,6 +129,8 @@ void Writer::Write(const Report& r) {
     case Format::Json: Json(r); break;
     case Format::Csv: Csv(r); break;
     case Format::Screen: Screen(r); break;
+    case Format::Nec:
+    case Format::Spice: break;  // the exports are written by the caller
   }
   ++written_;
 }

@@ -11,7 +11,7 @@
 
 namespace cli {
 
-enum class Format { Text, Json, Csv, Screen };
+enum class Format { Text, Json, Csv, Screen, Nec, Spice };
 
 // The fewest digits that give back exactly the value of its number type.
 std::string Number(const Field& f);

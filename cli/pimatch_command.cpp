@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/command.hpp"
+#include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "pimatch/sweep.hpp"
 #include "pimatch/design.hpp"
@@ -20,14 +21,14 @@ Real48 Positive(Inputs& in, std::string_view name) {
   return v;
 }
 
-pimatch::Design Design(Inputs& in, Report& out) {
-  pimatch::DesignInputs d;
+pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
   d.Ra = Positive(in, "ra");
   d.Rl = Positive(in, "rl");
   d.F1 = Positive(in, "f1");
   d.F2 = Positive(in, "f2");
   d.Cs = Positive(in, "cs");
   const pimatch::Design r = pimatch::Synthesize(d);
+  out.exporter = [d](bool simulate) { return SpiceExport({{"", rfexport::PimatchNetwork(d)}}, simulate); };
 
   std::string first = "Capacitance at the source end:  ";
   std::string second = "Capacitance at the load end:    ";
@@ -64,10 +65,14 @@ pimatch::Design Design(Inputs& in, Report& out) {
   return r;
 }
 
-void RunDesign(Inputs& in, Report& out) { Design(in, out); }
+void RunDesign(Inputs& in, Report& out) {
+  pimatch::DesignInputs d;
+  Design(in, out, d);
+}
 
 void RunSweep(Inputs& in, Report& out) {
-  const pimatch::Design d = Design(in, out);
+  pimatch::DesignInputs inputs;
+  const pimatch::Design d = Design(in, out, inputs);
   Real48 Fs = Positive(in, "start");
   Real48 St = Positive(in, "step");
   const Real48 steps = in.Real("steps");
@@ -76,6 +81,11 @@ void RunSweep(Inputs& in, Report& out) {
   const int N = console::trunc(steps);
   const Real48 Qu = Positive(in, "qu");
   if (!out.solved) return;
+  // The export covers the sweep's band, from its first row to its last.
+  const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
+  out.exporter = [inputs, first, last](bool simulate) {
+    return SpiceExport({{"", rfexport::PimatchNetwork(inputs, first, last)}}, simulate);
+  };
 
   out.screen.push_back("");
   out.screen.push_back(At(10, "f [MHz]      VSWR      Norm. Delay   Loss [dB]"));
@@ -134,14 +144,16 @@ ProgramSpec PimatchSpec() {
             {},
             RunDesign,
             "C1 is on the side of the larger impedance: C1_end says which end that is. The stray\n"
-            "capacitance is taken off the capacitor at the source end."},
+            "capacitance is taken off the capacitor at the source end.",
+            "spice"},
            {"sweep",
             "the network, then VSWR, normalised delay and loss over frequency",
             SweepOptions(),
             kDesignResults,
             {{"f", "MHz"}, {"VSWR", ""}, {"delay", ""}, {"loss", "dB"}},
             RunSweep,
-            "A value the arithmetic cannot give (far above the band) is left empty."}},
+            "A value the arithmetic cannot give (far above the band) is left empty.",
+            "spice"}},
           "rfcalc pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100"};
 }
 

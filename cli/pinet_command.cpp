@@ -1,6 +1,7 @@
 // pinet and picell on the command line: a Pi network, and the Pi and Pi-L
 // cells, between a source and a load resistance for a loaded Q.
 #include "cli/command.hpp"
+#include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "picell/design.hpp"
 #include "pinet/design.hpp"
@@ -39,6 +40,7 @@ void RunPinet(Inputs& in, Report& out) {
   p.RL = Positive(in, "rl");
   p.Q = Positive(in, "q");
   const Real48 f = Positive(in, "freq");
+  out.exporter = [p, f](bool simulate) { return SpiceExport({{"", rfexport::PinetNetwork(p, f)}}, simulate); };
   const pinet::PiReactanceResult r = pinet::PiReactances(p);
   pinet::Components k;
   if (r.solvable) k = pinet::ComponentValues(r.x, f);
@@ -89,6 +91,7 @@ void RunPicell(Inputs& in, Report& out, picell::CellKind kind) {
   }
   c.Q = Positive(in, "q");
   const Real48 f = Positive(in, "freq");
+  out.exporter = [c, f](bool simulate) { return SpiceExport({{"", rfexport::PicellNetwork(c, f)}}, simulate); };
   const picell::CellReactanceResult r = picell::CellReactances(c);
   const pinet::Components k = r.solvable ? pinet::ComponentValues(r.x, f) : pinet::Components{};
 
@@ -133,7 +136,8 @@ ProgramSpec PinetSpec() {
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}},
             {},
             RunPinet,
-            "C1 is across the source, C2 across the load. Rs/RL above Q*Q + 1 has no solution (exit 1)."}},
+            "C1 is across the source, C2 across the load. Rs/RL above Q*Q + 1 has no solution (exit 1).",
+            "spice"}},
           "rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7"};
 }
 
@@ -145,7 +149,9 @@ ProgramSpec PicellSpec() {
             {kRs, kRl, kQ, kFreq},
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}},
             {},
-            [](Inputs& in, Report& out) { RunPicell(in, out, picell::CellKind::Pi); }},
+            [](Inputs& in, Report& out) { RunPicell(in, out, picell::CellKind::Pi); },
+            "",
+            "spice"},
            {"pil",
             "the Pi-L cell: a Pi section to Ri, then an L section (series L2) to RL",
             {kRs, kRl,
@@ -154,7 +160,8 @@ ProgramSpec PicellSpec() {
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}, {"L2", "uH"}},
             {},
             [](Inputs& in, Report& out) { RunPicell(in, out, picell::CellKind::PiL); },
-            "Needs Rs at least RL. C2 holds both shunt capacitors at Ri."}},
+            "Needs Rs at least RL. C2 holds both shunt capacitors at Ri.",
+            "spice"}},
           "rfcalc picell pil --rs 2000 --rl 50 --q 12 --freq 7"};
 }
 

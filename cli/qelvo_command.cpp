@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/command.hpp"
+#include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "qelvo/design.hpp"
 #include "qelvo/pages.hpp"
@@ -52,6 +53,11 @@ void Run(Inputs& in, Report& out) {
   d.elements = ComputeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   CheckClass(in, "element", d.elements.pick, d.basic.wavelength);
 
+  out.exporter = [e](bool simulate) {
+    return NecExport({e.frequency, e.elements, e.boomDiameter, static_cast<int>(e.type), e.dipoleDiameter,
+                      e.elementDiameter},
+                     simulate);
+  };
   const BasicDesign& b = d.basic;
   out.results.push_back(Single("wavelength", "m", b.wavelength));
   out.results.push_back(Single("boom_length", "mm", b.boomLength));
@@ -112,7 +118,8 @@ ProgramSpec QelvoSpec() {
             Run,
             "Rows: element 1 is the reflector, 2 the dipole (1.02 times its computed length, as the table\n"
             "shows it), 3 to N the directors; positions are from the reflector, lengths include the boom\n"
-            "correction of types 2 and 3."}},
+            "correction of types 2 and 3. --format nec leaves the boom correction out (NEC-2 has no boom).",
+            "nec"}},
           "rfcalc qelvo --freq 144 --elements 16 --boom 20 --type 1 --dipole 10 --element 6"};
 }
 

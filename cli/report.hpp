@@ -3,6 +3,7 @@
 // warnings, whether the design exists, and the result lines of the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace cli {
 
 // The number type a value was computed in; it decides how many digits
 // identify the value exactly.
-enum class Digits { Float, Real48, Whole };
+enum class Digits { Float, Real48, Whole, Simulated };
 
 struct Field {
   std::string name;
@@ -27,6 +28,15 @@ struct Table {
   std::vector<std::vector<Field>> rows;
 };
 
+// A design written for a simulator, and what the simulator made of it.
+struct Export {
+  bool ok = false;
+  std::string error;  // why the design cannot be exported
+  std::string text;   // the NEC-2 deck or the ngspice netlist
+  std::vector<Field> simulated;
+  std::string message;  // why the simulator gave no figures
+};
+
 struct Report {
   std::string program;
   std::string command;  // the subcommand, "" for a program that has none
@@ -37,6 +47,8 @@ struct Report {
   std::string failure;              // why there is no design, when !solved
   std::vector<std::string> screen;  // the dialogue's result lines, UTF-8
   Table table;
+  // The design's export (simulate: also run it); unset for a program without one.
+  std::function<Export(bool simulate)> exporter;
 };
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/command.hpp"
+#include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "vhfamp/design.hpp"
 
@@ -45,6 +46,9 @@ void Run(Inputs& in, Report& out) {
   m.F = in.Real("freq");
   m.Cout = in.Real("cout");
   m.Q = in.Real("q");
+  out.exporter = [m](bool simulate) {
+    return SpiceExport({{"in_", rfexport::VhfampInputNetwork(m)}, {"out_", rfexport::VhfampOutputNetwork(m)}}, simulate);
+  };
   const vhfamp::MatchingResult r = vhfamp::MatchingComponents(m);
   if (!r.ok()) {
     out.solved = false;
@@ -85,7 +89,9 @@ ProgramSpec VhfampSpec() {
              {"Rc", "ohm"}},
             {},
             Run,
-            "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1."}},
+            "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1.\n"
+            "--format spice writes two netlists: the input network, then the output network.",
+            "spice"}},
           "rfcalc vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5"};
 }
 
