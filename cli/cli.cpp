@@ -181,6 +181,16 @@ std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, c
   return {std::string(o->name), values};
 }
 
+// A design whose arithmetic left the finite numbers has no result to show.
+bool Finite(const Report& r) {
+  for (const Field& f : r.results)
+    if (!std::isfinite(f.value)) return false;
+  for (const auto& row : r.table.rows)
+    for (const Field& f : row)
+      if (!f.absent && !std::isfinite(f.value)) return false;
+  return true;
+}
+
 class Runner {
  public:
   Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, std::ostream& out, std::ostream& err)
@@ -207,6 +217,12 @@ class Runner {
       r.results.clear();
       r.table.rows.clear();
       r.screen.clear();
+    }
+    if (r.solved && !Finite(r)) {
+      r.solved = false;
+      r.failure = "the values lead out of the number range";
+      r.screen = {"VALUES OUT OF RANGE - NO RESULT"};
+      r.table.rows.clear();
     }
     if (!r.solved) {
       if (status_ == 0) status_ = 1;

@@ -351,3 +351,63 @@ TEST(Simulate, FiguresFollowTheDesignsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every command under inputs from the ordinary to the absurd: no crash, no
+// NaN or inf anywhere, an exit status of 0, 1 or 2, and nothing on standard
+// output with a refused input.
+TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
+  const char* values[] = {"0", "-1", "1e-30", "1e30", "3e38", "1e300", "5", "50", "0.5", "144", "12.5", "20",
+                          "1", "9", "40", "2", "1e-5", "99999", "-0", "1e12"};
+  const struct {
+    const char* command;
+    std::vector<const char*> options;
+  } commands[] = {
+      {"qelvo", {"freq", "elements", "boom", "type", "dipole", "element"}},
+      {"tormelix wire", {"diameter", "length"}},
+      {"tormelix wire", {"diameter", "inductance"}},
+      {"tormelix strap", {"thickness", "width", "length"}},
+      {"tormelix strap", {"thickness", "width", "inductance"}},
+      {"tormelix coil", {"diameter", "length", "turns"}},
+      {"tormelix coil", {"diameter", "length", "inductance"}},
+      {"tormelix line", {"z0", "freq", "wavelengths"}},
+      {"tormelix line", {"z0", "freq", "inductance"}},
+      {"pimatch", {"ra", "rl", "f1", "f2", "cs"}},
+      {"pimatch sweep", {"ra", "rl", "f1", "f2", "cs", "start", "step", "steps", "qu"}},
+      {"coilhelix coil", {"freq", "inductance", "diameter", "length"}},
+      {"coilhelix helix", {"freq", "inductance", "diameter", "length"}},
+      {"picell pi", {"rs", "rl", "q", "freq"}},
+      {"picell pil", {"rs", "rl", "ri", "q", "freq"}},
+      {"pinet", {"rs", "rl", "q", "freq"}},
+      {"vhfamp", {"rul", "rb", "riz", "vcc", "po", "freq", "cout", "q"}},
+  };
+  unsigned seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % 20;
+  };
+  int designed = 0;
+  for (const auto& c : commands) {
+    for (int trial = 0; trial < 300; ++trial) {
+      std::string args = c.command;
+      for (const char* o : c.options) args += std::string(" --") + o + " " + values[next()];
+      for (const char* format : {" --format text", " --format screen", " --format json"}) {
+        Result r = Rfcalc(args + format);
+        ASSERT_TRUE(r.code == 0 || r.code == 1 || r.code == 2) << args;
+        if (r.code == 2) {
+          EXPECT_EQ(r.out, "") << args << format;
+        }
+        if (r.code == 0) ++designed;
+        std::string lower = r.out;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // "inf" also spells the word "info", which the output never has.
+        EXPECT_EQ(lower.find("nan"), std::string::npos) << args << format << "\n" << r.out;
+        EXPECT_EQ(lower.find("inf"), std::string::npos) << args << format << "\n" << r.out;
+      }
+    }
+  }
+  EXPECT_GT(designed, 300);
+}
+
+}  // namespace

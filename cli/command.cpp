@@ -57,7 +57,7 @@ console::Real48 Inputs::Real(std::string_view name) {
 long double Inputs::Extended(std::string_view name) {
   console::RealConversion c = console::convertReal(Decimal(name), NumberBuild::Extended);
   if (c.errorPos != 0) Refuse(name, "beyond the number range");
-  Keep(Spec(name), static_cast<double>(console::Real48(c.value).toDouble()), Digits::Real48);
+  Keep(Spec(name), static_cast<double>(c.value), Digits::Real48);
   return c.value;
 }
 

@@ -27,8 +27,8 @@ std::string Reason(const vhfamp::MatchingResult& r) {
     case NoDesign::ZeroCout: return "Cout is 0";
     case NoDesign::ZeroRul: return "Rul is 0";
     case NoDesign::RvBelowRul: return "Rb*(Q*Q+1)/Rul must be at least 1";
-    case NoDesign::QEqualsK: return "C2 is infinite for this Q";
-    case NoDesign::InfiniteComponent: return name + " is infinite";
+    case NoDesign::QEqualsK: return "C2 has no finite value for this Q (Q equals k)";
+    case NoDesign::InfiniteComponent: return name + " has no finite value (its reactance is 0)";
     case NoDesign::ComponentTooLarge: return name + " is out of range";
     case NoDesign::OutOfRange:
     case NoDesign::None: break;
