@@ -202,6 +202,7 @@ class Runner {
     Report r;
     r.program = program_.name;
     r.command = command_.name;
+    r.wantScreen = format_ == Format::Screen;
     Inputs in(command_, given, r);
     try {
       command_.run(in, r);

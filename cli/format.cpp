@@ -31,19 +31,25 @@ std::string General(double v, int precision) {
 }
 
 // A 6-byte real has a 40-bit significand: the shortest decimal that lies
-// within half a unit of its last place names it.
+// within half a unit of its last place names it. Most computed values need
+// 12 or 13 digits, so the search starts there.
 std::string ShortestReal48(double v) {
   if (v == 0) return "0";
   int ex;
   std::frexp(v, &ex);
   const double halfUlp = std::ldexp(1.0, ex - 41);
-  int lo = 1, hi = 13;
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    std::string s = General(v, mid);
+  auto names = [&](int digits) {
+    std::string s = General(v, digits);
     double back = 0;
     std::from_chars(s.data(), s.data() + s.size(), back);
-    if (std::fabs(back - v) < halfUlp) hi = mid;
+    return std::fabs(back - v) < halfUlp;
+  };
+  if (!names(12)) return General(v, 13);
+  if (!names(11)) return General(v, 12);
+  int lo = 1, hi = 11;
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    if (names(mid)) hi = mid;
     else lo = mid + 1;
   }
   return General(v, lo);

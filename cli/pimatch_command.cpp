@@ -39,6 +39,7 @@ pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
     out.failure = "the design cubic has no root above 1";
     return r;
   }
+  if (out.wantScreen) {
   out.screen.push_back(At(10, first + "C1 = " + Fixed(r.C1 * 1e12_r, 12, 3) + " pF"));
   out.screen.push_back("");
   out.screen.push_back(At(10, second + "C2 = " + Fixed(r.C2 * 1e12_r, 12, 3) + " pF"));
@@ -46,6 +47,7 @@ pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
   out.screen.push_back(At(10, "L = " + Fixed(r.L * 1000000_r, 12, 3) + " uH"));
   out.screen.push_back("");
   out.screen.push_back(At(10, "Loaded Q = " + Fixed(r.QL, 6, 2)));
+  }
 
   if (r.C1 < 0_r || r.C2 < 0_r) {
     out.solved = false;
@@ -96,8 +98,9 @@ void RunSweep(Inputs& in, Report& out) {
   for (int i = 0; i < N; ++i) {
     f = f + St;
     const pimatch::SweepRow row = pimatch::ComputeRow(d.R, d.Q, d.F0, Qu, f);
-    out.screen.push_back(At(4, pimatch::ColumnText(row.MHz) + pimatch::ColumnText(row.vswr) +
-                                   pimatch::ColumnText(row.delay) + pimatch::ColumnText(row.loss)));
+    if (out.wantScreen)
+      out.screen.push_back(At(4, pimatch::ColumnText(row.MHz) + pimatch::ColumnText(row.vswr) +
+                                     pimatch::ColumnText(row.delay) + pimatch::ColumnText(row.loss)));
     std::vector<Field> cells;
     auto cell = [&](std::string_view name, std::string_view unit, pimatch::Guarded g) {
       Field c = Real(name, unit, g.ok() ? g.value() : 0_r);

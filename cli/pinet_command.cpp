@@ -34,18 +34,8 @@ void Components(Report& out, const pinet::Components& k, bool withL2) {
 constexpr std::string_view kLNetwork = "L-network: Q*Q + 1 lies within 0.01 of Rs/RL";
 constexpr std::string_view kBeyond = "Rs/RL is above Q*Q + 1";
 
-void RunPinet(Inputs& in, Report& out) {
-  pinet::PiInputs p;
-  p.Rs = Positive(in, "rs");
-  p.RL = Positive(in, "rl");
-  p.Q = Positive(in, "q");
-  const Real48 f = Positive(in, "freq");
-  out.exporter = [p, f](bool simulate) { return SpiceExport({{"", rfexport::PinetNetwork(p, f)}}, simulate); };
-  const pinet::PiReactanceResult r = pinet::PiReactances(p);
-  pinet::Components k;
-  if (r.solvable) k = pinet::ComponentValues(r.x, f);
-  else k.f = f * 1000000_r;
-
+// The summary rows 18 to 22 and the warning of row 25.
+void Summary(Report& out, const pinet::PiInputs& p, const pinet::PiReactanceResult& r, const pinet::Components& k) {
   out.screen.push_back(At(10, "For source resistance of Rs = " + Fixed(p.Rs, 6, 2) + " ohms,"));
   out.screen.push_back("         load   resistance of RL = " + Fixed(p.RL, 6, 2) + " ohms");
   out.screen.push_back("         loaded Q = " + Fixed(p.Q, 5, 0) + " and at frequency f =  " +
@@ -60,6 +50,21 @@ void RunPinet(Inputs& in, Report& out) {
   }
   if (r.noSolution || !r.solvable) out.screen.push_back(At(10, "No solution"));
   else if (r.lNetwork) out.screen.push_back(At(10, "L-network"));
+}
+
+void RunPinet(Inputs& in, Report& out) {
+  pinet::PiInputs p;
+  p.Rs = Positive(in, "rs");
+  p.RL = Positive(in, "rl");
+  p.Q = Positive(in, "q");
+  const Real48 f = Positive(in, "freq");
+  out.exporter = [p, f](bool simulate) { return SpiceExport({{"", rfexport::PinetNetwork(p, f)}}, simulate); };
+  const pinet::PiReactanceResult r = pinet::PiReactances(p);
+  pinet::Components k;
+  if (r.solvable) k = pinet::ComponentValues(r.x, f);
+  else k.f = f * 1000000_r;
+
+  if (out.wantScreen) Summary(out, p, r, k);
 
   if (r.lNetwork) out.warnings.emplace_back(kLNetwork);
   if (!r.solvable) {
@@ -71,6 +76,20 @@ void RunPinet(Inputs& in, Report& out) {
   } else {
     Components(out, k, false);
   }
+}
+
+// The result line of row 20 and the warning of row 25.
+void ResultLine(Report& out, const picell::CellReactanceResult& r, const pinet::Components& k, bool piL) {
+  if (r.solvable) {
+    std::string line = "C1 = " + Fixed(k.C1 * 1000000000000_r, 8, 2) + " pF  C2 =" +
+                       Fixed(k.C2 * 1000000000000_r, 8, 2) + " pF  L1 = " + Fixed(k.L1 * 1000000_r, 8, 2) + " uH";
+    if (piL) line += " L2 = " + Fixed(k.L2 * 1000000_r, 8, 2) + " uH";
+    out.screen.push_back(At(5, line));
+  } else {
+    out.screen.push_back(At(5, "No solution"));
+  }
+  if (r.noSolution || !r.solvable) out.screen.push_back(At(10, "No solution"));
+  else if (r.lNetwork) out.screen.push_back(At(10, "L-network"));
 }
 
 void RunPicell(Inputs& in, Report& out, picell::CellKind kind) {
@@ -95,16 +114,7 @@ void RunPicell(Inputs& in, Report& out, picell::CellKind kind) {
   const picell::CellReactanceResult r = picell::CellReactances(c);
   const pinet::Components k = r.solvable ? pinet::ComponentValues(r.x, f) : pinet::Components{};
 
-  if (r.solvable) {
-    std::string line = "C1 = " + Fixed(k.C1 * 1000000000000_r, 8, 2) + " pF  C2 =" +
-                       Fixed(k.C2 * 1000000000000_r, 8, 2) + " pF  L1 = " + Fixed(k.L1 * 1000000_r, 8, 2) + " uH";
-    if (piL) line += " L2 = " + Fixed(k.L2 * 1000000_r, 8, 2) + " uH";
-    out.screen.push_back(At(5, line));
-  } else {
-    out.screen.push_back(At(5, "No solution"));
-  }
-  if (r.noSolution || !r.solvable) out.screen.push_back(At(10, "No solution"));
-  else if (r.lNetwork) out.screen.push_back(At(10, "L-network"));
+  if (out.wantScreen) ResultLine(out, r, k, piL);
 
   if (r.lNetwork) out.warnings.emplace_back(kLNetwork);
   if (!r.solvable) {

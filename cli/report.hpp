@@ -45,6 +45,7 @@ struct Report {
   std::vector<std::string> warnings;
   bool solved = true;
   std::string failure;              // why there is no design, when !solved
+  bool wantScreen = true;            // false: the screen lines are not needed
   std::vector<std::string> screen;  // the dialogue's result lines, UTF-8
   Table table;
   // The design's export (simulate: also run it); unset for a program without one.

@@ -57,7 +57,8 @@ void Run(Inputs& in, Report& out) {
   }
   std::string negative;
   for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c) {
-    out.screen.push_back(std::string(kNames[c]) + " = " + std::to_string(r.shown[c]) + " " + std::string(kUnits[c]));
+    if (out.wantScreen)
+      out.screen.push_back(std::string(kNames[c]) + " = " + std::to_string(r.shown[c]) + " " + std::string(kUnits[c]));
     if (r.value[c] < 0_r && negative.empty()) negative = std::string(kNames[c]);
   }
   if (!negative.empty()) {
