@@ -72,3 +72,4 @@ bench: build
 	@cmake --build build-bench -j $(JOBS)
 	@./build-bench/micro_bench --benchmark_min_time=0.05
 	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5
+	@./build-bench/cli_bench --bin $(BUILD)/bin

@@ -47,9 +47,7 @@ std::string Metavar(const OptionSpec& o) {
   if (o.range.find('|') != std::string_view::npos) return std::string(o.range);
   std::string_view u = UnitName(o.unit);
   if (u.empty()) return "N";
-  std::string s(u);
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
+  return std::string(u);
 }
 
 void PrintCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c) {
@@ -60,7 +58,10 @@ void PrintCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c)
     else left += "  ";
     out << left << o.help;
     if (o.range.find('|') == std::string_view::npos) out << "; " << o.range;
-    out << (o.def.empty() ? "; required" : "; default " + std::string(o.def)) << '\n';
+    if (o.def.empty()) out << "; required";
+    else if (o.def[0] == '(') out << ' ' << o.def;  // one of two options, "(or --inductance)"
+    else out << "; default " << o.def;
+    out << '\n';
   }
   out << "\nResults:";
   for (const ResultSpec& r : c.results) out << ' ' << r.name << (r.unit.empty() ? "" : " (" + std::string(r.unit) + ")");

@@ -299,8 +299,8 @@ TEST(Sweep, RepeatsTheDesignOverOneInputWithItsUnits) {
 TEST(Help, ListsOptionsWithUnitsRangesAndDefaults) {
   Result r = Rfcalc("pinet --help");
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("  --rl OHM              load resistance; above 0; default 50"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("  --freq MHZ            frequency of operation; above 0; required"), std::string::npos);
+  EXPECT_NE(r.out.find("  --rl ohm              load resistance; above 0; default 50"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  --freq MHz            frequency of operation; above 0; required"), std::string::npos);
   Result all = Rfcalc("--help");
   for (const char* name : {"qelvo", "tormelix", "pimatch", "coilhelix", "picell", "pinet", "vhfamp"})
     EXPECT_NE(all.out.find(std::string("  ") + name), std::string::npos) << name;

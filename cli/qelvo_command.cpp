@@ -116,7 +116,7 @@ ProgramSpec QelvoSpec() {
              {"boom_correction", "mm"}},
             {{"element", ""}, {"length", "mm"}, {"position", "mm"}},
             Run,
-            "Rows: element 1 is the reflector, 2 the dipole (1.02 times its computed length, as the table\n"
+            "Element 1 is the reflector, 2 the dipole (1.02 times its computed length, as the table\n"
             "shows it), 3 to N the directors; positions are from the reflector, lengths include the boom\n"
             "correction of types 2 and 3. --format nec leaves the boom correction out (NEC-2 has no boom).",
             "nec"}},
