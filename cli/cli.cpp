@@ -9,7 +9,7 @@
 
 #include "cli/command.hpp"
 #include "cli/format.hpp"
-#include "console/halt.hpp"
+#include "numeric/runtime_error.hpp"
 
 #ifndef RFCALC_VERSION
 #define RFCALC_VERSION "unknown"
@@ -212,7 +212,7 @@ class Runner {
            << e.message << '\n';
       status_ = 2;
       return;
-    } catch (const console::RuntimeError&) {
+    } catch (const numeric::RuntimeError&) {
       // A step beyond the number range: the program's arithmetic stops here.
       r.solved = false;
       r.failure = "the values lead out of the number range";

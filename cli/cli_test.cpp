@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "programs/registry.hpp"
+
 namespace {
 
 struct Result {
@@ -301,9 +303,12 @@ TEST(Help, ListsOptionsWithUnitsRangesAndDefaults) {
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("  --rl ohm              load resistance; above 0; default 50"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  --freq MHz            frequency of operation; above 0; required"), std::string::npos);
+  // Every registered program, each with its command line.
   Result all = Rfcalc("--help");
-  for (const char* name : {"qelvo", "tormelix", "pimatch", "coilhelix", "picell", "pinet", "vhfamp"})
-    EXPECT_NE(all.out.find(std::string("  ") + name), std::string::npos) << name;
+  for (const programs::Program& p : programs::kPrograms) {
+    EXPECT_NE(all.out.find("  " + std::string(p.name)), std::string::npos) << p.name;
+    EXPECT_EQ(Rfcalc(std::string(p.name) + " --help").code, 0) << p.name;
+  }
   EXPECT_EQ(Rfcalc("--version").out.rfind("rfcalc ", 0), 0u);
   // A program with several commands names them all.
   Result t = Rfcalc("tormelix --help");

@@ -8,8 +8,8 @@ namespace cli {
 
 namespace {
 
-using console::NumberBuild;
-using console::Real48;
+using numeric::NumberBuild;
+using numeric::Real48;
 
 // The ranged entry: from 0 to 1e12, compared before the value is stored.
 Real48 Ranged(Inputs& in, std::string_view name) {

@@ -1,11 +1,13 @@
 #include "cli/command.hpp"
 
+#include "programs/registry.hpp"
+
 #include <array>
 #include <stdexcept>
 
 namespace cli {
 
-using console::NumberBuild;
+using numeric::NumberBuild;
 
 const OptionSpec& Inputs::Spec(std::string_view name) const {
   for (const OptionSpec& o : command_.options)
@@ -46,23 +48,23 @@ void Inputs::Refuse(std::string_view name, std::string_view why, std::string_vie
                    message + "; allowed: " + std::string(allowed.empty() ? spec.range : allowed)};
 }
 
-console::Real48 Inputs::Real(std::string_view name) {
-  console::RealConversion c = console::convertReal(Decimal(name), NumberBuild::Real48);
+numeric::Real48 Inputs::Real(std::string_view name) {
+  numeric::RealConversion c = numeric::convertReal(Decimal(name), NumberBuild::Real48);
   if (c.errorPos != 0) Refuse(name, "beyond the number range");
-  console::Real48 v(c.value);
+  numeric::Real48 v(c.value);
   Keep(Spec(name), v.toDouble(), Digits::Real48);
   return v;
 }
 
 long double Inputs::Extended(std::string_view name) {
-  console::RealConversion c = console::convertReal(Decimal(name), NumberBuild::Extended);
+  numeric::RealConversion c = numeric::convertReal(Decimal(name), NumberBuild::Extended);
   if (c.errorPos != 0) Refuse(name, "beyond the number range");
   Keep(Spec(name), static_cast<double>(c.value), Digits::Real48);
   return c.value;
 }
 
 float Inputs::Single(std::string_view name) {
-  std::optional<float> v = console::parsePromptNumber(Decimal(name));
+  std::optional<float> v = numeric::parsePromptNumber(Decimal(name));
   if (!v) Refuse(name, "beyond the number range");
   Keep(Spec(name), *v, Digits::Float);
   return *v;
@@ -97,9 +99,18 @@ Field Result(std::string_view name, std::string_view unit, double value, Digits 
 }
 
 std::span<const ProgramSpec> Programs() {
-  static const std::array<ProgramSpec, 7> kPrograms = {QelvoSpec(),  TormelixSpec(), PimatchSpec(), CoilhelixSpec(),
-                                                       PicellSpec(), PinetSpec(),    VhfampSpec()};
-  return kPrograms;
+  // In the registry's order; a registered program without an adapter here
+  // is a slip that the tests catch.
+  static const std::vector<ProgramSpec> kSpecs = [] {
+    const ProgramSpec all[] = {QelvoSpec(),  TormelixSpec(), PimatchSpec(), CoilhelixSpec(),
+                               PicellSpec(), PinetSpec(),    VhfampSpec()};
+    std::vector<ProgramSpec> specs;
+    for (const programs::Program& p : programs::kPrograms)
+      for (const ProgramSpec& s : all)
+        if (s.name == p.name) specs.push_back(s);
+    return specs;
+  }();
+  return kSpecs;
 }
 
 const ProgramSpec* FindProgram(std::string_view name) {

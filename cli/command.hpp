@@ -67,7 +67,7 @@ class Inputs {
 
   bool Given(std::string_view name) const;
   // The 6-byte value, as the field readers convert a typed number.
-  console::Real48 Real(std::string_view name);
+  numeric::Real48 Real(std::string_view name);
   // The extended value (coilhelix compares it before it is stored).
   long double Extended(std::string_view name);
   // The single-precision value, as the numeric prompt converts it.
@@ -92,7 +92,7 @@ class Inputs {
 
 // Helpers for the result lists of the commands.
 Field Result(std::string_view name, std::string_view unit, double value, Digits digits);
-inline Field Real(std::string_view name, std::string_view unit, console::Real48 v) {
+inline Field Real(std::string_view name, std::string_view unit, numeric::Real48 v) {
   return Result(name, unit, v.toDouble(), Digits::Real48);
 }
 inline Field Single(std::string_view name, std::string_view unit, float v) {

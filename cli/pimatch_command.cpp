@@ -12,8 +12,8 @@ namespace cli {
 
 namespace {
 
-using console::operator""_r;
-using console::Real48;
+using numeric::operator""_r;
+using numeric::Real48;
 
 Real48 Positive(Inputs& in, std::string_view name) {
   Real48 v = in.Real(name);
@@ -79,8 +79,8 @@ void RunSweep(Inputs& in, Report& out) {
   Real48 St = Positive(in, "step");
   const Real48 steps = in.Real("steps");
   // The number-of-steps field holds a whole number from 1 to 32767.
-  if (!(steps >= 1_r && steps <= 32767_r) || console::fracPart(steps) != 0_r) in.Refuse("steps");
-  const int N = console::trunc(steps);
+  if (!(steps >= 1_r && steps <= 32767_r) || numeric::fracPart(steps) != 0_r) in.Refuse("steps");
+  const int N = numeric::trunc(steps);
   const Real48 Qu = Positive(in, "qu");
   if (!out.solved) return;
   // The export covers the sweep's band, from its first row to its last.

@@ -10,8 +10,8 @@ namespace cli {
 
 namespace {
 
-using console::operator""_r;
-using console::Real48;
+using numeric::operator""_r;
+using numeric::Real48;
 
 Real48 Positive(Inputs& in, std::string_view name) {
   Real48 v = in.Real(name);

@@ -12,12 +12,12 @@
 namespace cli {
 
 // A number as writeReal(v, width, decimals) shows it in the given build.
-inline std::string Fixed(console::Real48 v, int width, int decimals,
-                         console::NumberBuild build = console::NumberBuild::Real48) {
-  return console::formatFixed(v.toLongDouble(), width, decimals, build);
+inline std::string Fixed(numeric::Real48 v, int width, int decimals,
+                         numeric::NumberBuild build = numeric::NumberBuild::Real48) {
+  return numeric::formatFixed(v.toLongDouble(), width, decimals, build);
 }
-inline std::string FixedLong(long double v, int width, int decimals, console::NumberBuild build) {
-  return console::formatFixed(v, width, decimals, build);
+inline std::string FixedLong(long double v, int width, int decimals, numeric::NumberBuild build) {
+  return numeric::formatFixed(v, width, decimals, build);
 }
 
 // Text that starts in screen column `column`.

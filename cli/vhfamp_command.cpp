@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 using vhfamp::NoDesign;
 
 constexpr std::array<std::string_view, vhfamp::kComponents> kNames{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};

@@ -5,14 +5,14 @@
 #include "cli/cli.hpp"
 #include "console/app.hpp"
 #include "launcher/launcher.hpp"
+#include "programs/registry.hpp"
 
 // rfcalc alone: the menu. rfcalc NAME: that calculator, full screen. With
 // anything more: the command line.
 int main(int argc, char** argv) {
   if (argc == 2) {
     const std::string name = argv[1];
-    for (const launcher::Entry& e : launcher::kPrograms) {
-      if (name != e.program) continue;
+    if (programs::find(name)) {
       launcher::ExecBeside(name);
       std::cerr << "rfcalc: " << name << " cannot be started\n";
       return 127;
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return cli::Main(args, std::cin, std::cout, std::cerr);
   }
   return console::runProgram([](console::Terminal& t, console::Screen& s) {
-    console::WindowConsole con(t, s, console::NumberBuild::Real48);
+    console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     launcher::Run(con, launcher::StartBeside);
   });
 }
