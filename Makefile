@@ -24,7 +24,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # needs no test libraries; a tree that has the tests keeps them.
 build: deps-run
 	@[ -f $(BUILD)/Makefile ] || $(CONFIGURE) -DRFCALC_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target programs
+	@cmake --build $(BUILD) -j $(JOBS) --target installed
 
 build-tests: deps-test
 	@[ -f $(BUILD)/Makefile ] && grep -qs '^RFCALC_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \

@@ -87,7 +87,7 @@ BENCHMARK(BM_KeyDecoder);
 void BM_FormatFree(benchmark::State& st) {
   const float values[] = {4.779f, -0.000123f, 1234567.f, 3.0e12f, 0.5f, 619.2234f};
   size_t i = 0;
-  for (auto _ : st) benchmark::DoNotOptimize(console::formatFree(values[i++ % 6]));
+  for (auto _ : st) benchmark::DoNotOptimize(numeric::formatFree(values[i++ % 6]));
 }
 BENCHMARK(BM_FormatFree);
 
@@ -95,7 +95,7 @@ void BM_FormatFixed(benchmark::State& st) {
   const long double values[] = {120.94L, 4.7791L, -0.001L, 1771.801L, 3063.124L, 0.654L};
   size_t i = 0;
   for (auto _ : st)
-    benchmark::DoNotOptimize(console::formatFixed(values[i++ % 6], 8, 2, console::NumberBuild::Real48));
+    benchmark::DoNotOptimize(numeric::formatFixed(values[i++ % 6], 8, 2, numeric::NumberBuild::Real48));
 }
 BENCHMARK(BM_FormatFixed);
 
@@ -103,12 +103,12 @@ void BM_FormatScientific(benchmark::State& st) {
   const long double values[] = {120.94L, 4.7791e-7L, -0.001L, 1.7e30L, 3063.124L, 0.654L};
   size_t i = 0;
   for (auto _ : st)
-    benchmark::DoNotOptimize(console::formatScientific(values[i++ % 6], 17, console::NumberBuild::Real48));
+    benchmark::DoNotOptimize(numeric::formatScientific(values[i++ % 6], 17, numeric::NumberBuild::Real48));
 }
 BENCHMARK(BM_FormatScientific);
 
 void BM_Real48AddMul(benchmark::State& st) {
-  console::Real48 a = 2000, b = console::Real48(0.55), acc = 0;
+  numeric::Real48 a = 2000, b = numeric::Real48(0.55), acc = 0;
   for (auto _ : st) {
     acc = acc * b + a;
     benchmark::DoNotOptimize(acc);
@@ -117,9 +117,9 @@ void BM_Real48AddMul(benchmark::State& st) {
 BENCHMARK(BM_Real48AddMul);
 
 void BM_Real48DivSqrt(benchmark::State& st) {
-  console::Real48 x = 2000, y = 50;
+  numeric::Real48 x = 2000, y = 50;
   for (auto _ : st) {
-    console::Real48 q = sqrt(x / y - console::Real48(1));
+    numeric::Real48 q = sqrt(x / y - numeric::Real48(1));
     benchmark::DoNotOptimize(q);
   }
 }

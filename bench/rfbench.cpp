@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "vt.hpp"
 
 namespace {
@@ -349,7 +350,7 @@ std::optional<double> startOnce(const Target& t) {
   return ms;
 }
 
-std::vector<Target> programs(const std::string& bin) {
+std::vector<Target> targets(const std::string& bin) {
   std::vector<Target> ts;
   auto add = [&](Target t) {
     t.argv.insert(t.argv.begin(), bin + "/" + t.name);
@@ -550,14 +551,17 @@ int main(int argc, char** argv) {
   }
   signal(SIGPIPE, SIG_IGN);
 
-  std::vector<Target> all = programs(bin);
+  std::vector<Target> all = targets(bin);
   std::vector<Target> present;
   std::vector<std::string> missing;
-  for (auto& t : all) {
-    if (access(t.argv[0].c_str(), X_OK) == 0 && !t.script.empty())
-      present.push_back(t);
+  for (const programs::Program& p : programs::kPrograms) {
+    auto t = std::find_if(all.begin(), all.end(), [&](const Target& t) { return t.name == p.name; });
+    if (t == all.end() || t->script.empty())
+      missing.push_back(std::string(p.name) + " (no key script yet)");
+    else if (access(t->argv[0].c_str(), X_OK) != 0)
+      missing.push_back(t->name + " (not built yet)");
     else
-      missing.push_back(t.name + (access(t.argv[0].c_str(), X_OK) == 0 ? " (no key script yet)" : ""));
+      present.push_back(*t);
   }
 
   std::string dialog = findDialog();
@@ -579,7 +583,7 @@ int main(int argc, char** argv) {
               runs, startRuns);
   if (dialog.empty())
     std::printf("dialog is not installed: no comparison (Debian/Ubuntu: sudo apt-get install dialog)\n");
-  for (auto& m : missing) std::printf("not measured: %s (not built yet)\n", m.c_str());
+  for (auto& m : missing) std::printf("not measured: %s\n", m.c_str());
 
   // Start-up, interleaved so that a busy machine hurts every target alike.
   Target bareT{"bare", {bare}, "BARE SCREEN READY", {}, "", 0};

@@ -1,50 +1,19 @@
 #include "coilhelix/design.hpp"
 
-#include <cmath>
-
-#include "console/halt.hpp"
+#include "numeric/checked.hpp"
 
 namespace coilhelix {
 
 namespace {
 
-// Long double arithmetic that refuses, instead of carrying out, a division
-// by zero, the square root of a negative number and a store beyond the
-// 6-byte range. After the first refusal ok is false and the results are 0.
-struct Checked {
-  bool ok = true;
-
-  Real48 store(long double v) {
-    if (!ok || !std::isfinite(v)) return fail();
-    try {
-      return Real48(v);
-    } catch (const console::RuntimeError&) {
-      return fail();  // beyond the largest 6-byte magnitude
-    }
-  }
-  long double div(long double a, long double b) {
-    if (!ok || b == 0) {
-      fail();
-      return 0;
-    }
-    return a / b;
-  }
-  long double root(long double a) {
-    if (!ok || a < 0) {
-      fail();
-      return 0;
-    }
-    return std::sqrt(a);
-  }
-
- private:
-  Real48 fail() {
-    ok = false;
-    return Real48();
-  }
-};
+using numeric::Checked;
+// Each expression in long double; a division by zero, the root of a negative
+// number or a store beyond the 6-byte range leaves no value, and then the
+// whole design is OutOfRange.
+using X = numeric::CheckedExtended;
 
 long double ld(Real48 v) { return v.toLongDouble(); }
+long double ld(Checked v) { return v.value().toLongDouble(); }
 
 }  // namespace
 
@@ -57,35 +26,40 @@ CoilResults CoilDesign(const CoilInputs& in) {
   else if (in.len == 0) out.fault = Fault::ZeroLength;
   if (out.fault != Fault::None) return out;
 
-  Checked c;
   const long double D = ld(in.D), len = ld(in.len);
-  out.L = c.store(ld(in.nH) * 0.000000001L);
-  out.r = c.store(D / 50.8L);
-  out.l = c.store(len / 25.4L);
-  const long double L = ld(out.L), r = ld(out.r), l = ld(out.l);
+  const Checked L = (X(ld(in.nH)) * 0.000000001L).store();
+  const Checked r = (X(D) / 50.8L).store();
+  const Checked l = (X(len) / 25.4L).store();
+  out.L = L.value();
+  out.r = r.value();
+  out.l = l.value();
   // Strict: a ratio of exactly 3 takes the long-coil form.
   out.shortCoil = D / len > 3;
-  long double turnsSquared;
+  X turnsSquared;
   if (out.shortCoil) {
-    long double radial = r * (9 - c.div(r, 5 * l)) + 10 * l;
+    X radial = X(r) * (9 - X(r) / (5 * X(l))) + 10 * X(l);
     // Past a ratio of about 92 the short-coil form turns negative: no coil.
-    if (c.ok && radial <= 0) {
+    if (L.ok() && radial.ok() && radial.value() <= 0) {
       out.fault = Fault::CoilTooShort;
       return out;
     }
-    turnsSquared = c.div((L * 1000000.0L) * radial, r * r);
+    turnsSquared = ((X(L) * 1000000.0L) * radial) / (X(r) * X(r));
   } else {
-    turnsSquared = c.div((L * 1000000.0L) * (9 * r + 10 * l), r * r);
+    turnsSquared = ((X(L) * 1000000.0L) * (9 * X(r) + 10 * X(l))) / (X(r) * X(r));
   }
-  out.N = c.store(c.root(turnsSquared));
-  out.p = c.store(c.div(len, ld(out.N)));
-  out.wireSpacedMin = ld(out.p) / 2;
-  out.wireSpacedMax = ld(out.p) / 1.6L;
-  out.Qu = c.store((D * 1.97L) * c.root(ld(in.F) * 0.000001L));
-  if (!c.ok) {
+  const Checked N = sqrt(turnsSquared).store();
+  const Checked p = (X(len) / X(N)).store();
+  const Checked Qu = ((X(D) * 1.97L) * sqrt(X(ld(in.F)) * 0.000001L)).store();
+  if (!(L.ok() && r.ok() && l.ok() && N.ok() && p.ok() && Qu.ok())) {
     out = CoilResults();
     out.fault = Fault::OutOfRange;
+    return out;
   }
+  out.N = N.value();
+  out.p = p.value();
+  out.wireSpacedMin = ld(p) / 2;
+  out.wireSpacedMax = ld(p) / 1.6L;
+  out.Qu = Qu.value();
   return out;
 }
 
@@ -97,27 +71,33 @@ HelixResults HelixDesign(const HelixInputs& in) {
   else if (in.D == 0) out.fault = Fault::ZeroDiameter;
   if (out.fault != Fault::None) return out;
 
-  Checked c;
   const long double D = ld(in.D);
-  out.L = c.store(ld(in.nH) * 0.000000001L);
-  out.d = c.store(D * 0.55L);
-  out.b = c.store(ld(in.H) - D / 2);
+  const Checked L = (X(ld(in.nH)) * 0.000000001L).store();
+  const Checked d = (X(D) * 0.55L).store();
+  const Checked b = (X(ld(in.H)) - D / 2).store();
+  out.L = L.value();
+  out.d = d.value();
+  out.b = b.value();
   // No winding length left (or less than none): the turns would be 0 or imaginary.
-  if (c.ok && out.b <= 0) {
+  if (L.ok() && d.ok() && b.ok() && out.b <= 0) {
     out.fault = Fault::ShortShield;
     return out;
   }
-  const long double L = ld(out.L), d = ld(out.d), b = ld(out.b);
-  out.N = c.store(c.root(c.div(((L * 1000000.0L) * b * 0.001L), (d * d * 0.6975L * 0.000001L))));
-  out.tau = c.store(c.div(b, ld(out.N)));
-  out.wireMin = ld(out.tau) / 2;
-  out.wireMax = ld(out.tau) / 1.6L;
-  out.Qu = c.store((D * 1.97L) * c.root(ld(in.F) * 0.000001L));
-  out.QuSquare = ld(out.Qu) * 1.2L;
-  if (!c.ok) {
+  const Checked N =
+      sqrt(((X(L) * 1000000.0L) * X(b) * 0.001L) / (X(d) * X(d) * 0.6975L * 0.000001L)).store();
+  const Checked tau = (X(b) / X(N)).store();
+  const Checked Qu = ((X(D) * 1.97L) * sqrt(X(ld(in.F)) * 0.000001L)).store();
+  if (!(L.ok() && d.ok() && b.ok() && N.ok() && tau.ok() && Qu.ok())) {
     out = HelixResults();
     out.fault = Fault::OutOfRange;
+    return out;
   }
+  out.N = N.value();
+  out.tau = tau.value();
+  out.wireMin = ld(tau) / 2;
+  out.wireMax = ld(tau) / 1.6L;
+  out.Qu = Qu.value();
+  out.QuSquare = ld(Qu) * 1.2L;
   return out;
 }
 

@@ -8,7 +8,7 @@
 
 namespace coilhelix {
 
-using console::Real48;
+using numeric::Real48;
 
 // Why a design cannot be made from accepted entries. A zero entry is named,
 // and so is a geometry that the formula cannot wind (a coil far shorter than

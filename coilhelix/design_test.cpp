@@ -9,10 +9,10 @@
 namespace coilhelix {
 namespace {
 
-using console::NumberBuild;
+using numeric::NumberBuild;
 
 // A value as the extended build writes it with one decimal.
-std::string shown(long double v, int width) { return console::formatFixed(v, width, 1, NumberBuild::Extended); }
+std::string shown(long double v, int width) { return numeric::formatFixed(v, width, 1, NumberBuild::Extended); }
 std::string shown(Real48 v, int width) { return shown(v.toLongDouble(), width); }
 
 CoilResults coil(long double MHz, long double nH, long double D, long double len) {

@@ -4,7 +4,7 @@
 
 namespace coilhelix {
 
-using console::Real48;
+using numeric::Real48;
 using console::WindowConsole;
 
 namespace {
@@ -53,7 +53,7 @@ const char* HelixFaultText(Fault f) {
 Real48 RangedEntry(WindowConsole& con, std::string_view prompt, long double lo, long double hi) {
   for (;;) {
     con.write(prompt);
-    console::RealConversion v = con.val(con.readLine());
+    numeric::RealConversion v = con.val(con.readLine());
     if (v.errorPos == 0 && lo <= v.value && v.value <= hi) return Real48(v.value);
   }
 }

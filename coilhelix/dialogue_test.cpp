@@ -15,7 +15,7 @@ namespace {
 struct CoilhelixDialogue : ::testing::Test {
   console::Screen screen;
   console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, console::NumberBuild::Extended};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Extended};
 
   // Runs the program on the keys until they run out.
   void runOut(const std::string& keys) {
@@ -121,7 +121,7 @@ TEST_F(CoilhelixDialogue, HelixHintAndTieDigitsOnScreen) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Extended);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
     t.keys(c.keys);
     EXPECT_THROW(coilhelix::Run(k), console::ScriptExhausted);
     EXPECT_EQ(s.row(16), c.hintRow);
@@ -148,10 +148,10 @@ TEST_F(CoilhelixDialogue, RangedEntryTakesOneWholeNumberInRange) {
     SCOPED_TRACE(testing::PrintToString(c.typed));
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Extended);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
     t.keys(std::string(c.typed) + "\r");
     if (c.accepted) {
-      EXPECT_EQ(RangedEntry(k, "  N = "), console::Real48(c.value));
+      EXPECT_EQ(RangedEntry(k, "  N = "), numeric::Real48(c.value));
       EXPECT_EQ(s.row(2), "");
     } else {
       EXPECT_THROW(RangedEntry(k, "  N = "), console::ScriptExhausted);
@@ -167,7 +167,7 @@ TEST_F(CoilhelixDialogue, RangedEntryTakesOneWholeNumberInRange) {
 
 TEST_F(CoilhelixDialogue, EntryIsAskedUntilAccepted) {
   term.keys("x\r1e13\r12 \r12\r");
-  EXPECT_EQ(RangedEntry(con, "F = "), console::Real48(12));
+  EXPECT_EQ(RangedEntry(con, "F = "), numeric::Real48(12));
   EXPECT_EQ(screen.row(1), "F = x");
   EXPECT_EQ(screen.row(2), "F = 1e13");
   EXPECT_EQ(screen.row(3), "F = 12");
@@ -213,7 +213,7 @@ TEST_F(CoilhelixDialogue, OnlyLowerCaseYRepeatsADesign) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Extended);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
     t.keys(c.keys);
     EXPECT_THROW(coilhelix::Run(k), console::ScriptExhausted);
     std::string last;
@@ -283,7 +283,7 @@ TEST_F(CoilhelixDialogue, ImpossibleDesignsSayWhyAndAskAgain) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Extended);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
     t.keys(c.keys);
     EXPECT_THROW(coilhelix::Run(k), console::ScriptExhausted);
     EXPECT_EQ(s.row(17), c.message);
@@ -309,7 +309,7 @@ TEST_F(CoilhelixDialogue, SurvivesAnyKeys) {
   for (int run = 0; run < 200; ++run) {
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Extended);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
     std::string keys;
     for (int i = 0; i < 400; ++i) keys += alphabet[rng() % alphabet.size()];
     t.keys(keys);

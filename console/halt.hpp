@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "numeric/runtime_error.hpp"
+
 namespace console {
 
 // halt(code): a normal end with the given exit code; the screen stays as it is.
@@ -11,12 +13,10 @@ struct Halt {
   int code;
 };
 
-// The run-time error stop: "Runtime error N at XXXX:XXXX." and exit code N.
-// 106 a word that is not a number, 200 division by zero, 205 floating point
-// overflow, 207 invalid floating point operation.
-struct RuntimeError {
-  int code;
-};
+// The run-time error stop: "Runtime error N at XXXX:XXXX." and exit code N;
+// the console's own is 106, a word that is not a number.
+using numeric::RuntimeError;
+using numeric::runtimeError;
 
 // Keyboard input ended (pipe backend): the program ends with exit code 0.
 struct EndOfInput {};
@@ -27,6 +27,5 @@ struct Terminated {
 };
 
 [[noreturn]] inline void halt(int code) { throw Halt{code}; }
-[[noreturn]] inline void runtimeError(int code) { throw RuntimeError{code}; }
 
 }  // namespace console

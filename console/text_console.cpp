@@ -9,6 +9,10 @@
 
 namespace console {
 
+using numeric::formatFree;
+using numeric::parsePromptNumber;
+using numeric::parsePromptString;
+
 void LineChannel::text(std::string_view t) {
   for (char c : t) put(static_cast<uint8_t>(c));
 }

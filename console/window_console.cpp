@@ -4,6 +4,12 @@
 
 namespace console {
 
+using numeric::convertInteger;
+using numeric::convertReal;
+using numeric::defaultRealWidth;
+using numeric::formatFixed;
+using numeric::formatScientific;
+
 WindowConsole::WindowConsole(Terminal& terminal, Screen& screen, NumberBuild build)
     : terminal_(terminal), screen_(screen), build_(build) {
   startAttr_ = screen_.at(screen_.cursorCol(), screen_.cursorRow()).attr & 0x7F;

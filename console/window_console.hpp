@@ -17,6 +17,12 @@
 
 namespace console {
 
+// The numbers of the window console's interface.
+using numeric::IntConversion;
+using numeric::NumberBuild;
+using numeric::Real48;
+using numeric::RealConversion;
+
 class WindowConsole {
  public:
   // Start-up: the start attribute is the one of the cell under the cursor
@@ -71,8 +77,8 @@ class WindowConsole {
   // ReadLn: discards the rest of the current input line.
   void skipLine();
 
-  RealConversion val(std::string_view text) const { return convertReal(text, build_); }
-  static IntConversion valInt(std::string_view text) { return convertInteger(text); }
+  RealConversion val(std::string_view text) const { return numeric::convertReal(text, build_); }
+  static IntConversion valInt(std::string_view text) { return numeric::convertInteger(text); }
 
  private:
   void putChar(uint8_t ch);

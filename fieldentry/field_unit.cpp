@@ -234,15 +234,15 @@ std::string readField(FieldUnit& unit, console::WindowConsole& con, int width, u
 
 }  // namespace
 
-console::Real48 FieldUnit::ReadRealField(int width, uint8_t attr) {
+numeric::Real48 FieldUnit::ReadRealField(int width, uint8_t attr) {
   std::string text = readField(*this, con_, width, attr);
-  console::RealConversion r = console::convertReal(text, console::NumberBuild::Real48);
-  return r.errorPos == 0 ? console::Real48(r.value) : console::Real48();
+  numeric::RealConversion r = numeric::convertReal(text, numeric::NumberBuild::Real48);
+  return r.errorPos == 0 ? numeric::Real48(r.value) : numeric::Real48();
 }
 
 int16_t FieldUnit::ReadIntField(int width, uint8_t attr) {
   std::string text = readField(*this, con_, width, attr);
-  console::IntConversion r = console::convertInteger(text);
+  numeric::IntConversion r = numeric::convertInteger(text);
   // Five digits reach beyond 16 bits: such a text counts as unreadable.
   if (r.errorPos != 0 || r.value < -32768 || r.value > 32767) return 0;
   return static_cast<int16_t>(r.value);

@@ -36,7 +36,7 @@ class FieldUnit {
   // Edit an empty numeric field of width W at the cursor, then rewrite it
   // right-aligned in the console's colours; unreadable text gives 0.
   int16_t ReadIntField(int width, uint8_t attr);
-  console::Real48 ReadRealField(int width, uint8_t attr);
+  numeric::Real48 ReadRealField(int width, uint8_t attr);
 
   void DetectVideoKind();
   void HideCursor();

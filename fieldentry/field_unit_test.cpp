@@ -18,7 +18,7 @@ constexpr uint8_t kFieldAttr = 0x39;
 struct FieldTest : ::testing::Test {
   console::Screen screen;
   console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
   FieldUnit unit{con};
 
   void SetUp() override { con.gotoXY(10, 5); }
@@ -34,7 +34,7 @@ struct FieldTest : ::testing::Test {
 
 TEST_F(FieldTest, RealReaderRewritesEntryRightAligned) {
   term.keys("123\r");
-  EXPECT_EQ(unit.ReadRealField(5, kFieldAttr), console::Real48(123));
+  EXPECT_EQ(unit.ReadRealField(5, kFieldAttr), numeric::Real48(123));
   EXPECT_EQ(screen.text(10, 5, 5), "  123");
   for (int c = 10; c < 15; ++c) EXPECT_EQ(screen.at(c, 5).attr, 0x07) << c;
   EXPECT_EQ(screen.cursorCol(), 15);
@@ -43,7 +43,7 @@ TEST_F(FieldTest, RealReaderRewritesEntryRightAligned) {
 
 TEST_F(FieldTest, EmptyFieldShowsBlanksAndGivesZero) {
   term.keys("\r");
-  EXPECT_EQ(unit.ReadRealField(5, kFieldAttr), console::Real48(0));
+  EXPECT_EQ(unit.ReadRealField(5, kFieldAttr), numeric::Real48(0));
   EXPECT_EQ(screen.text(10, 5, 5), "     ");
 }
 
@@ -61,10 +61,10 @@ TEST_F(FieldTest, UnreadableTextsGiveZero) {
   for (const char* keys : {"1 2\r", "1.2.3\r", "1-2\r", "-\r"}) {
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole c(t, s, console::NumberBuild::Real48);
+    console::WindowConsole c(t, s, numeric::NumberBuild::Real48);
     FieldUnit u(c);
     t.keys(keys);
-    EXPECT_EQ(u.ReadRealField(8, kFieldAttr), console::Real48(0)) << keys;
+    EXPECT_EQ(u.ReadRealField(8, kFieldAttr), numeric::Real48(0)) << keys;
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(FieldTest, CursorShapeWhileWaitingForAKey) {
     }
   } probe;
   console::Screen s;
-  console::WindowConsole c(probe, s, console::NumberBuild::Real48);
+  console::WindowConsole c(probe, s, numeric::NumberBuild::Real48);
   FieldUnit u(c);
   std::string text;
   probe.keys("\x1b[2~");
@@ -150,7 +150,7 @@ TEST_F(FieldTest, IntegerReaderRangeAndForms) {
   for (const auto& c : cases) {
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole w(t, s, console::NumberBuild::Real48);
+    console::WindowConsole w(t, s, numeric::NumberBuild::Real48);
     FieldUnit u(w);
     t.keys(c.keys);
     EXPECT_EQ(u.ReadIntField(5, kFieldAttr), c.value) << c.keys;

@@ -8,9 +8,13 @@
 #include <climits>
 #include <string>
 
+#include "programs/registry.hpp"
+
 namespace launcher {
 
 namespace {
+
+using programs::kPrograms;
 
 constexpr uint8_t kBackground = 0x1F;  // white on blue
 constexpr uint8_t kTitle = 0x1E;       // yellow on blue
@@ -21,9 +25,9 @@ constexpr int kFirstRow = 8;
 void DrawEntry(console::WindowConsole& con, int i, bool selected) {
   con.gotoXY(6, kFirstRow + 2 * i);
   con.setTextAttr(selected ? kBar : kBackground);
-  std::string line = " " + std::to_string(i + 1) + "  " + kPrograms[i].program;
+  std::string line = " " + std::to_string(i + 1) + "  " + std::string(kPrograms[i].name);
   line.resize(16, ' ');
-  line += kPrograms[i].description;
+  line += kPrograms[i].summary;
   line.resize(69, ' ');
   con.write(line);
 }
@@ -37,7 +41,7 @@ void DrawMenu(console::WindowConsole& con, int selected, const std::string& note
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawEntry(con, i, i == selected);
   con.setTextAttr(kHint);
   con.gotoXY(6, 23);
-  con.write("Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
+  con.write("Up/Down or 1-" + std::to_string(kPrograms.size()) + " choose, Enter starts, Esc or q leaves");
   if (!note.empty()) {
     con.gotoXY(6, 25);
     con.setTextAttr(kTitle);
@@ -82,9 +86,9 @@ void Run(console::WindowConsole& con, const Starter& start) {
       }
     }
     con.terminal().suspend();
-    int code = start(kPrograms[chosen].program);
+    int code = start(std::string(kPrograms[chosen].name));
     con.terminal().resume();
-    if (code < 0) note = std::string(kPrograms[chosen].program) + " could not be started";
+    if (code < 0) note = std::string(kPrograms[chosen].name) + " could not be started";
   }
 }
 

@@ -2,7 +2,6 @@
 // terminal and the menu comes back when it ends.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -10,20 +9,7 @@
 
 namespace launcher {
 
-struct Entry {
-  const char* program;
-  const char* description;
-};
-
-constexpr std::array<Entry, 7> kPrograms = {{
-    {"qelvo", "Long Yagi antennas of 9 to 40 elements"},
-    {"tormelix", "Inductance of wires, straps, coils and line sections"},
-    {"pimatch", "Broadband C-L-C pi network, with a VSWR sweep"},
-    {"coilhelix", "Single-layer air-core coils and shielded helices"},
-    {"picell", "Pi and Pi-L matching cells"},
-    {"pinet", "Pi matching network for a loaded Q"},
-    {"vhfamp", "Matching components of a VHF power amplifier stage"},
-}};
+// The menu lists the programs of programs/programs.def in its order.
 
 // Runs one program by name and returns its exit code (-1 when it cannot run).
 using Starter = std::function<int(const std::string& program)>;

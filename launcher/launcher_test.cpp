@@ -12,7 +12,7 @@ namespace {
 struct LauncherTest : ::testing::Test {
   console::Screen screen;
   console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
   std::vector<std::string> started;
   int result = 0;
   Starter starter = [this](const std::string& p) {

@@ -3,7 +3,7 @@
 
 int main() {
   return console::runProgram([](console::Terminal& t, console::Screen& s) {
-    console::WindowConsole con(t, s, console::NumberBuild::Real48);
+    console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     launcher::Run(con, launcher::StartBeside);
   });
 }

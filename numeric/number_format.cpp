@@ -8,7 +8,7 @@
 
 #include "numeric/real48.hpp"
 
-namespace console {
+namespace numeric {
 
 namespace {
 
@@ -318,4 +318,4 @@ std::optional<std::string> parsePromptString(std::string_view line) {
   return item;
 }
 
-}  // namespace console
+}  // namespace numeric

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace numeric {
 
 // The two number builds of the window console: the 6-byte real build and the
 // extended build (80-bit evaluation, 6-byte storage).
@@ -58,4 +58,4 @@ struct Decimal {
 };
 Decimal exactDecimal(long double v);
 
-}  // namespace console
+}  // namespace numeric

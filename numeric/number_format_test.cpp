@@ -4,7 +4,7 @@
 
 #include "numeric/real48.hpp"
 
-namespace console {
+namespace numeric {
 namespace {
 
 struct FreeCase {
@@ -139,4 +139,4 @@ TEST(PromptString, ItemRules) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numeric

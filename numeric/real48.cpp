@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "console/halt.hpp"
+#include "numeric/runtime_error.hpp"
 
-namespace console {
+namespace numeric {
 
 namespace {
 
@@ -27,8 +28,9 @@ int bitLength(u128 x) {
   return n;
 }
 
-// Rounds sign * (mag + a sticky fraction below it) * 2^e to 6 bytes.
-double roundToReal48(bool negative, u128 mag, int e, bool sticky) {
+// Rounds sign * (mag + a sticky fraction below it) * 2^e to 6 bytes; none
+// when the result lies beyond the 6-byte range.
+std::optional<double> roundToReal48(bool negative, u128 mag, int e, bool sticky) {
   // A 6-byte zero has no sign: the exponent byte 0 alone makes it zero.
   if (mag == 0) return 0.0;
   int len = bitLength(mag);
@@ -53,7 +55,7 @@ double roundToReal48(bool negative, u128 mag, int e, bool sticky) {
     e -= kBits - len;
   }
   int top = e + kBits - 1;
-  if (top > kMaxExp) runtimeError(205);
+  if (top > kMaxExp) return std::nullopt;
   if (top < kMinExp) return 0.0;
   double v = std::ldexp(static_cast<double>(m), e);
   return negative ? -v : v;
@@ -75,14 +77,24 @@ Parts split(double v) {
   return p;
 }
 
-double fromLongDouble(long double v) {
-  if (std::isnan(v)) runtimeError(207);
-  if (std::isinf(v)) runtimeError(205);
+// The plain operations stop the program with 205 where the result overflows.
+double orStop(std::optional<double> v) {
+  if (!v) runtimeError(205);
+  return *v;
+}
+
+std::optional<double> tryFromLongDouble(long double v) {
+  if (!std::isfinite(v)) return std::nullopt;
   if (v == 0) return 0.0;
   int ex;
   long double f = std::frexp(std::fabs(v), &ex);
   uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));  // exact: 64-bit significand
   return roundToReal48(std::signbit(v), m, ex - 64, false);
+}
+
+double fromLongDouble(long double v) {
+  if (std::isnan(v)) runtimeError(207);
+  return orStop(tryFromLongDouble(v));
 }
 
 u128 isqrt(u128 n, bool& exact) {
@@ -100,6 +112,11 @@ u128 isqrt(u128 n, bool& exact) {
   }
   exact = n == 0;
   return r;
+}
+
+std::optional<Real48> orStop205(std::optional<Real48> v) {
+  if (!v) runtimeError(205);
+  return v;
 }
 
 }  // namespace
@@ -132,7 +149,7 @@ Real48 Real48::fromDecimal(std::string_view text) {
   int ex;
   long double f = std::frexp(std::fabs(lo), &ex);
   uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));
-  return fromExact(roundToReal48(std::signbit(lo), m, ex - 64, sticky));
+  return fromExact(orStop(roundToReal48(std::signbit(lo), m, ex - 64, sticky)));
 }
 
 Real48 Real48::fromBytes(const uint8_t b[6]) {
@@ -157,7 +174,7 @@ void Real48::toBytes(uint8_t b[6]) const {
   }
 }
 
-Real48 operator+(Real48 a, Real48 b) {
+std::optional<Real48> checkedAdd(Real48 a, Real48 b) {
   Parts x = split(a.v_), y = split(b.v_);
   if (x.m == 0 && y.m == 0) return Real48::fromExact(0.0);
   if (x.m == 0) return b;
@@ -178,47 +195,76 @@ Real48 operator+(Real48 a, Real48 b) {
     e = x.e - 2;
     sticky = true;
   }
+  std::optional<double> r;
   if (x.negative == y.negative) {
-    return Real48::fromExact(roundToReal48(x.negative, big + small, e, sticky));
-  }
-  if (sticky) {
+    r = roundToReal48(x.negative, big + small, e, sticky);
+  } else if (sticky) {
     // big - epsilon: one unit less with a sticky remainder.
-    return Real48::fromExact(roundToReal48(x.negative, big - 1, e, true));
+    r = roundToReal48(x.negative, big - 1, e, true);
+  } else if (big == small) {
+    r = 0.0;
+  } else if (big > small) {
+    r = roundToReal48(x.negative, big - small, e, false);
+  } else {
+    r = roundToReal48(y.negative, small - big, e, false);
   }
-  if (big == small) return Real48::fromExact(0.0);
-  if (big > small) return Real48::fromExact(roundToReal48(x.negative, big - small, e, false));
-  return Real48::fromExact(roundToReal48(y.negative, small - big, e, false));
+  if (!r) return std::nullopt;
+  return Real48::fromExact(*r);
 }
 
-Real48 operator-(Real48 a, Real48 b) { return a + (-b); }
+std::optional<Real48> checkedSub(Real48 a, Real48 b) { return checkedAdd(a, -b); }
 
-Real48 operator*(Real48 a, Real48 b) {
+std::optional<Real48> checkedMul(Real48 a, Real48 b) {
   Parts x = split(a.v_), y = split(b.v_);
   bool negative = x.negative != y.negative;
   if (x.m == 0 || y.m == 0) return Real48::fromExact(0.0);
-  return Real48::fromExact(roundToReal48(negative, u128(x.m) * y.m, x.e + y.e, false));
+  std::optional<double> r = roundToReal48(negative, u128(x.m) * y.m, x.e + y.e, false);
+  if (!r) return std::nullopt;
+  return Real48::fromExact(*r);
 }
 
-Real48 operator/(Real48 a, Real48 b) {
+std::optional<Real48> checkedDiv(Real48 a, Real48 b) {
   Parts x = split(a.v_), y = split(b.v_);
-  if (y.m == 0) runtimeError(200);
+  if (y.m == 0) return std::nullopt;
   bool negative = x.negative != y.negative;
   if (x.m == 0) return Real48::fromExact(0.0);
   u128 num = u128(x.m) << 87;
   u128 q = num / y.m;
   bool sticky = (num % y.m) != 0;
-  return Real48::fromExact(roundToReal48(negative, q, x.e - 87 - y.e, sticky));
+  std::optional<double> r = roundToReal48(negative, q, x.e - 87 - y.e, sticky);
+  if (!r) return std::nullopt;
+  return Real48::fromExact(*r);
 }
 
-Real48 sqrt(Real48 a) {
-  if (a.v_ < 0) runtimeError(207);
+std::optional<Real48> checkedSqrt(Real48 a) {
+  if (a.v_ < 0) return std::nullopt;
   if (a.v_ == 0) return a;
   Parts x = split(a.v_);
   int shift = 86;  // 40 + 86 = 126 bits, an even exponent after the shift
   if (((x.e - shift) & 1) != 0) ++shift;
   bool exact;
   u128 r = isqrt(u128(x.m) << shift, exact);
-  return Real48::fromExact(roundToReal48(false, r, (x.e - shift) / 2, !exact));
+  return Real48::fromExact(*roundToReal48(false, r, (x.e - shift) / 2, !exact));  // a root never overflows
+}
+
+std::optional<Real48> checkedStore(long double v) {
+  std::optional<double> r = tryFromLongDouble(v);
+  if (!r) return std::nullopt;
+  return Real48::fromExact(*r);
+}
+
+Real48 operator+(Real48 a, Real48 b) { return *orStop205(checkedAdd(a, b)); }
+Real48 operator-(Real48 a, Real48 b) { return a + (-b); }
+Real48 operator*(Real48 a, Real48 b) { return *orStop205(checkedMul(a, b)); }
+
+Real48 operator/(Real48 a, Real48 b) {
+  if (b == 0) runtimeError(200);
+  return *orStop205(checkedDiv(a, b));
+}
+
+Real48 sqrt(Real48 a) {
+  if (a.v_ < 0) runtimeError(207);
+  return *checkedSqrt(a);
 }
 
 Real48 abs(Real48 a) { return a < Real48() ? -a : a; }
@@ -254,4 +300,4 @@ Real48 fracPart(Real48 a) { return a - intPart(a); }
 
 Real48 operator""_r(const char* text) { return Real48::fromDecimal(text); }
 
-}  // namespace console
+}  // namespace numeric

@@ -9,9 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-namespace console {
+namespace numeric {
 
 class Real48 {
  public:
@@ -61,6 +62,11 @@ class Real48 {
     return r;
   }
   friend Real48 sqrt(Real48 a);
+  friend std::optional<Real48> checkedAdd(Real48 a, Real48 b);
+  friend std::optional<Real48> checkedMul(Real48 a, Real48 b);
+  friend std::optional<Real48> checkedDiv(Real48 a, Real48 b);
+  friend std::optional<Real48> checkedSqrt(Real48 a);
+  friend std::optional<Real48> checkedStore(long double v);
   friend class Real48Access;
   double v_ = 0.0;
 };
@@ -84,8 +90,18 @@ int32_t trunc(Real48 a);
 Real48 intPart(Real48 a);
 Real48 fracPart(Real48 a);
 
+// The same operations without the run-time error stop: no value where the
+// plain operation stops (overflow, division by zero, root of a negative
+// number, a store of a value beyond the range or not a number).
+std::optional<Real48> checkedAdd(Real48 a, Real48 b);
+std::optional<Real48> checkedSub(Real48 a, Real48 b);
+std::optional<Real48> checkedMul(Real48 a, Real48 b);
+std::optional<Real48> checkedDiv(Real48 a, Real48 b);
+std::optional<Real48> checkedSqrt(Real48 a);
+std::optional<Real48> checkedStore(long double v);
+
 // A 6-byte literal taken from its decimal spelling: 0.55_r is the 6-byte
 // value nearest to 0.55, not the value nearest to the double 0.55.
 Real48 operator""_r(const char* text);
 
-}  // namespace console
+}  // namespace numeric

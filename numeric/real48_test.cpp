@@ -8,7 +8,7 @@
 
 #include "console/halt.hpp"
 
-namespace console {
+namespace numeric {
 namespace {
 
 double two(int e) { return std::ldexp(1.0, e); }
@@ -165,4 +165,4 @@ TEST(Real48, OperationsAgainstExactArithmetic) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace numeric

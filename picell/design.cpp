@@ -2,7 +2,7 @@
 
 namespace picell {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace picell {
 
-using console::Real48;
+using numeric::Real48;
 
 enum class CellKind { Pi, PiL };
 

@@ -10,14 +10,14 @@
 namespace picell {
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 // A capacitance in pF or an inductance in uH as the result line shows it (8:2).
 std::string pF(Real48 c) {
-  return console::formatFixed((c * 1000000000000_r).toLongDouble(), 8, 2, console::NumberBuild::Real48);
+  return numeric::formatFixed((c * 1000000000000_r).toLongDouble(), 8, 2, numeric::NumberBuild::Real48);
 }
 std::string uH(Real48 l) {
-  return console::formatFixed((l * 1000000_r).toLongDouble(), 8, 2, console::NumberBuild::Real48);
+  return numeric::formatFixed((l * 1000000_r).toLongDouble(), 8, 2, numeric::NumberBuild::Real48);
 }
 
 struct CellCase {
@@ -52,7 +52,7 @@ TEST(PicellDesign, ShownValuesOfTheWorkedCells) {
 
 TEST(PicellDesign, PiLQSplitOfTheDefaultRi) {
   const Real48 Ri = DefaultRi(2000_r, 50_r);
-  EXPECT_EQ(console::formatFixed(Ri.toLongDouble(), 6, 2, console::NumberBuild::Real48), "316.23");
+  EXPECT_EQ(numeric::formatFixed(Ri.toLongDouble(), 6, 2, numeric::NumberBuild::Real48), "316.23");
   CellReactanceResult r = CellReactances({CellKind::PiL, 2000_r, 50_r, Ri, 12_r});
   EXPECT_NEAR(r.QL.toDouble(), 2.3075, 5e-5);
   EXPECT_NEAR(r.Qp.toDouble(), 9.6925, 5e-5);

@@ -8,7 +8,7 @@ namespace picell {
 
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 constexpr uint8_t kTextAttr = 0x17;   // light grey on blue
 constexpr uint8_t kFieldAttr = 0x7F;  // white on light grey

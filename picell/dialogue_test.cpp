@@ -17,7 +17,7 @@ constexpr const char* kDown = "\x1b[B";
 struct PicellDialogue : ::testing::Test {
   console::Screen screen;
   console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
 
   // Runs the program on the keys until they run out.
   void runOut(const std::string& keys) {
@@ -79,7 +79,7 @@ TEST_F(PicellDialogue, BarMovesAndWrapsAround) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
     screen = console::Screen();
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
     t.keys(c.keys);
     EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
     EXPECT_EQ(barRow(), c.row);
@@ -94,7 +94,7 @@ TEST_F(PicellDialogue, OptionThreeEndsWithEnterOrEscape) {
     SCOPED_TRACE(testing::PrintToString(keys));
     screen = console::Screen();
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
     t.keys(keys);
     EXPECT_NO_THROW(picell::Run(k));
     EXPECT_EQ(k.textAttr(), 0x07);
@@ -142,7 +142,7 @@ TEST_F(PicellDialogue, NewFrequencyChangesOnlyTheFrequencyAndTheResults) {
 
   screen = console::Screen();
   console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
   t.keys(design + "D14\r");
   EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
   for (int row = 1; row <= 25; ++row) {
@@ -157,7 +157,7 @@ TEST_F(PicellDialogue, AnsweringDAsksOnlyTheFrequencyAgain) {
     SCOPED_TRACE(testing::PrintToString(yes));
     screen = console::Screen();
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
     t.keys(std::string(kDown) + "\r2000\r50\r500\r12\r7\r" + yes + "14\r");
     EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
     EXPECT_EQ(screen.row(13), "         What is the intermidiate resistance [ohms]");
@@ -180,7 +180,7 @@ TEST_F(PicellDialogue, AnyOtherAnswerReturnsToTheMenuAndAFreshDesign) {
 
   screen = console::Screen();
   console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
   t.keys(std::string(kDown) + "\r2000\r50\r500\r12\r7\r\x1b[B" + kDown + "\r3000\r");
   EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
   EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  3000");
@@ -205,7 +205,7 @@ TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {
   // refused the same way, a negative value also beeps, 1000 is taken.
   screen = console::Screen();
   console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
   t.keys(start + "3000\rx20\r\x1b[A-5\r 1000\r");
   EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
   EXPECT_EQ(screen.row(25), "");
@@ -221,7 +221,7 @@ TEST_F(PicellDialogue, PiCellWarningsStayUntilTheQuestion) {
   EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]  \xFF\xFF\xFF\xFF\xFF");
   screen = console::Screen();
   console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
   t.keys("\r1000\r50\r4.36\r");
   EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
   EXPECT_EQ(screen.row(25), "         L-network");
@@ -249,7 +249,7 @@ TEST_F(PicellDialogue, CellsWithoutASolutionShowNoValues) {
     SCOPED_TRACE(c.name);
     screen = console::Screen();
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
     t.keys(c.keys);
     EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
     EXPECT_EQ(screen.row(25), "         No solution");
@@ -270,7 +270,7 @@ TEST_F(PicellDialogue, PiLCellRefusedWhenTheLoadExceedsTheSource) {
   // Any key goes back to the menu.
   screen = console::Screen();
   console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, console::NumberBuild::Real48);
+  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
   t.keys(std::string(kDown) + "\r50\r2000\r\x1b[B");
   EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
   EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");

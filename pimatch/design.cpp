@@ -4,7 +4,7 @@
 
 namespace pimatch {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 CubicRoots SolveCubic(Real48 R) {
   CubicRoots roots;

@@ -10,7 +10,7 @@
 
 namespace pimatch {
 
-using console::Real48;
+using numeric::Real48;
 
 // The roots of the design cubic, positions 1 to 3 (index 0 unused); when the
 // solver fails no root is present.

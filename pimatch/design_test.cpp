@@ -9,10 +9,10 @@
 namespace pimatch {
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 std::string fixed(Real48 v, int decimals) {
-  return console::formatFixed(v.toLongDouble(), 0, decimals, console::NumberBuild::Real48);
+  return numeric::formatFixed(v.toLongDouble(), 0, decimals, numeric::NumberBuild::Real48);
 }
 
 struct QCase {

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "fieldentry/field_unit.hpp"
+#include "numeric/number_format.hpp"
 #include "pimatch/sweep.hpp"
 #include "pimatch/design.hpp"
 
 namespace pimatch {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 namespace {
 
@@ -126,10 +127,8 @@ class Program {
       if (N > 0) break;
     }
     Real48 Qu = AskSweepReal(21, "Unloaded Q = ", 5);
-    Fs = Fs * 1000000;
-    St = St * 1000000;
+    Sweep sweep(design_, {Fs, St, N, Qu});
 
-    Real48 f = Fs;
     int done = 0;
     while (done < N) {
       con_.clrScr();
@@ -137,8 +136,7 @@ class Program {
       con_.write("f [MHz]      VSWR      Norm. Delay   Loss [dB]");
       con_.writeln();
       for (int i = 0; i < kPageRows && done < N; ++i, ++done) {
-        f = f + St;
-        SweepRow row = ComputeRow(design_.R, design_.Q, design_.F0, Qu, f);
+        SweepRow row = sweep.next();
         con_.writeln();
         con_.gotoXY(4, con_.whereY());
         con_.write(ColumnText(row.MHz));
@@ -166,6 +164,12 @@ class Program {
 };
 
 }  // namespace
+
+std::string ColumnText(numeric::Checked v) {
+  if (!v.ok()) return kNoValue;
+  std::string text = numeric::formatFixed(v.value().toLongDouble(), kColumnWidth, 3, numeric::NumberBuild::Real48);
+  return text.size() > static_cast<size_t>(kColumnWidth) ? kNoValue : text;
+}
 
 void Run(console::WindowConsole& con) { Program(con).Main(); }
 

@@ -4,13 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/window_console.hpp"
+#include "numeric/checked.hpp"
 
 namespace pimatch {
 
 constexpr uint8_t kTextAttr = 0x1D;  // light magenta on blue, for all text
 constexpr uint8_t FieldAttr = 0x7F;  // white on light grey, every entry field
+
+// The sweep's table: columns of 12 cells with 3 decimals, 15 rows a page.
+constexpr int kColumnWidth = 12;
+constexpr int kPageRows = 15;
+// A value that cannot be computed or would not fit its column.
+inline const std::string kNoValue = "    ********";
+std::string ColumnText(numeric::Checked v);
 
 // The whole program: designs until the user declines another run.
 void Run(console::WindowConsole& con);

@@ -20,7 +20,7 @@ const char* const kWorkedExample = "50\r12.5\r3.5\r7.5\r100\r";
 struct Session {
   console::Screen screen;
   console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
 
   // Runs the program on the keys until they run out.
   void runUntilDry(const std::string& keys) {

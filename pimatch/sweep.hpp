@@ -4,37 +4,49 @@
 // rounds to 1; such a value is absent rather than computed.
 #pragma once
 
-#include <string>
-
+#include "numeric/checked.hpp"
 #include "numeric/real48.hpp"
-#include "pimatch/guarded.hpp"
+#include "pimatch/design.hpp"
 
 namespace pimatch {
 
-using console::Real48;
+using numeric::Checked;
+using numeric::Real48;
 
 // The normalised transmission factor Re + i Im (1 at a perfect match) and
 // its slopes with respect to x.
-Guarded ResponseRe(Real48 R, Real48 Q, Real48 x);
-Guarded ResponseIm(Real48 R, Real48 Q, Real48 x);
-Guarded ResponseReSlope(Real48 R, Real48 Q, Real48 x);
-Guarded ResponseImSlope(Real48 R, Real48 Q, Real48 x);
+Checked ResponseRe(Real48 R, Real48 Q, Real48 x);
+Checked ResponseIm(Real48 R, Real48 Q, Real48 x);
+Checked ResponseReSlope(Real48 R, Real48 Q, Real48 x);
+Checked ResponseImSlope(Real48 R, Real48 Q, Real48 x);
 
 // One row of the table at frequency f (Hz), for components of unloaded Q Qu.
 struct SweepRow {
-  Guarded MHz;    // f in MHz
-  Guarded vswr;   // at the amplifier end
-  Guarded delay;  // group delay normalised to the centre frequency
-  Guarded loss;   // dissipation loss in dB
+  Checked MHz;    // f in MHz
+  Checked vswr;   // at the amplifier end
+  Checked delay;  // group delay normalised to the centre frequency
+  Checked loss;   // dissipation loss in dB
 };
 SweepRow ComputeRow(Real48 R, Real48 Q, Real48 F0, Real48 Qu, Real48 f);
 
-// The sweep's table has columns of 12 cells with 3 decimals.
-constexpr int kColumnWidth = 12;
-// A value that cannot be computed or would not fit its column.
-inline const std::string kNoValue = "    ********";
-std::string ColumnText(Guarded v);
+// A sweep as entered: start and step in MHz, the number of steps and the
+// unloaded Q of the components.
+struct SweepInputs {
+  Real48 startMHz, stepMHz;
+  int steps = 0;
+  Real48 Qu;
+};
 
-constexpr int kPageRows = 15;
+// The rows of a sweep over the design, one at a time: f (Hz) starts at the
+// start frequency and advances by one step before each row, in 6-byte steps.
+class Sweep {
+ public:
+  Sweep(const Design& d, const SweepInputs& in);
+  SweepRow next();
+
+ private:
+  const Design& d_;
+  Real48 Qu_, step_, f_;
+};
 
 }  // namespace pimatch

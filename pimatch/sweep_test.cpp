@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "console/halt.hpp"
 #include "pimatch/design.hpp"
+#include "pimatch/dialogue.hpp"
 
 namespace pimatch {
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 class PimatchSweep : public ::testing::Test {
  protected:
@@ -53,8 +53,8 @@ TEST_F(PimatchSweep, LossScalesWithTheUnloadedQ) {
 }
 
 TEST_F(PimatchSweep, ResponseIsOneAtTheCentre) {
-  Guarded re = ResponseRe(d.R, d.Q, 1);
-  Guarded im = ResponseIm(d.R, d.Q, 1);
+  Checked re = ResponseRe(d.R, d.Q, 1);
+  Checked im = ResponseIm(d.R, d.Q, 1);
   ASSERT_TRUE(re.ok() && im.ok());
   EXPECT_NEAR((sqr(re.value()) + sqr(im.value())).toDouble(), 1.0, 1e-9);
 }
@@ -101,31 +101,8 @@ TEST(PimatchSweepLimits, ColumnsNeverGrowWiderThanTwelve) {
   EXPECT_EQ(ColumnText(100000000), kNoValue);
   EXPECT_EQ(ColumnText(-9999999.999_r), "-9999999.999");
   EXPECT_EQ(ColumnText(-10000000), kNoValue);
-  EXPECT_EQ(ColumnText(Guarded::none()), kNoValue);
+  EXPECT_EQ(ColumnText(Checked::none()), kNoValue);
   EXPECT_EQ(kNoValue.size(), 12u);
-}
-
-TEST(PimatchGuarded, SameDigitsAsTheSixByteOperations) {
-  Real48 a = 1.1_r, b = 3;
-  EXPECT_EQ((Guarded(a) + b).value(), a + b);
-  EXPECT_EQ((Guarded(a) - b).value(), a - b);
-  EXPECT_EQ((Guarded(a) * b).value(), a * b);
-  EXPECT_EQ((Guarded(a) / b).value(), a / b);
-  EXPECT_EQ(sqrt(Guarded(b)).value(), sqrt(b));
-  EXPECT_EQ(abs(-Guarded(a)).value(), a);
-}
-
-TEST(PimatchGuarded, ImpossibleStepsLeaveNoValue) {
-  Guarded big = Real48::max();
-  EXPECT_FALSE((big * 2).ok());
-  EXPECT_FALSE((big + big).ok());
-  EXPECT_FALSE((-big - big).ok());
-  EXPECT_FALSE((Guarded(1) / 0).ok());
-  EXPECT_FALSE((big / 0.5_r).ok());
-  EXPECT_FALSE(sqrt(Guarded(-1)).ok());
-  EXPECT_FALSE((Guarded::none() + 1).ok());  // absence carries on
-  EXPECT_TRUE((big * 1).ok());
-  EXPECT_TRUE((big / Real48::max()).ok());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace pinet {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
   return abs((Q * Q + 1_r) - Rs / RL) < 0.01_r;

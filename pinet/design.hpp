@@ -8,7 +8,7 @@
 
 namespace pinet {
 
-using console::Real48;
+using numeric::Real48;
 
 struct PiInputs {
   Real48 Rs, RL, Q;

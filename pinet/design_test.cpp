@@ -10,11 +10,11 @@
 namespace pinet {
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 // A value as the summary shows it: scaled, then w:d in the 6-byte build.
 std::string shown(Real48 v, Real48 scale, int w, int d) {
-  return console::formatFixed((v * scale).toLongDouble(), w, d, console::NumberBuild::Real48);
+  return numeric::formatFixed((v * scale).toLongDouble(), w, d, numeric::NumberBuild::Real48);
 }
 
 struct PiCase {

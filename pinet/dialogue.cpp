@@ -7,7 +7,7 @@ namespace pinet {
 
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 constexpr uint8_t kTextAttr = 0x1B;   // light cyan on blue
 constexpr uint8_t kFieldAttr = 0x39;  // light blue on cyan

@@ -14,7 +14,7 @@ using console::Tone;
 struct PinetDialogue : ::testing::Test {
   console::Screen screen;
   console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
 
   // Runs the program on the keys until they run out.
   void runOut(const std::string& keys) {
@@ -103,7 +103,7 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
     SCOPED_TRACE(c.keys);
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Real48);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
     t.keys(c.keys);
     EXPECT_THROW(pinet::Run(k), console::ScriptExhausted);
     EXPECT_EQ(s.row(25), c.row25);
@@ -131,7 +131,7 @@ TEST_F(PinetDialogue, OnlyYesOrEnterRunsAgain) {
     SCOPED_TRACE(answer);
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Real48);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
     t.keys(std::string("2000\r50\r12\r7\r") + answer);
     EXPECT_THROW(pinet::Run(k), console::ScriptExhausted);
     // A fresh dialogue on a cleared screen.
@@ -145,7 +145,7 @@ TEST_F(PinetDialogue, AnyOtherAnswerEndsInTheStartColours) {
     SCOPED_TRACE(testing::PrintToString(answer));
     console::Screen s;
     console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, console::NumberBuild::Real48);
+    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
     t.keys(std::string("2000\r50\r12\r7\r") + answer);
     EXPECT_NO_THROW(pinet::Run(k));
     EXPECT_EQ(t.pending(), 0u);

@@ -1,10 +1,4 @@
-#include "console/app.hpp"
-#include "console/window_console.hpp"
 #include "pinet/dialogue.hpp"
+#include "programs/run.hpp"
 
-int main() {
-  return console::runProgram([](console::Terminal& t, console::Screen& s) {
-    console::WindowConsole con(t, s, console::NumberBuild::Real48);
-    pinet::Run(con);
-  });
-}
+int main() { return programs::runMain("pinet", pinet::Run); }

@@ -14,7 +14,7 @@ BasicDesign At144(float elements, float boom = 20) { return ComputeBasic({144, e
 TEST(YagiBasic, NineElementsAt144MHz) {
   BasicDesign b = At144(9);
   EXPECT_EQ(b.wavelength, 2.0818889f);
-  EXPECT_EQ(console::formatFree(b.wavelength), " 2.081889 ");
+  EXPECT_EQ(numeric::formatFree(b.wavelength), " 2.081889 ");
   ASSERT_EQ(b.gapCount, 8);
   const float gaps[] = {499.65f, 156.14f, 374.74f, 447.61f, 520.47f, 582.93f, 624.57f, 655.79f};
   float sum = 0;

@@ -1,12 +1,4 @@
-#include "console/app.hpp"
-#include "console/system_printer.hpp"
-#include "console/text_console.hpp"
 #include "qelvo/dialogue.hpp"
+#include "programs/run.hpp"
 
-int main() {
-  return console::runProgram([](console::Terminal& t, console::Screen& s) {
-    auto printer = console::makeSystemPrinter();
-    console::TextConsole con(t, s, *printer);
-    qelvo::Run(con);
-  });
-}
+int main() { return programs::runMain("qelvo", qelvo::Run); }

@@ -212,7 +212,7 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
   con.waitKey();
   // The job's title names the design, as the print queue lists it.
   auto trimmed = [](float v) {
-    std::string t = console::formatFree(v);
+    std::string t = numeric::formatFree(v);
     return t.substr(1, t.size() - 2);
   };
   con.beginPrintout("qelvo " + trimmed(e.frequency) + " MHz " + trimmed(e.elements) + " el.");

@@ -1,23 +1,22 @@
 #include "vhfamp/design.hpp"
 
-#include "console/halt.hpp"
+#include "numeric/checked.hpp"
 
 namespace vhfamp {
 
-using console::operator""_r;
+using numeric::Checked;
+using numeric::operator""_r;
 
 Real48 TwoPi() { return 6.283185307176609_r; }
 
 bool WholeNumber(Real48 v, int32_t& out) {
   // Both bounds are exact 6-byte values; round() itself would stop with 207.
   if (!(v > -2147483648.5_r && v < 2147483647.5_r)) return false;
-  out = console::round(v);
+  out = numeric::round(v);
   return true;
 }
 
-namespace {
-
-MatchingResult Compute(const MatchingInputs& in) {
+MatchingResult MatchingComponents(const MatchingInputs& in) {
   MatchingResult r;
   Reactances& x = r.x;
   auto fail = [&r](NoDesign why, Component c = kComponents) {
@@ -25,72 +24,78 @@ MatchingResult Compute(const MatchingInputs& in) {
     r.component = c;
     return r;
   };
+  // Every divisor and root argument is checked below; a step beyond the
+  // 6-byte range leaves no design, and nothing of it is kept.
+  auto outOfRange = [] {
+    MatchingResult none;
+    none.failure = NoDesign::OutOfRange;
+    return none;
+  };
+  // Keeps a step's value; false when the step has none.
+  auto keep = [](Checked v, Real48& into) {
+    into = v.value();
+    return v.ok();
+  };
+  const Checked Rul = in.Rul, Rb = in.Rb, Riz = in.Riz, Vcc = in.Vcc, Po = in.Po, F = in.F, Cout = in.Cout, Q = in.Q;
 
-  x.w = (TwoPi() * in.F) * 1000000_r;
+  if (!keep((TwoPi() * F) * 1000000_r, x.w)) return outOfRange();
   if (x.w == 0_r) return fail(NoDesign::ZeroF);
 
-  Real48 twoPo = 2_r * in.Po;
+  Real48 twoPo;
+  if (!keep(2_r * Po, twoPo)) return outOfRange();
   if (twoPo == 0_r) return fail(NoDesign::ZeroPo);
-  x.Rc = (in.Vcc * in.Vcc) / twoPo;
+  if (!keep((Vcc * Vcc) / twoPo, x.Rc)) return outOfRange();
 
-  x.XC3 = in.Q * x.Rc;
+  if (!keep(Q * x.Rc, x.XC3)) return outOfRange();
 
-  Real48 rizLessRc = in.Riz - x.Rc;
+  Real48 rizLessRc;
+  if (!keep(Riz - x.Rc, rizLessRc)) return outOfRange();
   if (rizLessRc <= 0_r) return fail(NoDesign::RizNotAboveRc);
-  Real48 ratio = x.Rc / rizLessRc;
+  Real48 ratio;
+  if (!keep(Checked(x.Rc) / rizLessRc, ratio)) return outOfRange();
   if (ratio < 0_r) return fail(NoDesign::NegativePo);
-  x.XC4 = console::sqrt(ratio) * in.Riz;
+  if (!keep(sqrt(Checked(ratio)) * Riz, x.XC4)) return outOfRange();
 
   if (x.XC4 == 0_r) return fail(NoDesign::InfiniteComponent, C4);
-  x.XL4 = (x.Rc * in.Riz) / x.XC4 + x.XC3;
+  if (!keep((x.Rc * Riz) / x.XC4 + x.XC3, x.XL4)) return outOfRange();
 
-  Real48 wCout = x.w * in.Cout;
+  Real48 wCout;
+  if (!keep(x.w * Cout, wCout)) return outOfRange();
   if (wCout == 0_r) return fail(NoDesign::ZeroCout);
-  x.XL3 = 1000000000000_r / wCout;
+  if (!keep(Checked(1000000000000_r) / wCout, x.XL3)) return outOfRange();
 
-  x.XL1 = in.Q * in.Rb;
+  if (!keep(Q * Rb, x.XL1)) return outOfRange();
 
-  x.Rv = (in.Q * in.Q + 1_r) * in.Rb;
+  if (!keep((Q * Q + 1_r) * Rb, x.Rv)) return outOfRange();
 
   if (in.Rul == 0_r) return fail(NoDesign::ZeroRul);
-  Real48 kSquared = x.Rv / in.Rul - 1_r;
+  Real48 kSquared;
+  if (!keep(x.Rv / Rul - 1_r, kSquared)) return outOfRange();
   if (kSquared < 0_r) return fail(NoDesign::RvBelowRul);
-  x.k = console::sqrt(kSquared);
+  if (!keep(sqrt(Checked(kSquared)), x.k)) return outOfRange();
 
-  x.XC1 = x.k * in.Rul;
+  if (!keep(x.k * Rul, x.XC1)) return outOfRange();
 
-  Real48 qLessK = in.Q - x.k;
+  Real48 qLessK;
+  if (!keep(Q - x.k, qLessK)) return outOfRange();
   if (qLessK == 0_r) return fail(NoDesign::QEqualsK);
-  x.XC2 = x.Rv / qLessK;
+  if (!keep(Checked(x.Rv) / qLessK, x.XC2)) return outOfRange();
 
   const std::array<Real48, 4> capacitive{x.XC1, x.XC2, x.XC3, x.XC4};
   for (int c = C1; c <= C4; ++c) {
-    Real48 wX = x.w * capacitive[c];
+    Real48 wX;
+    if (!keep(x.w * Checked(capacitive[c]), wX)) return outOfRange();
     if (wX == 0_r) return fail(NoDesign::InfiniteComponent, static_cast<Component>(c));
-    r.value[c] = 1000000000000_r / wX;
+    if (!keep(Checked(1000000000000_r) / wX, r.value[c])) return outOfRange();
   }
-  r.value[L1] = (x.XL1 * 1000000000_r) / x.w;
-  r.value[L3] = (x.XL3 * 1000000000_r) / x.w;
-  r.value[L4] = (x.XL4 * 1000000000_r) / x.w;
+  if (!keep((Checked(x.XL1) * 1000000000_r) / x.w, r.value[L1])) return outOfRange();
+  if (!keep((Checked(x.XL3) * 1000000000_r) / x.w, r.value[L3])) return outOfRange();
+  if (!keep((Checked(x.XL4) * 1000000000_r) / x.w, r.value[L4])) return outOfRange();
 
   for (int c = C1; c < kComponents; ++c) {
     if (!WholeNumber(r.value[c], r.shown[c])) return fail(NoDesign::ComponentTooLarge, static_cast<Component>(c));
   }
   return r;
-}
-
-}  // namespace
-
-MatchingResult MatchingComponents(const MatchingInputs& in) {
-  try {
-    return Compute(in);
-  } catch (const console::RuntimeError&) {
-    // Every divisor and root argument is checked above; what the 6-byte type
-    // still refuses is a step beyond its range (overflow).
-    MatchingResult r;
-    r.failure = NoDesign::OutOfRange;
-    return r;
-  }
 }
 
 }  // namespace vhfamp

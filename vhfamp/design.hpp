@@ -11,7 +11,7 @@
 
 namespace vhfamp {
 
-using console::Real48;
+using numeric::Real48;
 
 // Resistances in ohms, Vcc in V, Po in W, F in MHz, Cout in pF, Q plain.
 struct MatchingInputs {

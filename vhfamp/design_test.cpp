@@ -8,7 +8,7 @@
 namespace vhfamp {
 namespace {
 
-using console::operator""_r;
+using numeric::operator""_r;
 
 // Rul, Rb, Riz, Vcc, Po, F, Cout, Q of the stage used throughout.
 MatchingInputs Example() { return {50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r}; }

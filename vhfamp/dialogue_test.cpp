@@ -25,7 +25,7 @@ const std::vector<std::string> kExampleRows{
 struct Session {
   console::ScriptedTerminal term;
   console::Screen screen;
-  console::WindowConsole con{term, screen, console::NumberBuild::Real48};
+  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
 
   explicit Session(const std::string& keys) { term.keys(keys); }
   void runToEnd() { EXPECT_THROW(Run(con), console::ScriptExhausted); }
@@ -216,7 +216,7 @@ TEST(VhfampDialogue, ExitCodes) {
     console::Screen screen;
     std::string error;
     int code = console::runOn(term, screen, [](console::Terminal& t, console::Screen& sc) {
-      console::WindowConsole con(t, sc, console::NumberBuild::Real48);
+      console::WindowConsole con(t, sc, numeric::NumberBuild::Real48);
       vhfamp::Run(con);
     }, &error);
     EXPECT_EQ(code, c.code) << c.keys;

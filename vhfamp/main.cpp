@@ -1,10 +1,4 @@
-#include "console/app.hpp"
-#include "console/window_console.hpp"
 #include "vhfamp/dialogue.hpp"
+#include "programs/run.hpp"
 
-int main() {
-  return console::runProgram([](console::Terminal& t, console::Screen& s) {
-    console::WindowConsole con(t, s, console::NumberBuild::Real48);
-    vhfamp::Run(con);
-  });
-}
+int main() { return programs::runMain("vhfamp", vhfamp::Run); }

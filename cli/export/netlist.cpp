@@ -7,7 +7,7 @@ namespace rfexport {
 
 namespace {
 
-using console::Real48;
+using numeric::Real48;
 
 std::string Num(double v) {
   char buf[40];

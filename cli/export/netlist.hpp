@@ -53,10 +53,10 @@ void SetNarrowBand(Network& network, double designHz);
 // program computes, in its own number build.
 
 // pinet at F (MHz).
-NetworkResult PinetNetwork(const pinet::PiInputs& in, console::Real48 fMHz);
+NetworkResult PinetNetwork(const pinet::PiInputs& in, numeric::Real48 fMHz);
 
 // picell: the Pi cell, or the Pi-L cell (Ri 0: the default sqrt(Rs RL)).
-NetworkResult PicellNetwork(const picell::CellInputs& in, console::Real48 fMHz);
+NetworkResult PicellNetwork(const picell::CellInputs& in, numeric::Real48 fMHz);
 
 // pimatch, with the stray capacitance at the amplifier end as a part of its
 // own. The band is the sweep's (its first and last rows, MHz) when

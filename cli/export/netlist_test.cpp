@@ -7,8 +7,8 @@
 namespace rfexport {
 namespace {
 
-using console::operator""_r;
-using console::Real48;
+using numeric::operator""_r;
+using numeric::Real48;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

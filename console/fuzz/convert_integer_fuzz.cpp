@@ -43,7 +43,7 @@ std::optional<int64_t> reference(std::string_view t) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 200) return 0;
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  console::IntConversion r = console::convertInteger(text);
+  numeric::IntConversion r = numeric::convertInteger(text);
   std::optional<int64_t> want = reference(text);
   int n = static_cast<int>(size);
   FUZZ_CHECK(r.errorPos >= 0 && r.errorPos <= n + 1, "'%s': error position %d", fuzz::show(text).c_str(), r.errorPos);
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::snprintf(dec, sizeof dec, "%" PRId64, v);
   std::snprintf(hex, sizeof hex, "%s$%" PRIX64, v < 0 ? "-" : "", v < 0 ? uint64_t(-v) : uint64_t(v));
   for (const char* form : {dec, hex}) {
-    console::IntConversion back = console::convertInteger(form);
+    numeric::IntConversion back = numeric::convertInteger(form);
     FUZZ_CHECK(back.errorPos == 0 && back.value == r.value, "%" PRId64 " written '%s' reads back as %" PRId32, v, form,
                back.value);
   }

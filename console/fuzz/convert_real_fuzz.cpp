@@ -10,7 +10,7 @@
 #include "numeric/number_format.hpp"
 #include "numeric/real48.hpp"
 
-using console::NumberBuild;
+using numeric::NumberBuild;
 
 namespace {
 
@@ -54,8 +54,8 @@ struct Build {
   int width;              // the printer's widest scientific field
 };
 
-const Build kReal48{NumberBuild::Real48, 40, -200, 63, console::Real48::max().toLongDouble(),
-                    console::Real48::minPositive().toLongDouble(), 17};
+const Build kReal48{NumberBuild::Real48, 40, -200, 63, numeric::Real48::max().toLongDouble(),
+                    numeric::Real48::minPositive().toLongDouble(), 17};
 const Build kExtended{NumberBuild::Extended, 64, -16445, 4998, LDBL_MAX, 0, 26};
 
 // v is the value of the text, rounded to nearest in the build's format.
@@ -81,7 +81,7 @@ void checkRounded(const Build& b, std::string_view text, long double v) {
 
 void check(const Build& b, std::string_view text) {
   bool ext = b.build == NumberBuild::Extended;
-  console::RealConversion r = console::convertReal(text, b.build);
+  numeric::RealConversion r = numeric::convertReal(text, b.build);
   int n = static_cast<int>(text.size());
   FUZZ_CHECK(r.errorPos >= 0 && r.errorPos <= n + 1, "'%s': error position %d", fuzz::show(text).c_str(),
              r.errorPos);
@@ -103,19 +103,19 @@ void check(const Build& b, std::string_view text) {
   FUZZ_CHECK(syntax && exponent <= b.maxExponent, "'%s' converted but is no number", fuzz::show(text).c_str());
   long double v = r.value;
   FUZZ_CHECK(std::isfinite(v) && std::fabs(v) <= b.max, "'%s' gave %Lg", fuzz::show(text).c_str(), v);
-  if (!ext) FUZZ_CHECK(console::Real48(v).toLongDouble() == v, "'%s' gave %.21Lg, no 6-byte value",
+  if (!ext) FUZZ_CHECK(numeric::Real48(v).toLongDouble() == v, "'%s' gave %.21Lg, no 6-byte value",
                        fuzz::show(text).c_str(), v);
   checkRounded(b, text, v);
 
   // The extended printer's 18 digits of the very largest values name a
   // number beyond the range, so those are not read back.
   if (ext && std::fabs(v) > 1.189731495357231765e4932L) return;
-  std::string printed = console::formatScientific(v, b.width, b.build);
-  console::RealConversion back = console::convertReal(printed, b.build);
+  std::string printed = numeric::formatScientific(v, b.width, b.build);
+  numeric::RealConversion back = numeric::convertReal(printed, b.build);
   FUZZ_CHECK(back.errorPos == 0, "'%s' printed as '%s', which does not read back (error at %d)",
              fuzz::show(text).c_str(), printed.c_str(), back.errorPos);
   checkRounded(b, printed, back.value);
-  std::string again = console::formatScientific(back.value, b.width, b.build);
+  std::string again = numeric::formatScientific(back.value, b.width, b.build);
   FUZZ_CHECK(again == printed, "'%s' printed as '%s', read back it prints '%s'", fuzz::show(text).c_str(),
              printed.c_str(), again.c_str());
   // The printed digits lie within 0.55 units of their last place of the value

@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       model.codes.push_back({k.code, false});
     }
   }
-  console::WindowConsole con(term, screen, console::NumberBuild::Real48);
+  console::WindowConsole con(term, screen, numeric::NumberBuild::Real48);
   fieldentry::FieldUnit unit(con);
   int start = (y - 1) * 80 + (x - 1);
   for (int n = 0;; ++n) {

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       model.codes.push_back({k.code, false});
     }
   }
-  console::WindowConsole con(term, screen, console::NumberBuild::Real48);
+  console::WindowConsole con(term, screen, numeric::NumberBuild::Real48);
   con.window(x1, y1, x2, y2);
   for (int n = 0;; ++n) {
     std::optional<std::string> want = model.line();

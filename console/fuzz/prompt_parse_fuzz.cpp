@@ -36,7 +36,7 @@ bool numberGrammar(std::string_view t) {
 }
 
 void checkNumber(std::string_view line) {
-  std::optional<float> v = console::parsePromptNumber(line);
+  std::optional<float> v = numeric::parsePromptNumber(line);
   bool grammar = numberGrammar(line);
   if (!v) {
     // Refused: not the grammar, or beyond the range of a single.
@@ -51,8 +51,8 @@ void checkNumber(std::string_view line) {
   }
   FUZZ_CHECK(grammar, "'%s' is no number but gave %g", fuzz::show(line).c_str(), double(*v));
   FUZZ_CHECK(std::isfinite(*v), "'%s' gave %g", fuzz::show(line).c_str(), double(*v));
-  std::string printed = console::formatFree(*v);
-  std::optional<float> back = console::parsePromptNumber(printed);
+  std::string printed = numeric::formatFree(*v);
+  std::optional<float> back = numeric::parsePromptNumber(printed);
   FUZZ_CHECK(back.has_value(), "'%s' prints as '%s', which is refused", fuzz::show(line).c_str(), printed.c_str());
   // Seven digits cannot name every single (near 1E+28 the singles lie wider
   // apart than the digits), so the value read back is only near: within half
@@ -62,7 +62,7 @@ void checkNumber(std::string_view line) {
 }
 
 void checkString(std::string_view line) {
-  std::optional<std::string> item = console::parsePromptString(line);
+  std::optional<std::string> item = numeric::parsePromptString(line);
   size_t i = line.find_first_not_of(' ');
   bool quoted = i != std::string_view::npos && line[i] == '"';
   if (quoted) {

@@ -7,7 +7,7 @@
 
 int main() {
   return console::runProgram([](console::Terminal& t, console::Screen& s) {
-    console::WindowConsole con(t, s, console::NumberBuild::Real48);
+    console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     con.textColor(14);
     con.textBackground(1);
     con.clrScr();

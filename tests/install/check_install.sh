@@ -10,7 +10,9 @@ mode=$2
 helper=${3:-1}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-programs="qelvo tormelix pimatch coilhelix picell pinet vhfamp rfcalc"
+# The registered programs and the launcher.
+registry="$(dirname "$0")/../../programs/programs.def"
+programs="$(sed -n 's/^RFCALC_PROGRAM(\([a-z0-9_]*\),.*/\1/p' "$registry") rfcalc"
 if [ "$mode" = install ]; then
   cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 else

@@ -3,38 +3,66 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#include "programs/registry.hpp"
+
+// Each registered program's worked example, <name>/worked_example.keys, is
+// typed into the program through its standard input; the screen it prints at
+// the end of the input must be <name>/worked_example.screen, byte for byte.
+// RFCALC_UPDATE_GOLDEN=1 writes the screens instead, for review in the diff.
+
+namespace programs {
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+}  // namespace programs
 
 namespace {
-
-struct Script {
-  const char* program;
-  const char* keys;
-  const char* what;
-};
-
-void PrintTo(const Script& s, std::ostream* os) { *os << s.program; }
-
-// One worked design per program; the input ends on its result screen.
-const Script kScripts[] = {
-    {"qelvo", " 144\r16\r20\r1\rdD10\r6\r ", "16 elements at 144 MHz: the element table"},
-    {"tormelix", " w\ra\r1\r100\rn\r", "wire of 1 x 100 mm: 104.83 nH"},
-    {"pimatch", "50\r12.5\r3.5\r7.5\r100\r\r3\r.5\r20\r200\r", "50 to 12.5 ohms over 3.5-7.5 MHz: sweep page 1"},
-    {"coilhelix", "100\rc1000\r10\r20\r", "1000 nH, 10 mm, 20 mm at 100 MHz: 15.8 turns"},
-    {"picell", "\x1b[B\r2000\r50\r\r12\r7\r", "Pi-L cell 2000 to 50 ohms, Q 12, 7 MHz"},
-    {"pinet", "2000\r50\r12\r7\r", "Pi network 2000 to 50 ohms, Q 12, 7 MHz"},
-    {"vhfamp", "50\r5\r50\r12\r10\r144\r30\r5\r", "the worked amplifier stage at 144 MHz"},
-};
 
 std::string readFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
+}
+
+// A keys file: lines of "#" are comments; the other lines, joined, are the
+// keys, written with the escapes \r, \n, \t, \\ and \xHH.
+struct Keys {
+  std::string what;
+  std::string bytes;
+};
+
+Keys readKeys(const std::string& path) {
+  Keys k;
+  std::istringstream in(readFile(path));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("#")) {
+      k.what += line.substr(std::min(line.size(), size_t{2}));
+      continue;
+    }
+    for (size_t i = 0; i < line.size(); ++i) {
+      char c = line[i];
+      if (c == '\\' && i + 1 < line.size()) {
+        c = line[++i];
+        if (c == 'r') c = '\r';
+        if (c == 'n') c = '\n';
+        if (c == 't') c = '\t';
+        if (c == 'x' && i + 2 < line.size()) {
+          c = static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+          i += 2;
+        }
+      }
+      k.bytes += c;
+    }
+  }
+  return k;
 }
 
 std::string runWithInput(const std::string& program, const std::string& input, int* code) {
@@ -59,16 +87,28 @@ std::string bin(const char* name) {
   return std::string(dir ? dir : ".") + "/bin/" + name;
 }
 
-class ThroughAPipe : public ::testing::TestWithParam<Script> {};
+std::string source(std::string_view program, const char* file) {
+  return std::string(SOURCE_DIR) + "/" + std::string(program) + "/" + file;
+}
 
-TEST_P(ThroughAPipe, PrintsTheResultScreen) {
-  const Script& s = GetParam();
-  std::string program = bin(s.program);
+class ThroughAPipe : public ::testing::TestWithParam<programs::Program> {};
+
+TEST_P(ThroughAPipe, PrintsTheWorkedExample) {
+  std::string name(GetParam().name);
+  std::string program = bin(name.c_str());
   if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  Keys keys = readKeys(source(name, "worked_example.keys"));
+  ASSERT_FALSE(keys.bytes.empty()) << "no " << source(name, "worked_example.keys");
   int code = -1;
-  std::string out = runWithInput(program, s.keys, &code);
+  std::string out = runWithInput(program, keys.bytes, &code);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(out, readFile(std::string(GOLDEN_DIR) + "/" + s.program + ".txt")) << s.what;
+  std::string golden = source(name, "worked_example.screen");
+  if (std::getenv("RFCALC_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << out;
+    std::printf("written: %s\n", golden.c_str());
+    return;
+  }
+  EXPECT_EQ(out, readFile(golden)) << keys.what;
 }
 
 // A calculator started from the menu reads the rest of the same input.
@@ -77,12 +117,12 @@ TEST(LauncherThroughAPipe, CalculatorGetsTheKeysBehindItsChoice) {
   int code = -1;
   std::string out = runWithInput(bin("rfcalc"), "62000\r50\r12\r7\r", &code);
   EXPECT_EQ(code, 0);
-  std::string pinet = readFile(std::string(GOLDEN_DIR) + "/pinet.txt");
+  std::string pinet = readFile(source("pinet", "worked_example.screen"));
   ASSERT_EQ(out.substr(0, pinet.size()), pinet);
   EXPECT_NE(out.find("      6  pinet       Pi matching network for a loaded Q", pinet.size()), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ThroughAPipe, ::testing::ValuesIn(kScripts),
-                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.program); });
+INSTANTIATE_TEST_SUITE_P(Programs, ThroughAPipe, ::testing::ValuesIn(programs::kPrograms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace soak {
 
 namespace {
 
-constexpr int kHangSeconds = 5;
 
 // Thrown out of the program when the screen shows a bad number.
 struct BadScreen {};
@@ -206,9 +205,9 @@ Report run(const Plan& plan) {
     if (now != last) {
       last = now;
       since = std::chrono::steady_clock::now();
-    } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(kHangSeconds)) {
-      std::fprintf(stderr, "soak: hang: no key taken for %d s after key %d (seed %llu); last keys ...%s\n",
-                   kHangSeconds, now, static_cast<unsigned long long>(plan.seed), term.recentKeys().c_str());
+    } else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(plan.hangMs)) {
+      std::fprintf(stderr, "soak: hang: no key taken for %d ms after key %d (seed %llu); last keys ...%s\n",
+                   plan.hangMs, now, static_cast<unsigned long long>(plan.seed), term.recentKeys().c_str());
       std::fflush(stderr);
       std::_Exit(3);
     }

@@ -23,6 +23,8 @@ struct Plan {
   int keys = 4000;
   // The letters the program answers to; both cases are typed.
   std::string letters;
+  // A run that takes no key for this long has hung.
+  int hangMs = 5000;
   // Run-time errors the program stops with on purpose (vhfamp: 106).
   std::set<int> expectedRuntimeErrors;
   // Builds the program's console on the terminal and screen and runs it.

@@ -29,7 +29,7 @@ TEST(SoakHarness, FindsInfAndNanAsWordsOnly) {
 // A program that reads keys and, after some of them, misbehaves.
 std::function<void(console::Terminal&, console::Screen&)> program(int keysBefore, std::function<void(console::WindowConsole&)> then) {
   return [=](console::Terminal& t, console::Screen& s) {
-    console::WindowConsole con(t, s, console::NumberBuild::Real48);
+    console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     for (int i = 0; i < keysBefore; ++i) con.readKey();
     then(con);
   };
@@ -59,7 +59,9 @@ TEST(SoakHarnessDeathTest, EndsTheProcessOnAHang) {
   auto loop = program(10, [](console::WindowConsole&) {
     for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   });
-  EXPECT_EXIT(soak::run(soak::plan("", loop)), testing::ExitedWithCode(3), "hang: no key taken");
+  soak::Plan p = soak::plan("", loop);
+  p.hangMs = 200;  // the limit itself is not under test, only that it ends the run
+  EXPECT_EXIT(soak::run(p), testing::ExitedWithCode(3), "hang: no key taken");
 }
 
 }  // namespace

@@ -4,33 +4,39 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/testing/tmux_session.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
 using console::TmuxSession;
 
 struct Program {
-  const char* name;
-  const char* firstScreen;  // a text of the first screen, seen once it is drawn
+  std::string name;
+  std::string firstScreen;  // a text of the first screen, seen once it is drawn; "": any text
 };
 
-const Program kPrograms[] = {
-    {"qelvo", "PROGRAM QELVO"},
-    {"tormelix", ""},
-    {"pimatch", ""},
-    {"coilhelix", ""},
-    {"picell", ""},
-    {"pinet", "What is the source resistance"},
-    {"vhfamp", ""},
-    {"rfcalc", "rfcalc - RF design calculators"},
-};
+// Every registered program and the launcher.
+std::vector<Program> everyProgram() {
+  const std::map<std::string_view, std::string> firstScreens = {
+      {"qelvo", "PROGRAM QELVO"}, {"pinet", "What is the source resistance"}};
+  std::vector<Program> all;
+  for (const programs::Program& p : programs::kPrograms) {
+    auto text = firstScreens.find(p.name);
+    all.push_back({std::string(p.name), text == firstScreens.end() ? "" : text->second});
+  }
+  all.push_back({"rfcalc", "rfcalc - RF design calculators"});
+  return all;
+}
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-std::string binary(const char* name) {
+std::string binary(const std::string& name) {
   const char* dir = std::getenv("RFCALC_BIN_DIR");
   return std::string(dir ? dir : ".") + "/bin/" + name;
 }
@@ -44,7 +50,7 @@ class EveryProgram : public ::testing::TestWithParam<Program> {
   std::string path() const { return binary(GetParam().name); }
   // Waits for the first screen: its known text, or any text at all.
   static bool started(TmuxSession& t, const Program& p) {
-    if (*p.firstScreen) return t.waitFor(p.firstScreen);
+    if (!p.firstScreen.empty()) return t.waitFor(p.firstScreen);
     for (int i = 0; i < 250; ++i) {
       if (t.screen().find_first_not_of(" \n") != std::string::npos) return true;
       usleep(20000);
@@ -103,7 +109,7 @@ TEST_P(EveryProgram, ResizeKeepsTheScreen) {
   EXPECT_EQ(t.waitExit(), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(everyProgram()),
+                         [](const ::testing::TestParamInfo<Program>& info) { return info.param.name; });
 
 }  // namespace

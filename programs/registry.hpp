@@ -1,0 +1,34 @@
+// The program registry: what the launcher lists, what main starts, what the
+// tests and the benchmark run. Pure: no console, so anything may include it.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace programs {
+
+enum class ConsoleKind { Text, Window };
+enum class Numbers { Single, Real48, Extended };
+
+struct Program {
+  std::string_view name;
+  ConsoleKind console;
+  Numbers numbers;
+  std::string_view summary;
+};
+
+inline constexpr std::array kPrograms = {
+#define RFCALC_PROGRAM(name, console, numbers, summary) \
+  Program{#name, ConsoleKind::console, Numbers::numbers, summary},
+#include "programs/programs.def"
+#undef RFCALC_PROGRAM
+};
+
+// The registered program of that name, or nullptr.
+constexpr const Program* find(std::string_view name) {
+  for (const Program& p : kPrograms)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+}  // namespace programs
