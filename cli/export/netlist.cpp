@@ -1,5 +1,6 @@
 #include "cli/export/netlist.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -79,16 +80,27 @@ void SetNarrowBand(Network& network, double designHz) {
   network.bandHighHz = designHz * 1.05;
 }
 
-std::string SpiceNetlist(const Network& n) {
-  std::string s = "* " + n.title + "\n";
+namespace {
+
+// Upper case, for the tail of an element name; SPICE reads names in any case.
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The circuit of one network: its nodes are `prefix` + src, in, n1, ..., out,
+// its source and load elements end in the prefix.
+std::string Circuit(const Network& n, const std::string& prefix) {
+  std::string tail = prefix;
+  while (!tail.empty() && tail.back() == '_') tail.pop_back();
+  tail = tail.empty() ? "" : "_" + Upper(tail);
+  std::string s;
   for (const auto& c : n.comments) s += "* " + c + "\n";
-  s += "* values in ohm, F and H, as the design computes them (not rounded)\n";
-  const std::string Rs = Num(n.sourceOhms);
-  s += "VS src 0 DC 0 AC 1\n";
-  s += "RSOURCE src in " + Rs + "\n";
+  s += "VS" + tail + " " + prefix + "src 0 DC 0 AC 1\n";
+  s += "RSOURCE" + tail + " " + prefix + "src " + prefix + "in " + Num(n.sourceOhms) + "\n";
   int series = 0;
   for (const auto& p : n.parts) series += p.kind == LadderPart::SeriesC || p.kind == LadderPart::SeriesL;
-  std::string node = "in";
+  std::string node = prefix + "in";
   int made = 0;
   for (const auto& p : n.parts) {
     if (!p.note.empty()) s += "* " + p.name + ": " + p.note + "\n";
@@ -97,29 +109,53 @@ std::string SpiceNetlist(const Network& n) {
       line += node + " 0 ";
     } else {
       ++made;
-      std::string next = made == series ? "out" : "n" + std::to_string(made);
+      std::string next = prefix + (made == series ? "out" : "n" + std::to_string(made));
       line += node + " " + next + " ";
       node = next;
     }
-    line += Num(p.value);
-    s += line + "\n";
+    s += line + Num(p.value) + "\n";
   }
-  s += "RLOAD " + node + " 0 " + Num(n.loadOhms) + "\n";
+  s += "RLOAD" + tail + " " + node + " 0 " + Num(n.loadOhms) + "\n";
+  return s;
+}
+
+// The analyses of one network and the figures they print, named with the
+// prefix: at the design frequency, then over the band.
+std::string Measures(const Network& n, const std::string& p) {
   // The input impedance follows from v(in) behind a 1 V source and Rs.
-  const std::string measure = "let zin = " + Rs + " * v(in) / (1 - v(in))\n" + "let rho = abs((zin - " + Rs +
-                              ") / (zin + " + Rs + "))\n" + "let vswr = (1 + rho) / (1 - rho)\n";
-  s += ".control\nset noaskquit\nset numdgt=12\n";
-  s += "* at the design frequency\n";
+  const std::string Rs = Num(n.sourceOhms);
+  const std::string in = "v(" + p + "in)";
+  const std::string measure = "let " + p + "zin = " + Rs + " * " + in + " / (1 - " + in + ")\n" + "let " + p +
+                              "rho = abs((" + p + "zin - " + Rs + ") / (" + p + "zin + " + Rs + "))\n" + "let " + p +
+                              "vswr = (1 + " + p + "rho) / (1 - " + p + "rho)\n";
+  std::string s = "* at the design frequency\n";
   s += "ac lin 1 " + Num(n.designHz) + " " + Num(n.designHz) + "\n" + measure;
-  s += "let zin_re_at_f = real(zin)\nlet zin_im_at_f = imag(zin)\nlet vswr_at_f = vswr\n";
-  s += "print zin_re_at_f zin_im_at_f vswr_at_f\n";
+  s += "let " + p + "zin_re_at_f = real(" + p + "zin)\nlet " + p + "zin_im_at_f = imag(" + p + "zin)\nlet " + p +
+       "vswr_at_f = " + p + "vswr\n";
+  s += "print " + p + "zin_re_at_f " + p + "zin_im_at_f " + p + "vswr_at_f\n";
   s += "* over the band\n";
   s += "ac lin " + std::to_string(n.bandPoints) + " " + Num(n.bandLowHz) + " " + Num(n.bandHighHz) + "\n" + measure;
-  s += "let vswr_worst = vecmax(vswr)\nprint vswr_worst\n";
-  s += "meas ac vswr_band max vswr\n";
+  s += "let " + p + "vswr_worst = vecmax(" + p + "vswr)\nprint " + p + "vswr_worst\n";
+  s += "meas ac " + p + "vswr_band max " + p + "vswr\n";
+  return s;
+}
+
+}  // namespace
+
+std::string SpiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks) {
+  std::string s = "* " + title + "\n";
+  s += "* values in ohm, F and H, as the design computes them (not rounded)\n";
+  for (const auto& [prefix, n] : networks) {
+    if (networks.size() > 1) s += "* " + n.title + "\n";
+    s += Circuit(n, prefix);
+  }
+  s += ".control\nset noaskquit\nset numdgt=12\n";
+  for (const auto& [prefix, n] : networks) s += Measures(n, prefix);
   s += "quit 0\n.endc\n.end\n";
   return s;
 }
+
+std::string SpiceNetlist(const Network& n) { return SpiceNetlist(n.title, {{"", n}}); }
 
 NetworkResult PinetNetwork(const pinet::PiInputs& in, Real48 fMHz) {
   const pinet::PiReactanceResult r = pinet::PiReactances(in);

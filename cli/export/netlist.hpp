@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picell/design.hpp"
@@ -45,6 +46,11 @@ struct NetworkResult {
 // Every value written with 15 significant digits, so the netlist carries the
 // design's own values rather than the screen's rounded digits.
 std::string SpiceNetlist(const Network& network);
+
+// Several networks in one netlist (vhfamp's input and output networks), each
+// with its own source, load and analyses. A network's nodes and printed
+// figures begin with its prefix ("in_"); the part names must differ.
+std::string SpiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks);
 
 // The band that a single-frequency design is checked over: F +/- 5 %.
 void SetNarrowBand(Network& network, double designHz);

@@ -111,6 +111,28 @@ TEST(SimulateSpice, PimatchOverItsBandAgreesWithItsOwnSweep) {
   EXPECT_NEAR(s.figures.worstHz, 7.5e6, 1);
 }
 
+TEST(SimulateSpice, BothVhfampNetworksInOneNetlistGiveTheirOwnFigures) {
+  REQUIRE_TOOL("ngspice");
+  const vhfamp::MatchingInputs amp{50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r};
+  NetworkResult in = VhfampInputNetwork(amp), out = VhfampOutputNetwork(amp);
+  ASSERT_TRUE(in.ok && out.ok);
+  SpiceSimulations both =
+      SimulateSpice(SpiceNetlist("vhfamp", {{"in_", in.network}, {"out_", out.network}}), {"in_", "out_"});
+  ASSERT_EQ(both.status, SimStatus::Ok) << both.message;
+  ASSERT_EQ(both.figures.size(), 2u);
+  const SpiceSimulation alone[2] = {SimulateSpice(SpiceNetlist(in.network)), SimulateSpice(SpiceNetlist(out.network))};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(alone[i].status, SimStatus::Ok);
+    EXPECT_LE(both.figures[i].vswrAtF, 1.001);
+    EXPECT_EQ(both.figures[i].vswrAtF, alone[i].figures.vswrAtF);
+    EXPECT_EQ(both.figures[i].worstVswr, alone[i].figures.worstVswr);
+    EXPECT_EQ(both.figures[i].worstHz, alone[i].figures.worstHz);
+    EXPECT_GT(both.figures[i].worstVswr, 1.01);
+  }
+  EXPECT_NE(both.figures[0].worstVswr, both.figures[1].worstVswr);
+}
+
 // qelvo's antennas in NEC-2: the forward gain within 0.5 dB of the gain the
 // design shows, for each construction type.
 TEST(SimulateNec, QelvoGainHoldsForEveryLengthAndBand) {
