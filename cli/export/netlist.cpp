@@ -16,7 +16,14 @@ std::string Num(double v) {
   return buf;
 }
 
-// A value for a message, as an engineer reads it: pF, nH or uH.
+// An entered value for a comment: 1.8 rather than its 6-byte 1.79999999999927.
+std::string Entered(Real48 v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.10g", v.toDouble());
+  return buf;
+}
+
+// A value for a message, as an engineer reads it: pF or uH.
 std::string Shown(const LadderPart& p) {
   const bool cap = p.kind == LadderPart::ShuntC || p.kind == LadderPart::SeriesC;
   char buf[64];
@@ -55,13 +62,13 @@ NetworkResult Finished(Network n) {
 
 double D(Real48 v) { return v.toDouble(); }
 
-// The Pi network shared by pinet and picell, with its own warnings.
+// The Pi network of pinet and picell, with the Pi-L cell's series L2.
 NetworkResult PiNetwork(const std::string& program, const char* kind, Real48 Rs, Real48 RL, Real48 Q,
                         Real48 fMHz, const pinet::Reactances& x, bool piL) {
   const pinet::Components c = pinet::ComponentValues(x, fMHz);
   Network n;
-  n.title = program + ": " + kind + " from Rs " + Num(D(Rs)) + " ohm to RL " + Num(D(RL)) + " ohm, loaded Q " +
-            Num(D(Q)) + ", " + Num(D(fMHz)) + " MHz";
+  n.title = program + ": " + kind + " from Rs " + Entered(Rs) + " ohm to RL " + Entered(RL) + " ohm, loaded Q " +
+            Entered(Q) + ", " + Entered(fMHz) + " MHz";
   n.sourceOhms = D(Rs);
   n.loadOhms = D(RL);
   n.parts.push_back({LadderPart::ShuntC, "C1", x.C1Open ? 0.0 : D(c.C1), ""});
@@ -176,7 +183,7 @@ NetworkResult PicellNetwork(const picell::CellInputs& given, Real48 fMHz) {
   const picell::CellReactanceResult r = picell::CellReactances(in);
   if (!r.solvable) return Refused("no solution: the cell cannot be built for these values");
   NetworkResult n = PiNetwork("picell", piL ? "Pi-L cell" : "Pi cell", in.Rs, in.RL, in.Q, fMHz, r.x, piL);
-  if (n.ok && piL) n.network.comments.push_back("intermediate resistance Ri " + Num(D(in.Ri)) + " ohm");
+  if (n.ok && piL) n.network.comments.push_back("intermediate resistance Ri " + Entered(in.Ri) + " ohm");
   return n;
 }
 
@@ -184,8 +191,8 @@ NetworkResult PimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstM
   const pimatch::Design d = pimatch::Synthesize(in);
   if (!d.solved) return Refused("there is no solution: the design cubic has no root above 1");
   Network n;
-  n.title = "pimatch: broadband pi network from the amplifier's " + Num(D(in.Ra)) + " ohm to the line's " +
-            Num(D(in.Rl)) + " ohm, " + Num(D(in.F1)) + " to " + Num(D(in.F2)) + " MHz";
+  n.title = "pimatch: broadband pi network from the amplifier's " + Entered(in.Ra) + " ohm to the line's " +
+            Entered(in.Rl) + " ohm, " + Entered(in.F1) + " to " + Entered(in.F2) + " MHz";
   n.comments.push_back("CS is the stray capacitance at the amplifier end; the design took it off " +
                        std::string(d.Swapped ? "C2" : "C1"));
   n.sourceOhms = D(in.Ra);
@@ -233,17 +240,17 @@ NetworkResult VhfampNetwork(const vhfamp::MatchingInputs& in, bool output) {
   auto nH = [&](vhfamp::Component c) { return D(r.value[c]) * 1e-9; };
   Network n;
   if (!output) {
-    n.title = "vhfamp: input network from Rul " + Num(D(in.Rul)) + " ohm to the base's Rb " + Num(D(in.Rb)) +
-              " ohm, Q " + Num(D(in.Q)) + ", " + Num(D(in.F)) + " MHz";
+    n.title = "vhfamp: input network from Rul " + Entered(in.Rul) + " ohm to the base's Rb " + Entered(in.Rb) +
+              " ohm, Q " + Entered(in.Q) + ", " + Entered(in.F) + " MHz";
     n.sourceOhms = D(in.Rul);
     n.loadOhms = D(in.Rb);
     n.parts = {{LadderPart::SeriesC, "C1", pF(vhfamp::C1), ""},
                {LadderPart::ShuntC, "C2", pF(vhfamp::C2), ""},
                {LadderPart::SeriesL, "L1", nH(vhfamp::L1), ""}};
   } else {
-    n.title = "vhfamp: output network from the collector's Rc " + Num(D(r.x.Rc)) + " ohm to Riz " +
-              Num(D(in.Riz)) + " ohm, Q " + Num(D(in.Q)) + ", " + Num(D(in.F)) + " MHz";
-    n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + Num(D(in.Vcc)) + " V and Po " + Num(D(in.Po)) + " W");
+    n.title = "vhfamp: output network from the collector's Rc " + Entered(r.x.Rc) + " ohm to Riz " +
+              Entered(in.Riz) + " ohm, Q " + Entered(in.Q) + ", " + Entered(in.F) + " MHz";
+    n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + Entered(in.Vcc) + " V and Po " + Entered(in.Po) + " W");
     n.sourceOhms = D(r.x.Rc);
     n.loadOhms = D(in.Riz);
     n.parts = {{LadderPart::ShuntC, "COUT", D(in.Cout) * 1e-12, "the transistor's output capacitance"},
