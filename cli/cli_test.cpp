@@ -48,13 +48,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::string Golden(const std::string& program) {
-  std::ifstream f(std::string(GOLDEN_DIR) + "/" + program + ".txt");
+  std::ifstream f(std::string(SOURCE_DIR) + "/" + program + "/worked_example.screen");
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
 }
 
-// The result rows of a pipe golden screen, blanks at the ends of rows dropped.
+// The result rows of a program's reviewed worked-example screen (the pipe
+// test's), blanks at the ends of rows dropped.
 std::vector<std::string> GoldenRows(const std::string& program, const std::string& pattern) {
   std::vector<std::string> rows;
   const std::regex re(pattern);

@@ -40,32 +40,38 @@ Export NecExport(const rfexport::QelvoEntry& entry, bool simulate) {
   return e;
 }
 
-Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate) {
+Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
+                   const std::string& title) {
   Export e;
+  std::vector<std::pair<std::string, rfexport::Network>> parts;
+  std::vector<std::string> prefixes;
   for (const auto& [prefix, n] : networks) {
     if (!n.ok) {
       e.error = n.error;
       return e;
     }
+    parts.emplace_back(prefix, n.network);
+    prefixes.push_back(prefix);
   }
   e.ok = true;
-  for (const auto& [prefix, n] : networks) {
-    const std::string netlist = rfexport::SpiceNetlist(n.network);
-    if (!e.text.empty()) e.text += '\n';
-    e.text += netlist;
-    if (!simulate || !e.message.empty()) continue;
-    const rfexport::SpiceSimulation s = rfexport::SimulateSpice(netlist);
-    if (s.status != rfexport::SimStatus::Ok) {
-      e.message = s.message;
-      e.simulated.clear();
-      continue;
-    }
-    const rfexport::SpiceFigures& f = s.figures;
-    e.simulated.push_back(Simulated("sim_" + prefix + "vswr_f", "", f.vswrAtF));
-    e.simulated.push_back(Simulated("sim_" + prefix + "vswr_worst", "", f.worstVswr));
-    e.simulated.push_back(Simulated("sim_" + prefix + "worst_f", "MHz", f.worstHz / 1e6));
-    e.simulated.push_back(Simulated("sim_" + prefix + "zin_r", "ohm", f.inputAtF.real()));
-    e.simulated.push_back(Simulated("sim_" + prefix + "zin_x", "ohm", f.inputAtF.imag()));
+  // Several networks go into one netlist, each under its prefix.
+  e.text = parts.size() == 1 ? rfexport::SpiceNetlist(parts.front().second)
+                             : rfexport::SpiceNetlist(title, parts);
+  if (!simulate) return e;
+  const rfexport::SpiceSimulations s =
+      rfexport::SimulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes);
+  if (s.status != rfexport::SimStatus::Ok) {
+    e.message = s.message;
+    return e;
+  }
+  for (size_t i = 0; i < s.figures.size() && i < prefixes.size(); ++i) {
+    const rfexport::SpiceFigures& f = s.figures[i];
+    const std::string p = "sim_" + prefixes[i];
+    e.simulated.push_back(Simulated(p + "vswr_f", "", f.vswrAtF));
+    e.simulated.push_back(Simulated(p + "vswr_worst", "", f.worstVswr));
+    e.simulated.push_back(Simulated(p + "worst_f", "MHz", f.worstHz / 1e6));
+    e.simulated.push_back(Simulated(p + "zin_r", "ohm", f.inputAtF.real()));
+    e.simulated.push_back(Simulated(p + "zin_x", "ohm", f.inputAtF.imag()));
   }
   return e;
 }

@@ -14,7 +14,9 @@ namespace cli {
 
 Export NecExport(const rfexport::QelvoEntry& entry, bool simulate);
 
-// One or more networks, each with the prefix of its simulated figures.
-Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate);
+// One or more networks, each with the prefix of its simulated figures; more
+// than one share a netlist under the title.
+Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
+                   const std::string& title = {});
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include "cli/command.hpp"
 #include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
+#include "pimatch/dialogue.hpp"
 #include "pimatch/sweep.hpp"
 #include "pimatch/design.hpp"
 
@@ -92,17 +93,14 @@ void RunSweep(Inputs& in, Report& out) {
   out.screen.push_back("");
   out.screen.push_back(At(10, "f [MHz]      VSWR      Norm. Delay   Loss [dB]"));
   out.screen.push_back("");
-  Fs = Fs * 1000000_r;
-  St = St * 1000000_r;
-  Real48 f = Fs;
+  pimatch::Sweep sweep(d, {Fs, St, N, Qu});
   for (int i = 0; i < N; ++i) {
-    f = f + St;
-    const pimatch::SweepRow row = pimatch::ComputeRow(d.R, d.Q, d.F0, Qu, f);
+    const pimatch::SweepRow row = sweep.next();
     if (out.wantScreen)
       out.screen.push_back(At(4, pimatch::ColumnText(row.MHz) + pimatch::ColumnText(row.vswr) +
                                      pimatch::ColumnText(row.delay) + pimatch::ColumnText(row.loss)));
     std::vector<Field> cells;
-    auto cell = [&](std::string_view name, std::string_view unit, pimatch::Guarded g) {
+    auto cell = [&](std::string_view name, std::string_view unit, numeric::Checked g) {
       Field c = Real(name, unit, g.ok() ? g.value() : 0_r);
       c.absent = !g.ok();
       cells.push_back(c);

@@ -34,9 +34,9 @@ void Run(Inputs& in, Report& out) {
   e.frequency = in.Single("freq");
   if (!UsableFrequency(e.frequency)) in.Refuse("freq");
   e.elements = in.Single("elements");
-  if (!(e.elements >= 9 && e.elements <= 40)) in.Refuse("elements");
+  if (!ElementCountAccepted(e.elements)) in.Refuse("elements");
   e.boomDiameter = in.Single("boom");
-  if (!(e.boomDiameter >= 0)) in.Refuse("boom");
+  if (!BoomAccepted(e.boomDiameter)) in.Refuse("boom");
   if (BoomTooThick(e.boomDiameter, e.frequency))
     in.Refuse("boom", "the boom is too thick for the frequency",
               "0 to a tenth of the wavelength, " + Mm(299792.0 * 0.1 / e.frequency) + " mm here");
@@ -45,11 +45,11 @@ void Run(Inputs& in, Report& out) {
   Design d;
   d.basic = ComputeBasic({e.frequency, e.elements, e.boomDiameter});
   e.dipoleDiameter = in.Single("dipole");
-  if (!(e.dipoleDiameter > 0)) in.Refuse("dipole");
+  if (!DiameterAccepted(e.dipoleDiameter)) in.Refuse("dipole");
   d.dipole = ComputeDipole(e.dipoleDiameter, d.basic.wavelength);
   CheckClass(in, "dipole", d.dipole.pick, d.basic.wavelength);
   e.elementDiameter = in.Single("element");
-  if (!(e.elementDiameter > 0)) in.Refuse("element");
+  if (!DiameterAccepted(e.elementDiameter)) in.Refuse("element");
   d.elements = ComputeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   CheckClass(in, "element", d.elements.pick, d.basic.wavelength);
 

@@ -47,7 +47,8 @@ void Run(Inputs& in, Report& out) {
   m.Cout = in.Real("cout");
   m.Q = in.Real("q");
   out.exporter = [m](bool simulate) {
-    return SpiceExport({{"in_", rfexport::VhfampInputNetwork(m)}, {"out_", rfexport::VhfampOutputNetwork(m)}}, simulate);
+    return SpiceExport({{"in_", rfexport::VhfampInputNetwork(m)}, {"out_", rfexport::VhfampOutputNetwork(m)}}, simulate,
+                       "vhfamp: the input and the output matching network");
   };
   const vhfamp::MatchingResult r = vhfamp::MatchingComponents(m);
   if (!r.ok()) {
@@ -91,7 +92,7 @@ ProgramSpec VhfampSpec() {
             {},
             Run,
             "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1.\n"
-            "--format spice writes two netlists: the input network, then the output network.",
+            "--format spice writes both networks in one netlist, the input network's names with in_, the output's with out_.",
             "spice"}},
           "rfcalc vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5"};
 }

@@ -46,6 +46,12 @@ bool BoomTooThick(float boomDiameter, float frequency);
 // that the wavelength and the longest boom overflow a float.
 bool UsableFrequency(float frequency);
 
+// The other entries the dialogue accepts at its prompts: N from 9 to 40, a
+// boom of 0 or more (0: no boom), a dipole or element diameter above 0.
+bool ElementCountAccepted(float elements);
+bool BoomAccepted(float boomDiameter);
+bool DiameterAccepted(float diameter);
+
 // Nearest diameter class of an entered diameter d (mm) at wavelength lambda.
 struct ClassPick {
   bool accepted = false;    // false: farther than 20 mm from every class diameter

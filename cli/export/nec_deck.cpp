@@ -88,9 +88,9 @@ std::string NecDeck(const NecAntenna& antenna) {
 
 std::optional<QelvoModel> QelvoAntenna(const QelvoEntry& e) {
   using namespace qelvo;
-  if (!UsableFrequency(e.frequency) || !(e.elements >= 9 && e.elements <= 40) || !(e.boomDiameter >= 0) ||
-      BoomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !(e.dipoleDiameter > 0) ||
-      !(e.elementDiameter > 0))
+  if (!UsableFrequency(e.frequency) || !ElementCountAccepted(e.elements) || !BoomAccepted(e.boomDiameter) ||
+      BoomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !DiameterAccepted(e.dipoleDiameter) ||
+      !DiameterAccepted(e.elementDiameter))
     return std::nullopt;
   const BasicDesign basic = ComputeBasic({e.frequency, e.elements, e.boomDiameter});
   const DipoleResult dipole = ComputeDipole(e.dipoleDiameter, basic.wavelength);

@@ -1,5 +1,6 @@
 #include "cli/export/netlist.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -7,7 +8,7 @@ namespace rfexport {
 
 namespace {
 
-using console::Real48;
+using numeric::Real48;
 
 std::string Num(double v) {
   char buf[40];
@@ -15,7 +16,14 @@ std::string Num(double v) {
   return buf;
 }
 
-// A value for a message, as an engineer reads it: pF, nH or uH.
+// An entered value for a comment: 1.8 rather than its 6-byte 1.79999999999927.
+std::string Entered(Real48 v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.10g", v.toDouble());
+  return buf;
+}
+
+// A value for a message, as an engineer reads it: pF or uH.
 std::string Shown(const LadderPart& p) {
   const bool cap = p.kind == LadderPart::ShuntC || p.kind == LadderPart::SeriesC;
   char buf[64];
@@ -54,13 +62,13 @@ NetworkResult Finished(Network n) {
 
 double D(Real48 v) { return v.toDouble(); }
 
-// The Pi network shared by pinet and picell, with its own warnings.
+// The Pi network of pinet and picell, with the Pi-L cell's series L2.
 NetworkResult PiNetwork(const std::string& program, const char* kind, Real48 Rs, Real48 RL, Real48 Q,
                         Real48 fMHz, const pinet::Reactances& x, bool piL) {
   const pinet::Components c = pinet::ComponentValues(x, fMHz);
   Network n;
-  n.title = program + ": " + kind + " from Rs " + Num(D(Rs)) + " ohm to RL " + Num(D(RL)) + " ohm, loaded Q " +
-            Num(D(Q)) + ", " + Num(D(fMHz)) + " MHz";
+  n.title = program + ": " + kind + " from Rs " + Entered(Rs) + " ohm to RL " + Entered(RL) + " ohm, loaded Q " +
+            Entered(Q) + ", " + Entered(fMHz) + " MHz";
   n.sourceOhms = D(Rs);
   n.loadOhms = D(RL);
   n.parts.push_back({LadderPart::ShuntC, "C1", x.C1Open ? 0.0 : D(c.C1), ""});
@@ -79,16 +87,27 @@ void SetNarrowBand(Network& network, double designHz) {
   network.bandHighHz = designHz * 1.05;
 }
 
-std::string SpiceNetlist(const Network& n) {
-  std::string s = "* " + n.title + "\n";
+namespace {
+
+// Upper case, for the tail of an element name; SPICE reads names in any case.
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The circuit of one network: its nodes are `prefix` + src, in, n1, ..., out,
+// its source and load elements end in the prefix.
+std::string Circuit(const Network& n, const std::string& prefix) {
+  std::string tail = prefix;
+  while (!tail.empty() && tail.back() == '_') tail.pop_back();
+  tail = tail.empty() ? "" : "_" + Upper(tail);
+  std::string s;
   for (const auto& c : n.comments) s += "* " + c + "\n";
-  s += "* values in ohm, F and H, as the design computes them (not rounded)\n";
-  const std::string Rs = Num(n.sourceOhms);
-  s += "VS src 0 DC 0 AC 1\n";
-  s += "RSOURCE src in " + Rs + "\n";
+  s += "VS" + tail + " " + prefix + "src 0 DC 0 AC 1\n";
+  s += "RSOURCE" + tail + " " + prefix + "src " + prefix + "in " + Num(n.sourceOhms) + "\n";
   int series = 0;
   for (const auto& p : n.parts) series += p.kind == LadderPart::SeriesC || p.kind == LadderPart::SeriesL;
-  std::string node = "in";
+  std::string node = prefix + "in";
   int made = 0;
   for (const auto& p : n.parts) {
     if (!p.note.empty()) s += "* " + p.name + ": " + p.note + "\n";
@@ -97,29 +116,53 @@ std::string SpiceNetlist(const Network& n) {
       line += node + " 0 ";
     } else {
       ++made;
-      std::string next = made == series ? "out" : "n" + std::to_string(made);
+      std::string next = prefix + (made == series ? "out" : "n" + std::to_string(made));
       line += node + " " + next + " ";
       node = next;
     }
-    line += Num(p.value);
-    s += line + "\n";
+    s += line + Num(p.value) + "\n";
   }
-  s += "RLOAD " + node + " 0 " + Num(n.loadOhms) + "\n";
+  s += "RLOAD" + tail + " " + node + " 0 " + Num(n.loadOhms) + "\n";
+  return s;
+}
+
+// The analyses of one network and the figures they print, named with the
+// prefix: at the design frequency, then over the band.
+std::string Measures(const Network& n, const std::string& p) {
   // The input impedance follows from v(in) behind a 1 V source and Rs.
-  const std::string measure = "let zin = " + Rs + " * v(in) / (1 - v(in))\n" + "let rho = abs((zin - " + Rs +
-                              ") / (zin + " + Rs + "))\n" + "let vswr = (1 + rho) / (1 - rho)\n";
-  s += ".control\nset noaskquit\nset numdgt=12\n";
-  s += "* at the design frequency\n";
+  const std::string Rs = Num(n.sourceOhms);
+  const std::string in = "v(" + p + "in)";
+  const std::string measure = "let " + p + "zin = " + Rs + " * " + in + " / (1 - " + in + ")\n" + "let " + p +
+                              "rho = abs((" + p + "zin - " + Rs + ") / (" + p + "zin + " + Rs + "))\n" + "let " + p +
+                              "vswr = (1 + " + p + "rho) / (1 - " + p + "rho)\n";
+  std::string s = "* at the design frequency\n";
   s += "ac lin 1 " + Num(n.designHz) + " " + Num(n.designHz) + "\n" + measure;
-  s += "let zin_re_at_f = real(zin)\nlet zin_im_at_f = imag(zin)\nlet vswr_at_f = vswr\n";
-  s += "print zin_re_at_f zin_im_at_f vswr_at_f\n";
+  s += "let " + p + "zin_re_at_f = real(" + p + "zin)\nlet " + p + "zin_im_at_f = imag(" + p + "zin)\nlet " + p +
+       "vswr_at_f = " + p + "vswr\n";
+  s += "print " + p + "zin_re_at_f " + p + "zin_im_at_f " + p + "vswr_at_f\n";
   s += "* over the band\n";
   s += "ac lin " + std::to_string(n.bandPoints) + " " + Num(n.bandLowHz) + " " + Num(n.bandHighHz) + "\n" + measure;
-  s += "let vswr_worst = vecmax(vswr)\nprint vswr_worst\n";
-  s += "meas ac vswr_band max vswr\n";
+  s += "let " + p + "vswr_worst = vecmax(" + p + "vswr)\nprint " + p + "vswr_worst\n";
+  s += "meas ac " + p + "vswr_band max " + p + "vswr\n";
+  return s;
+}
+
+}  // namespace
+
+std::string SpiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks) {
+  std::string s = "* " + title + "\n";
+  s += "* values in ohm, F and H, as the design computes them (not rounded)\n";
+  for (const auto& [prefix, n] : networks) {
+    if (networks.size() > 1) s += "* " + n.title + "\n";
+    s += Circuit(n, prefix);
+  }
+  s += ".control\nset noaskquit\nset numdgt=12\n";
+  for (const auto& [prefix, n] : networks) s += Measures(n, prefix);
   s += "quit 0\n.endc\n.end\n";
   return s;
 }
+
+std::string SpiceNetlist(const Network& n) { return SpiceNetlist(n.title, {{"", n}}); }
 
 NetworkResult PinetNetwork(const pinet::PiInputs& in, Real48 fMHz) {
   const pinet::PiReactanceResult r = pinet::PiReactances(in);
@@ -140,7 +183,7 @@ NetworkResult PicellNetwork(const picell::CellInputs& given, Real48 fMHz) {
   const picell::CellReactanceResult r = picell::CellReactances(in);
   if (!r.solvable) return Refused("no solution: the cell cannot be built for these values");
   NetworkResult n = PiNetwork("picell", piL ? "Pi-L cell" : "Pi cell", in.Rs, in.RL, in.Q, fMHz, r.x, piL);
-  if (n.ok && piL) n.network.comments.push_back("intermediate resistance Ri " + Num(D(in.Ri)) + " ohm");
+  if (n.ok && piL) n.network.comments.push_back("intermediate resistance Ri " + Entered(in.Ri) + " ohm");
   return n;
 }
 
@@ -148,8 +191,8 @@ NetworkResult PimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstM
   const pimatch::Design d = pimatch::Synthesize(in);
   if (!d.solved) return Refused("there is no solution: the design cubic has no root above 1");
   Network n;
-  n.title = "pimatch: broadband pi network from the amplifier's " + Num(D(in.Ra)) + " ohm to the line's " +
-            Num(D(in.Rl)) + " ohm, " + Num(D(in.F1)) + " to " + Num(D(in.F2)) + " MHz";
+  n.title = "pimatch: broadband pi network from the amplifier's " + Entered(in.Ra) + " ohm to the line's " +
+            Entered(in.Rl) + " ohm, " + Entered(in.F1) + " to " + Entered(in.F2) + " MHz";
   n.comments.push_back("CS is the stray capacitance at the amplifier end; the design took it off " +
                        std::string(d.Swapped ? "C2" : "C1"));
   n.sourceOhms = D(in.Ra);
@@ -197,17 +240,17 @@ NetworkResult VhfampNetwork(const vhfamp::MatchingInputs& in, bool output) {
   auto nH = [&](vhfamp::Component c) { return D(r.value[c]) * 1e-9; };
   Network n;
   if (!output) {
-    n.title = "vhfamp: input network from Rul " + Num(D(in.Rul)) + " ohm to the base's Rb " + Num(D(in.Rb)) +
-              " ohm, Q " + Num(D(in.Q)) + ", " + Num(D(in.F)) + " MHz";
+    n.title = "vhfamp: input network from Rul " + Entered(in.Rul) + " ohm to the base's Rb " + Entered(in.Rb) +
+              " ohm, Q " + Entered(in.Q) + ", " + Entered(in.F) + " MHz";
     n.sourceOhms = D(in.Rul);
     n.loadOhms = D(in.Rb);
     n.parts = {{LadderPart::SeriesC, "C1", pF(vhfamp::C1), ""},
                {LadderPart::ShuntC, "C2", pF(vhfamp::C2), ""},
                {LadderPart::SeriesL, "L1", nH(vhfamp::L1), ""}};
   } else {
-    n.title = "vhfamp: output network from the collector's Rc " + Num(D(r.x.Rc)) + " ohm to Riz " +
-              Num(D(in.Riz)) + " ohm, Q " + Num(D(in.Q)) + ", " + Num(D(in.F)) + " MHz";
-    n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + Num(D(in.Vcc)) + " V and Po " + Num(D(in.Po)) + " W");
+    n.title = "vhfamp: output network from the collector's Rc " + Entered(r.x.Rc) + " ohm to Riz " +
+              Entered(in.Riz) + " ohm, Q " + Entered(in.Q) + ", " + Entered(in.F) + " MHz";
+    n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + Entered(in.Vcc) + " V and Po " + Entered(in.Po) + " W");
     n.sourceOhms = D(r.x.Rc);
     n.loadOhms = D(in.Riz);
     n.parts = {{LadderPart::ShuntC, "COUT", D(in.Cout) * 1e-12, "the transistor's output capacitance"},

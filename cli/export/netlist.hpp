@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picell/design.hpp"
@@ -46,6 +47,11 @@ struct NetworkResult {
 // design's own values rather than the screen's rounded digits.
 std::string SpiceNetlist(const Network& network);
 
+// Several networks in one netlist (vhfamp's input and output networks), each
+// with its own source, load and analyses. A network's nodes and printed
+// figures begin with its prefix ("in_"); the part names must differ.
+std::string SpiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks);
+
 // The band that a single-frequency design is checked over: F +/- 5 %.
 void SetNarrowBand(Network& network, double designHz);
 
@@ -53,10 +59,10 @@ void SetNarrowBand(Network& network, double designHz);
 // program computes, in its own number build.
 
 // pinet at F (MHz).
-NetworkResult PinetNetwork(const pinet::PiInputs& in, console::Real48 fMHz);
+NetworkResult PinetNetwork(const pinet::PiInputs& in, numeric::Real48 fMHz);
 
 // picell: the Pi cell, or the Pi-L cell (Ri 0: the default sqrt(Rs RL)).
-NetworkResult PicellNetwork(const picell::CellInputs& in, console::Real48 fMHz);
+NetworkResult PicellNetwork(const picell::CellInputs& in, numeric::Real48 fMHz);
 
 // pimatch, with the stray capacitance at the amplifier end as a part of its
 // own. The band is the sweep's (its first and last rows, MHz) when

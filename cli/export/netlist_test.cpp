@@ -7,8 +7,8 @@
 namespace rfexport {
 namespace {
 
-using console::operator""_r;
-using console::Real48;
+using numeric::operator""_r;
+using numeric::Real48;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -157,6 +157,26 @@ TEST(SpiceNetlist, VhfampNetworksFollowTheSchematic) {
   negative.Rb = 50_r;
   negative.Q = 1_r;  // Rv = 100, k = 3 above Q: C2 comes out negative
   EXPECT_NE(VhfampInputNetwork(negative).error.find("C2 is negative"), std::string::npos);
+}
+
+TEST(SpiceNetlist, SeveralNetworksShareOneNetlistUnderTheirPrefixes) {
+  const vhfamp::MatchingInputs example{50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r};
+  NetworkResult in = VhfampInputNetwork(example), out = VhfampOutputNetwork(example);
+  ASSERT_TRUE(in.ok && out.ok);
+  const std::string both = SpiceNetlist("vhfamp", {{"in_", in.network}, {"out_", out.network}});
+  const auto c = Circuit(both);
+  ASSERT_EQ(c.size(), 14u);
+  EXPECT_EQ(c[0], "VS_IN in_src 0 DC 0 AC 1");
+  EXPECT_EQ(c[1], "RSOURCE_IN in_src in_in 50");
+  EXPECT_EQ(c[2].rfind("C1 in_in in_n1 ", 0), 0u) << c[2];
+  EXPECT_EQ(c[5], "RLOAD_IN in_out 0 5");
+  EXPECT_EQ(c[6], "VS_OUT out_src 0 DC 0 AC 1");
+  EXPECT_EQ(c[8], "COUT out_in 0 3e-11");
+  EXPECT_EQ(c[13], "RLOAD_OUT out_out 0 50");
+  for (const char* figure : {"print in_zin_re_at_f in_zin_im_at_f in_vswr_at_f\n", "meas ac in_vswr_band max in_vswr\n",
+                             "print out_zin_re_at_f out_zin_im_at_f out_vswr_at_f\n", "print out_vswr_worst\n"})
+    EXPECT_NE(both.find(figure), std::string::npos) << figure;
+  EXPECT_EQ(Lines(both).front(), "* vhfamp");
 }
 
 }  // namespace

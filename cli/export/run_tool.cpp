@@ -44,7 +44,14 @@ class TempDir {
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/rfcalc-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (mkdtemp(buffer.data())) path_ = buffer.data();
+    if (!mkdtemp(buffer.data())) return;
+    // Absolute, since the child runs inside it and its arguments name it.
+    std::error_code failed;
+    path_ = std::filesystem::absolute(buffer.data(), failed).string();
+    if (failed) {
+      rmdir(buffer.data());
+      path_.clear();
+    }
   }
   ~TempDir() {
     if (path_.empty()) return;

@@ -61,6 +61,16 @@ TEST_F(RunToolTest, ReadsAnOutputFileAndTheErrorStream) {
   EXPECT_TRUE(Empty());
 }
 
+TEST_F(RunToolTest, ARelativeTemporaryFolderStillNamesTheFilesRight) {
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(base_.parent_path());
+  setenv("TMPDIR", base_.filename().c_str(), 1);
+  ToolRun r = RunTool(FindOnPath("cat"), {"{dir}/a"}, {{"a", "text"}}, "", 5);
+  std::filesystem::current_path(here);
+  EXPECT_EQ(r.output, "text");
+  EXPECT_TRUE(Empty());
+}
+
 TEST_F(RunToolTest, StopsAChildThatOutrunsItsTime) {
   const std::string sleep = FindOnPath("sleep");
   ASSERT_FALSE(sleep.empty());

@@ -177,26 +177,25 @@ bool ReadNecOutput(const std::string& output, NecFigures& f, std::string& error)
   return true;
 }
 
-bool ReadSpiceOutput(const std::string& output, SpiceFigures& f, std::string& error) {
-  std::map<std::string, double> value;
-  double worstAt = -1;
+bool ReadSpiceOutput(const std::string& output, SpiceFigures& f, std::string& error, const std::string& prefix) {
+  std::map<std::string, double> value, at;
   for (const auto& line : Lines(output)) {
     auto w = Words(line);
     if (w.size() >= 3 && w[1] == "=") {
       if (auto v = Number(w[2])) value[w[0]] = *v;
       if (w.size() >= 5 && w[3] == "at=")
-        if (auto at = Number(w[4])) worstAt = *at;
+        if (auto a = Number(w[4])) at[w[0]] = *a;
     }
   }
   for (const char* key : {"zin_re_at_f", "zin_im_at_f", "vswr_at_f", "vswr_worst"})
-    if (!value.count(key)) {
-      error = std::string("ngspice gave no ") + key;
+    if (!value.count(prefix + key)) {
+      error = "ngspice gave no " + prefix + key;
       return false;
     }
-  f.inputAtF = {value["zin_re_at_f"], value["zin_im_at_f"]};
-  f.vswrAtF = value["vswr_at_f"];
-  f.worstVswr = value["vswr_worst"];
-  f.worstHz = worstAt > 0 ? worstAt : 0;
+  f.inputAtF = {value[prefix + "zin_re_at_f"], value[prefix + "zin_im_at_f"]};
+  f.vswrAtF = value[prefix + "vswr_at_f"];
+  f.worstVswr = value[prefix + "vswr_worst"];
+  f.worstHz = at.count(prefix + "vswr_band") ? at[prefix + "vswr_band"] : 0;
   return true;
 }
 
@@ -243,18 +242,33 @@ NecSimulation SimulateNec(const std::string& deck, const SimOptions& options) {
   return sim;
 }
 
-SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options) {
-  SpiceSimulation sim;
+SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
+                               const SimOptions& options) {
+  SpiceSimulations sim;
   ToolRun run;
   if (!RunSimulator("ngspice", {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options, sim.status,
                     sim.message, run))
     return sim;
-  std::string error;
-  if (!ReadSpiceOutput(run.output, sim.figures, error)) {
-    sim.message = "ngspice failed: " + FirstLine(run.errorOutput, error);
-    return sim;
+  for (const std::string& prefix : prefixes) {
+    SpiceFigures f;
+    std::string error;
+    if (!ReadSpiceOutput(run.output, f, error, prefix)) {
+      sim.message = "ngspice failed: " + FirstLine(run.errorOutput, error);
+      sim.figures.clear();
+      return sim;
+    }
+    sim.figures.push_back(f);
   }
   sim.status = SimStatus::Ok;
+  return sim;
+}
+
+SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options) {
+  const SpiceSimulations all = SimulateSpice(netlist, {""}, options);
+  SpiceSimulation sim;
+  sim.status = all.status;
+  sim.message = all.message;
+  if (!all.figures.empty()) sim.figures = all.figures.front();
   return sim;
 }
 

@@ -6,6 +6,7 @@
 
 #include <complex>
 #include <string>
+#include <vector>
 
 namespace rfexport {
 
@@ -53,9 +54,19 @@ struct SimOptions {
 NecSimulation SimulateNec(const std::string& deck, const SimOptions& options = {});
 SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options = {});
 
+// A netlist of several networks: the figures of each prefix, in order.
+struct SpiceSimulations {
+  SimStatus status = SimStatus::Failed;
+  std::string message;
+  std::vector<SpiceFigures> figures;
+};
+SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
+                               const SimOptions& options = {});
+
 // The readers of the simulators' output, apart from running them.
 bool ReadNecOutput(const std::string& output, NecFigures& figures, std::string& error);
-bool ReadSpiceOutput(const std::string& output, SpiceFigures& figures, std::string& error);
+bool ReadSpiceOutput(const std::string& output, SpiceFigures& figures, std::string& error,
+                     const std::string& prefix = "");
 
 // VSWR of an impedance on a real reference resistance; never inf (a total
 // reflection gives a very large finite value).
