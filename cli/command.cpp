@@ -70,6 +70,18 @@ float Inputs::Single(std::string_view name) {
   return *v;
 }
 
+numeric::Real48 Inputs::PositiveReal(std::string_view name) {
+  const numeric::Real48 v = Real(name);
+  if (!(v > numeric::Real48(0))) Refuse(name);
+  return v;
+}
+
+float Inputs::PositiveSingle(std::string_view name) {
+  const float v = Single(name);
+  if (!(v > 0)) Refuse(name);
+  return v;
+}
+
 std::string Inputs::Word(std::string_view name) {
   const OptionSpec& spec = Spec(name);
   const std::string text = Text(name);

@@ -72,6 +72,9 @@ class Inputs {
   long double Extended(std::string_view name);
   // The single-precision value, as the numeric prompt converts it.
   float Single(std::string_view name);
+  // The same, refused unless above 0 (most of the dialogues' fields).
+  numeric::Real48 PositiveReal(std::string_view name);
+  float PositiveSingle(std::string_view name);
   // One of the choices listed in the option's range, separated by "|".
   std::string Word(std::string_view name);
 

@@ -16,18 +16,13 @@ namespace {
 using numeric::operator""_r;
 using numeric::Real48;
 
-Real48 Positive(Inputs& in, std::string_view name) {
-  Real48 v = in.Real(name);
-  if (!(v > 0_r)) in.Refuse(name);
-  return v;
-}
 
 pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
-  d.Ra = Positive(in, "ra");
-  d.Rl = Positive(in, "rl");
-  d.F1 = Positive(in, "f1");
-  d.F2 = Positive(in, "f2");
-  d.Cs = Positive(in, "cs");
+  d.Ra = in.PositiveReal("ra");
+  d.Rl = in.PositiveReal("rl");
+  d.F1 = in.PositiveReal("f1");
+  d.F2 = in.PositiveReal("f2");
+  d.Cs = in.PositiveReal("cs");
   const pimatch::Design r = pimatch::Synthesize(d);
   out.exporter = [d](bool simulate) { return SpiceExport({{"", rfexport::PimatchNetwork(d)}}, simulate); };
 
@@ -76,13 +71,13 @@ void RunDesign(Inputs& in, Report& out) {
 void RunSweep(Inputs& in, Report& out) {
   pimatch::DesignInputs inputs;
   const pimatch::Design d = Design(in, out, inputs);
-  Real48 Fs = Positive(in, "start");
-  Real48 St = Positive(in, "step");
+  Real48 Fs = in.PositiveReal("start");
+  Real48 St = in.PositiveReal("step");
   const Real48 steps = in.Real("steps");
   // The number-of-steps field holds a whole number from 1 to 32767.
   if (!(steps >= 1_r && steps <= 32767_r) || numeric::fracPart(steps) != 0_r) in.Refuse("steps");
   const int N = numeric::trunc(steps);
-  const Real48 Qu = Positive(in, "qu");
+  const Real48 Qu = in.PositiveReal("qu");
   if (!out.solved) return;
   // The export covers the sweep's band, from its first row to its last.
   const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();

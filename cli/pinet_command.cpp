@@ -13,11 +13,6 @@ namespace {
 using numeric::operator""_r;
 using numeric::Real48;
 
-Real48 Positive(Inputs& in, std::string_view name) {
-  Real48 v = in.Real(name);
-  if (!(v > 0_r)) in.Refuse(name);
-  return v;
-}
 
 // A component the network cannot be built with.
 bool Negative(const pinet::Components& k, bool withL2) {
@@ -54,10 +49,10 @@ void Summary(Report& out, const pinet::PiInputs& p, const pinet::PiReactanceResu
 
 void RunPinet(Inputs& in, Report& out) {
   pinet::PiInputs p;
-  p.Rs = Positive(in, "rs");
-  p.RL = Positive(in, "rl");
-  p.Q = Positive(in, "q");
-  const Real48 f = Positive(in, "freq");
+  p.Rs = in.PositiveReal("rs");
+  p.RL = in.PositiveReal("rl");
+  p.Q = in.PositiveReal("q");
+  const Real48 f = in.PositiveReal("freq");
   out.exporter = [p, f](bool simulate) { return SpiceExport({{"", rfexport::PinetNetwork(p, f)}}, simulate); };
   const pinet::PiReactanceResult r = pinet::PiReactances(p);
   pinet::Components k;
@@ -95,21 +90,21 @@ void ResultLine(Report& out, const picell::CellReactanceResult& r, const pinet::
 void RunPicell(Inputs& in, Report& out, picell::CellKind kind) {
   picell::CellInputs c;
   c.kind = kind;
-  c.Rs = Positive(in, "rs");
-  c.RL = Positive(in, "rl");
+  c.Rs = in.PositiveReal("rs");
+  c.RL = in.PositiveReal("rl");
   const bool piL = kind == picell::CellKind::PiL;
   if (piL) {
     if (c.Rs < c.RL) in.Refuse("rs", "source resistance lower than load resistance, no PI-L cell", "at least --rl");
     if (in.Given("ri")) {
-      c.Ri = Positive(in, "ri");
+      c.Ri = in.PositiveReal("ri");
       if (!picell::RiAccepted(c.Rs, c.RL, c.Ri)) in.Refuse("ri", "choose another value of intermediate resistance");  // the range names RL and Rs
     } else {
       c.Ri = picell::DefaultRi(c.Rs, c.RL);
       out.inputs.push_back(Real("ri", "ohm", c.Ri));
     }
   }
-  c.Q = Positive(in, "q");
-  const Real48 f = Positive(in, "freq");
+  c.Q = in.PositiveReal("q");
+  const Real48 f = in.PositiveReal("freq");
   out.exporter = [c, f](bool simulate) { return SpiceExport({{"", rfexport::PicellNetwork(c, f)}}, simulate); };
   const picell::CellReactanceResult r = picell::CellReactances(c);
   const pinet::Components k = r.solvable ? pinet::ComponentValues(r.x, f) : pinet::Components{};

@@ -6,8 +6,8 @@
 
 #include "cli/command.hpp"
 #include "cli/screen_text.hpp"
-#include "console/screen.hpp"
 #include "tormelix/design.hpp"
+#include "tormelix/dialogue.hpp"
 
 namespace cli {
 
@@ -15,15 +15,6 @@ namespace {
 
 using namespace tormelix;
 
-float dec1(float v) { return displayRound(v, 10); }
-float dec2(float v) { return displayRound(v, 100); }
-float dec3(float v) { return displayRound(v, 1000); }
-
-float Positive(Inputs& in, std::string_view name) {
-  float v = in.Single(name);
-  if (!(v > 0)) in.Refuse(name);
-  return v;
-}
 
 // Analysis when `dimension` is given, synthesis when `wanted` is; not both.
 bool Analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
@@ -48,24 +39,6 @@ bool InRange(Report& out, std::initializer_list<float> values) {
   return true;
 }
 
-void ValueLine(LineCatcher& c, std::string_view label, float v) {
-  c.text(console::cp437(label));
-  c.number(v);
-  c.newline();
-}
-
-// The result line of both length syntheses.
-void SynthesisLine(LineCatcher& c, float length, std::string_view unit, float reached) {
-  c.text("L =");
-  c.number(dec1(length));
-  c.text(unit);
-  c.zone();
-  c.text("IND =");
-  c.number(dec2(reached));
-  c.text("nH");
-  c.newline();
-}
-
 void Synthesis(Report& out, const LengthSynthesis& s, std::string_view unit) {
   const float l = milsToMm(s.length);
   if (!InRange(out, {l, s.reached})) return;
@@ -73,63 +46,63 @@ void Synthesis(Report& out, const LengthSynthesis& s, std::string_view unit) {
   out.results.push_back(Single("reached", "nH", s.reached));
   if (s.passes >= kMaxPasses) out.warnings.push_back("the length search stopped after 500 passes");
   LineCatcher c;
-  SynthesisLine(c, l, unit, s.reached);
+  SynthesisResult(c, l, unit, s.reached);
   out.screen = c.Take();
 }
 
 void RunWire(Inputs& in, Report& out) {
-  const float d = Positive(in, "diameter");
+  const float d = in.PositiveSingle("diameter");
   LineCatcher c;
   if (Analysis(in, "length", "inductance")) {
-    const float l = Positive(in, "length");
+    const float l = in.PositiveSingle("length");
     const float L = wireInductance(mmToMils(d), mmToMils(l));
     if (!InRange(out, {L})) return;
     out.results.push_back(Single("L", "nH", L));
-    ValueLine(c, "INDUCTANCE IN ( nH )     ", dec2(L));
+    WireResult(c, L);
     out.screen = c.Take();
   } else {
-    Synthesis(out, wireLength(mmToMils(d), Positive(in, "inductance")), "mm");
+    Synthesis(out, wireLength(mmToMils(d), in.PositiveSingle("inductance")), "mm");
   }
 }
 
 void RunStrap(Inputs& in, Report& out) {
-  const float t = Positive(in, "thickness");
-  const float w = Positive(in, "width");
+  const float t = in.PositiveSingle("thickness");
+  const float w = in.PositiveSingle("width");
   const StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
   LineCatcher c;
   if (Analysis(in, "length", "inductance")) {
-    const float l = Positive(in, "length");
+    const float l = in.PositiveSingle("length");
     const float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
     if (!InRange(out, {L})) return;
     out.results.push_back(Single("L", "nH", L));
-    ValueLine(c, "INDUCTANCE IN ( nH )    ", dec2(L));
+    StrapResult(c, L);
     out.screen = c.Take();
   } else {
-    Synthesis(out, strapLength(shape.t, shape.w, shape.C, Positive(in, "inductance")), "MM");
+    Synthesis(out, strapLength(shape.t, shape.w, shape.C, in.PositiveSingle("inductance")), "MM");
   }
 }
 
 void RunCoil(Inputs& in, Report& out) {
-  const float D = Positive(in, "diameter");
-  const float len = Positive(in, "length");
+  const float D = in.PositiveSingle("diameter");
+  const float len = in.PositiveSingle("length");
   LineCatcher c;
   if (Analysis(in, "turns", "inductance")) {
     const float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), in.Single("turns"));
     if (!InRange(out, {L})) return;
     out.results.push_back(Single("L", "uH", L));
-    ValueLine(c, "INDUCTANCE IN  ( µH )      ", dec2(L));
+    CoilResult(c, L);
   } else {
-    const float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), Positive(in, "inductance"));
+    const float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), in.PositiveSingle("inductance"));
     if (!InRange(out, {N})) return;
     out.results.push_back(Single("N", "turns", N));
-    ValueLine(c, "# OF TURNS                ", dec1(N));
+    CoilTurnsResult(c, N);
   }
   out.screen = c.Take();
 }
 
 void RunLine(Inputs& in, Report& out) {
-  const float Z0 = Positive(in, "z0");
-  const float f = Positive(in, "freq");
+  const float Z0 = in.PositiveSingle("z0");
+  const float f = in.PositiveSingle("freq");
   LineCatcher c;
   if (Analysis(in, "wavelengths", "inductance")) {
     const LineFromLength r = lineFromLength(Z0, mhzToHz(f), in.Single("wavelengths"));
@@ -137,32 +110,15 @@ void RunLine(Inputs& in, Report& out) {
     out.results.push_back(Single("L", "nH", r.L));
     out.results.push_back(Single("X", "ohm", r.X));
     out.results.push_back(Single("Cs", "pF", r.Cs));
-    c.text("INDUCTANCE =");
-    c.number(dec2(r.L));
-    c.text("nH");
-    c.text("       REACTANCE =");
-    c.number(dec2(r.X));
-    c.text("       SHUNT CAP =");
-    c.number(dec1(r.Cs));
-    c.text("pF");
-    c.newline();
+    LineInductanceResult(c, r);
   } else {
-    const LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), Positive(in, "inductance"));
+    const LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), in.PositiveSingle("inductance"));
     if (!InRange(out, {r.x, r.n, r.Cs})) return;
     out.results.push_back(Single("x", "", r.x));
     out.results.push_back(Single("n", "wavelengths", r.n));
     out.results.push_back(Single("Cs", "pF", r.Cs));
-    if (r.x >= 1) out.warnings.push_back("XL/Z0 must be << 1 for a good approximation");
-    c.text("XL/Z0 =");
-    c.number(dec3(r.x));
-    c.zone();
-    c.text("   MUST BE << 1 FOR GOOD APPROX !");
-    c.newline();
-    c.text("SHUNT CAPACITOR         ");
-    c.number(dec1(r.Cs));
-    c.text("pF");
-    c.newline();
-    ValueLine(c, "LENGTH IN WAVELENGTHS   ", dec2(r.n));
+    out.warnings.push_back("XL/Z0 must be << 1 for a good approximation");
+    LineLengthResult(c, r);
   }
   out.screen = c.Take();
 }
