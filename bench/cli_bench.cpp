@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Designs across the ranges: Rs 5-5000, RL 50-600, Q 2-20, F 1.8-50 MHz.
+  // Designs across Rs 5-5000, RL 50-600, Q 2-20 and F 1.8-50 MHz.
   char path[] = "/tmp/rfcalc-batch-XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return 1;

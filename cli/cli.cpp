@@ -242,6 +242,9 @@ class Runner {
       }
       if (!e.message.empty()) err_ << where << "rfcalc " << program_.name << ": " << e.message << '\n';
       r.results.insert(r.results.end(), e.simulated.begin(), e.simulated.end());
+      // The screen has no place for them: they follow its lines.
+      for (const Field& f : e.simulated)
+        r.screen.push_back(f.name + " = " + Number(f) + (f.unit.empty() ? "" : " " + f.unit));
     }
     if (exporting) {
       // Nothing to export: say why, as the other formats would.
