@@ -27,11 +27,11 @@
 #include <vector>
 
 #include "programs/registry.hpp"
-#include "vt.hpp"
+#include "console/testing/vt.hpp"
 
 namespace {
 
-using bench::Vt;
+using console::Vt;
 
 double nowMs() {
   timespec ts{};

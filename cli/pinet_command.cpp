@@ -5,6 +5,7 @@
 #include "cli/screen_text.hpp"
 #include "picell/design.hpp"
 #include "pinet/design.hpp"
+#include "pinet/dialogue.hpp"
 
 namespace cli {
 
@@ -37,9 +38,7 @@ void Summary(Report& out, const pinet::PiInputs& p, const pinet::PiReactanceResu
                        Fixed(k.f / 1000000_r, 10, 3) + " MHz");
   out.screen.push_back("");
   if (r.solvable) {
-    out.screen.push_back(At(10, "C1 = " + Fixed(k.C1 * 1000000000000_r, 8, 2) + " pF  C2 =" +
-                                    Fixed(k.C2 * 1000000000000_r, 8, 2) + " pF  L1 = " +
-                                    Fixed(k.L1 * 1000000_r, 8, 3) + " uH"));
+    out.screen.push_back(At(10, pinet::ComponentValuesText(k, 3)));
   } else {
     out.screen.push_back(At(10, "No solution"));
   }
@@ -55,9 +54,7 @@ void RunPinet(Inputs& in, Report& out) {
   const Real48 f = in.PositiveReal("freq");
   out.exporter = [p, f](bool simulate) { return SpiceExport({{"", rfexport::PinetNetwork(p, f)}}, simulate); };
   const pinet::PiReactanceResult r = pinet::PiReactances(p);
-  pinet::Components k;
-  if (r.solvable) k = pinet::ComponentValues(r.x, f);
-  else k.f = f * 1000000_r;
+  const pinet::Components k = pinet::ComponentValues(r, f);
 
   if (out.wantScreen) Summary(out, p, r, k);
 
@@ -76,8 +73,7 @@ void RunPinet(Inputs& in, Report& out) {
 // The result line of row 20 and the warning of row 25.
 void ResultLine(Report& out, const picell::CellReactanceResult& r, const pinet::Components& k, bool piL) {
   if (r.solvable) {
-    std::string line = "C1 = " + Fixed(k.C1 * 1000000000000_r, 8, 2) + " pF  C2 =" +
-                       Fixed(k.C2 * 1000000000000_r, 8, 2) + " pF  L1 = " + Fixed(k.L1 * 1000000_r, 8, 2) + " uH";
+    std::string line = pinet::ComponentValuesText(k, 2);
     if (piL) line += " L2 = " + Fixed(k.L2 * 1000000_r, 8, 2) + " uH";
     out.screen.push_back(At(5, line));
   } else {

@@ -1,6 +1,7 @@
 #include "coilhelix/dialogue.hpp"
 
 #include "coilhelix/design.hpp"
+#include "console/colours.hpp"
 
 namespace coilhelix {
 
@@ -9,20 +10,18 @@ using console::WindowConsole;
 
 namespace {
 
-constexpr int kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kLightMagenta = 13, kYellow = 14,
-              kWhite = 15;
+using console::LightCyan, console::LightGreen, console::LightMagenta, console::LightRed, console::White,
+    console::Yellow;
 
-// One key as the answer to a question. An extended key is taken whole (its
-// scan code too), so that one key press never answers the next question.
+// One key as the answer to a question; an extended key answers with 0.
 char AnswerKey(WindowConsole& con) {
-  uint8_t c = con.readKey();
-  if (c == 0) con.readKey();
-  return static_cast<char>(c);
+  const console::Key key = con.readWholeKey();
+  return key.extended ? '\0' : static_cast<char>(key.code);
 }
 
 // The question on its own row, then one key without echo.
 char Ask(WindowConsole& con, std::string_view question) {
-  con.textColor(kWhite);
+  con.textColor(White);
   con.writeln(question);
   return AnswerKey(con);
 }
@@ -61,13 +60,13 @@ Real48 RangedEntry(WindowConsole& con, std::string_view prompt, long double lo, 
 void CoilPass(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
-    con.textColor(kLightMagenta);
+    con.textColor(LightMagenta);
     CoilInputs in{F, {}, {}, {}};
     in.nH = RangedEntry(con, "           Coil Inductance (nH) = ");
     in.D = RangedEntry(con, "           Coil Inner Diam. (mm) = ");
     in.len = RangedEntry(con, "           Coil Lenght (mm) = ");
     CoilResults res = CoilDesign(in);
-    con.textColor(kLightRed);
+    con.textColor(LightRed);
     if (res.fault != Fault::None) {
       // No design from these values: say why and ask them again.
       con.writeln(CoilFaultText(res.fault));
@@ -95,7 +94,7 @@ void CoilPass(WindowConsole& con, Real48 F) {
 void HelixPass(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
-    con.textColor(kLightGreen);
+    con.textColor(LightGreen);
     HelixInputs in{F, {}, {}, {}};
     in.nH = RangedEntry(con, "           Helix Inductance (nH) = ");
     in.D = RangedEntry(con, "           Shield Inner Diam.(round) or Dimen.(square) (mm) = ");
@@ -106,11 +105,11 @@ void HelixPass(WindowConsole& con, Real48 F) {
     in.H = RangedEntry(con, "");
     HelixResults res = HelixDesign(in);
     if (res.fault != Fault::None) {
-      con.textColor(kLightRed);
+      con.textColor(LightRed);
       con.writeln(HelixFaultText(res.fault));
       continue;
     }
-    con.textColor(kYellow);
+    con.textColor(Yellow);
     con.write("           Helix Coil  Mean  Diam. = ");
     WriteFixed(con, res.d.toLongDouble(), 5);
     con.writeln(" mm");
@@ -148,20 +147,20 @@ void Menu(WindowConsole& con, Real48 F) {
 }
 
 void Run(WindowConsole& con) {
-  con.textBackground(0);
+  con.textBackground(console::Black);
   con.clrScr();
   con.writeln();
-  con.textColor(kLightRed);
+  con.textColor(LightRed);
   con.writeln("                        rfcalc project, 2026");
   con.writeln();
-  con.textColor(kLightCyan);
+  con.textColor(LightCyan);
   con.writeln("                     C O I L   A N D   H E L I X");
-  con.textColor(kLightGreen);
+  con.textColor(LightGreen);
   con.writeln("                       C A L C U L A T I O N S ");
   con.writeln();
   for (;;) {
     con.writeln();
-    con.textColor(kLightCyan);
+    con.textColor(LightCyan);
     con.writeln();
     Real48 F = WorkingFrequency(RangedEntry(con, "           Working Frequency (MHz) = "));
     con.writeln();

@@ -8,20 +8,13 @@
 
 #include "console/halt.hpp"
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace coilhelix {
 namespace {
 
-struct CoilhelixDialogue : ::testing::Test {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Extended};
-
-  // Runs the program on the keys until they run out.
-  void runOut(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(coilhelix::Run(con), console::ScriptExhausted);
-  }
+struct CoilhelixDialogue : programs::testing::DialogueTest<console::WindowConsole> {
+  CoilhelixDialogue() : DialogueTest("coilhelix", coilhelix::Run) {}
   // The bottom-most row that holds text.
   std::string lastRow() const {
     for (int r = console::Screen::kRows; r >= 1; --r)
@@ -119,11 +112,10 @@ TEST_F(CoilhelixDialogue, HelixHintAndTieDigitsOnScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
-    t.keys(c.keys);
-    EXPECT_THROW(coilhelix::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(16), c.hintRow);
     EXPECT_EQ(s.row(17), c.meanRow);
   }
@@ -211,11 +203,10 @@ TEST_F(CoilhelixDialogue, OnlyLowerCaseYRepeatsADesign) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
-    t.keys(c.keys);
-    EXPECT_THROW(coilhelix::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     std::string last;
     for (int r = 25; r >= 1 && last.empty(); --r) last = s.row(r);
     EXPECT_EQ(last, c.last);
@@ -281,11 +272,10 @@ TEST_F(CoilhelixDialogue, ImpossibleDesignsSayWhyAndAskAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
-    t.keys(c.keys);
-    EXPECT_THROW(coilhelix::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(17), c.message);
     EXPECT_EQ(s.at(12, 17).attr, 0x0C);
     EXPECT_EQ(s.row(18), "");

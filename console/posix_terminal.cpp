@@ -42,8 +42,6 @@ PosixTerminal::PosixTerminal(int inFd, int outFd) : in_(inFd), out_(outFd) {
   saved_ = new termios;
   tcgetattr(in_, saved_);
   enterRawMode();
-  const char* term = std::getenv("TERM");
-  colour_ = !(term && (std::strcmp(term, "dumb") == 0 || std::strstr(term, "mono") != nullptr));
   // Autowrap off (so the bottom-right cell cannot scroll), screen cleared once:
   // the program draws every cell itself.
   undo_.push_back("\x1b[?7h");

@@ -27,7 +27,6 @@ class PosixTerminal : public Terminal {
   void delay(int ms, const Screen& screen) override;
   void bell() override;
   void present(const Screen& screen) override;
-  bool colour() const override { return colour_; }
   void suspend() override;
   void resume() override;
 
@@ -52,7 +51,6 @@ class PosixTerminal : public Terminal {
   void enterRawMode();
   termios* saved_ = nullptr;
   bool restored_ = false;
-  bool colour_ = true;
   KeyDecoder decoder_;
   Renderer renderer_;
   std::vector<std::string> undo_;  // sequences that undo output modes, newest last

@@ -45,8 +45,6 @@ class Terminal {
   // full redraw).
   virtual void suspend() {}
   virtual void resume() {}
-  // Whether the display shows colours (the colour adapter) or not (monochrome).
-  virtual bool colour() const { return true; }
 };
 
 }  // namespace console

@@ -62,13 +62,7 @@ uint8_t WindowConsole::readKey() {
     pendingScan_ = -1;
     return c;
   }
-  Key k;
-  if (peeked_) {
-    k = *peeked_;
-    peeked_.reset();
-  } else {
-    k = terminal_.readKey(screen_);
-  }
+  Key k = terminal_.readKey(screen_);
   if (k.extended) {
     pendingScan_ = k.code;
     return 0;
@@ -77,10 +71,10 @@ uint8_t WindowConsole::readKey() {
   return k.code;
 }
 
-bool WindowConsole::keyPressed() {
-  if (pendingScan_ >= 0 || peeked_) return true;
-  peeked_ = terminal_.pollKey(screen_);  // kept for the next readKey
-  return peeked_.has_value();
+Key WindowConsole::readWholeKey() {
+  const uint8_t c = readKey();
+  if (c != 0) return Key{false, c};
+  return Key{true, readKey()};
 }
 
 void WindowConsole::sound(int hz) {
@@ -167,11 +161,9 @@ std::string WindowConsole::editLine() {
     putChar(static_cast<uint8_t>(c));
   };
   for (;;) {
-    uint8_t c = readKey();
-    if (c == 0) {
-      readKey();  // an extended key is no editing key: ignored
-      continue;
-    }
+    const Key key = readWholeKey();
+    if (key.extended) continue;  // an extended key is no editing key: ignored
+    const uint8_t c = key.code;
     switch (c) {
       case 13:
         putChar(13);

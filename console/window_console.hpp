@@ -51,7 +51,10 @@ class WindowConsole {
   // A character code; 0 and then the scan code for an extended key; Ctrl-C
   // (Ctrl-Break) ends the program with "^C" and exit code 255.
   uint8_t readKey();
-  bool keyPressed();
+  // One whole key: a character, or an extended key with its scan code (the
+  // two reads of readKey at once), so that no scan code is left behind to
+  // answer the next question.
+  Key readWholeKey();
 
   void sound(int hz);  // 18 Hz and below are ignored
   void delay(int ms);
@@ -94,7 +97,6 @@ class WindowConsole {
   uint8_t startAttr_;
   int x1_ = 1, y1_ = 1, x2_ = Screen::kCols, y2_ = Screen::kRows;
   int pendingScan_ = -1;
-  std::optional<Key> peeked_;
   std::string previousLine_;
   std::string input_;      // the current input line, with its line end
   size_t inputPos_ = 0;

@@ -105,10 +105,10 @@ TEST_F(WindowTest, ReadKeyExtendedAndBreak) {
   EXPECT_EQ(con.readKey(), 0);
   EXPECT_EQ(con.readKey(), 72);
   EXPECT_EQ(con.readKey(), 27);
-  term.keys("x");
-  EXPECT_TRUE(con.keyPressed());
-  EXPECT_EQ(con.readKey(), 'x');
-  EXPECT_FALSE(con.keyPressed());
+  term.keys("x\x1b[Bq");
+  EXPECT_EQ(con.readWholeKey(), (Key{false, 'x'}));
+  EXPECT_EQ(con.readWholeKey(), (Key{true, scan::Down}));
+  EXPECT_EQ(con.readWholeKey(), (Key{false, 'q'}));
   term.keys("\x03");
   EXPECT_EQ(code([&] { con.readKey(); }), 255);
   EXPECT_EQ(screen.row(1), "^C");

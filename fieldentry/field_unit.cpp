@@ -1,41 +1,28 @@
 #include "fieldentry/field_unit.hpp"
 
+#include <algorithm>
+
 namespace fieldentry {
 
 using console::CursorShape;
 
 FieldUnit::FieldUnit(console::WindowConsole& con) : con_(con) {}
 
-void FieldUnit::PadLeft(int n, std::string& s) {
+std::string FieldUnit::PadLeft(int n, std::string s) {
   if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), ' ');
+  return s;
 }
 
-void FieldUnit::TrimRight(std::string& s) {
+std::string FieldUnit::TrimRight(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
 }
 
-void FieldUnit::DetectVideoKind() { VideoKind = con_.terminal().colour() ? 'C' : 'M'; }
+void FieldUnit::HideCursor() { con_.screen().setCursorShape(CursorShape::Hidden); }
+void FieldUnit::NormalCursor() { con_.screen().setCursorShape(CursorShape::Underline); }
+void FieldUnit::BlockCursor() { con_.screen().setCursorShape(CursorShape::Block); }
 
-void FieldUnit::HideCursor() {
-  CursorStartLine = 32;
-  CursorEndLine = 0;
-  con_.screen().setCursorShape(CursorShape::Hidden);
-}
-
-void FieldUnit::NormalCursor() {
-  CursorStartLine = VideoKind == 'M' ? 12 : 6;
-  CursorEndLine = VideoKind == 'M' ? 13 : 7;
-  con_.screen().setCursorShape(CursorShape::Underline);
-}
-
-void FieldUnit::BlockCursor() {
-  CursorStartLine = VideoKind == 'M' ? 0 : 4;
-  CursorEndLine = VideoKind == 'M' ? 13 : 7;
-  con_.screen().setCursorShape(CursorShape::Block);
-}
-
-void FieldUnit::PutFieldText(int x, int y, int fg, int bg, std::string_view text) {
-  auto attr = static_cast<uint8_t>(bg * 16 + fg);
+void FieldUnit::PutFieldText(int x, int y, uint8_t attr, std::string_view text) {
   int offset = (y - 1) * console::Screen::kCols + (x - 1);
   for (char c : text) {
     int col = offset % console::Screen::kCols + 1, row = offset / console::Screen::kCols + 1;
@@ -45,57 +32,55 @@ void FieldUnit::PutFieldText(int x, int y, int fg, int bg, std::string_view text
   }
 }
 
-uint8_t ClassifyKey(bool extended, uint8_t code) {
-  if (extended) {
-    if (code >= 59 && code <= 68) return static_cast<uint8_t>(code - 58);
+KeyClass ClassifyKey(console::Key key) {
+  namespace scan = console::scan;
+  const uint8_t code = key.code;
+  if (key.extended) {
+    if (code >= scan::F1 && code <= scan::F10) return static_cast<KeyClass>(code - scan::F1 + 1);
     switch (code) {
-      case 15: return keyclass::ShiftTab;
-      case 72: return keyclass::Up;
-      case 80: return keyclass::Down;
-      case 77: return keyclass::Right;
-      case 75: return keyclass::Left;
-      case 83: return keyclass::Del;
-      case 82: return keyclass::Ins;
-      case 71: return keyclass::Home;
-      case 79: return keyclass::End;
-      case 73: return keyclass::PgUp;
-      case 81: return keyclass::PgDn;
-      default: return keyclass::None;
+      case scan::ShiftTab: return KeyClass::ShiftTab;
+      case scan::Up: return KeyClass::Up;
+      case scan::Down: return KeyClass::Down;
+      case scan::Right: return KeyClass::Right;
+      case scan::Left: return KeyClass::Left;
+      case scan::Del: return KeyClass::Del;
+      case scan::Ins: return KeyClass::Ins;
+      case scan::Home: return KeyClass::Home;
+      case scan::End: return KeyClass::End;
+      case scan::PgUp: return KeyClass::PgUp;
+      case scan::PgDn: return KeyClass::PgDn;
+      default: return KeyClass::None;
     }
   }
   switch (code) {
-    case 13: return keyclass::Enter;
-    case 9: return keyclass::Tab;
-    case 8: return keyclass::Backspace;
-    case 27: return keyclass::Esc;
-    case 32: return keyclass::Blank;
-    case 45: case 46: return keyclass::Numeric;
+    case 13: return KeyClass::Enter;
+    case 9: return KeyClass::Tab;
+    case 8: return KeyClass::Backspace;
+    case 27: return KeyClass::Esc;
+    case 32: return KeyClass::Blank;
+    case 45: case 46: return KeyClass::Numeric;
     default: break;
   }
-  if (code >= '0' && code <= '9') return keyclass::Numeric;
-  if ((code >= 33 && code <= 44) || code == 47 || (code >= 58 && code <= 254)) return keyclass::Other;
-  return keyclass::None;
+  if (code >= '0' && code <= '9') return KeyClass::Numeric;
+  if ((code >= 33 && code <= 44) || code == 47 || (code >= 58 && code <= 254)) return KeyClass::Other;
+  return KeyClass::None;
 }
 
-void FieldUnit::setShape(char shape) {
+void FieldUnit::setShape(Shape shape) {
   switch (shape) {
-    case 'B': BlockCursor(); break;
-    case 'S': NormalCursor(); break;
-    case 'O': HideCursor(); break;
-    default: break;
+    case Shape::Block: BlockCursor(); break;
+    case Shape::Underline: NormalCursor(); break;
+    case Shape::Hidden: HideCursor(); break;
+    case Shape::Keep: break;
   }
 }
 
-void FieldUnit::ReadFieldKey(bool& extended, uint8_t& code, char shapeBefore, char shapeAfter) {
-  setShape(shapeBefore);
-  extended = false;
-  code = con_.readKey();
-  if (code == 0) {
-    extended = true;
-    code = con_.readKey();
-  }
-  LastKeyClass = ClassifyKey(extended, code);
-  setShape(shapeAfter);
+console::Key FieldUnit::ReadFieldKey(Shape before, Shape after) {
+  setShape(before);
+  const console::Key key = con_.readWholeKey();
+  LastKeyClass = ClassifyKey(key);
+  setShape(after);
+  return key;
 }
 
 void FieldUnit::Beep(int hz, int ms) {
@@ -104,16 +89,17 @@ void FieldUnit::Beep(int hz, int ms) {
   con_.noSound();
 }
 
-void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mode, int fg, int bg, char pad) {
-  if (l < 1) l = 1;
-  if (w < 1) w = 1;
+std::string FieldUnit::EditField(std::string text, const Field& field) {
+  const int x = field.x, y = field.y;
+  const int w = std::max(field.width, 1), l = std::max(field.length, 1);
+  const char pad = field.pad;
   // From here on the text holds exactly L characters, its tail pad characters.
   if (static_cast<int>(text.size()) > l) text.resize(static_cast<size_t>(l));
   text.append(static_cast<size_t>(l) - text.size(), pad);
   int p = 1, v = 1;  // cursor index and first visible index, both 1-based
   bool insert = true;
   auto redraw = [&] {
-    PutFieldText(x, y, fg, bg, std::string_view(text).substr(static_cast<size_t>(v - 1), static_cast<size_t>(w)));
+    PutFieldText(x, y, field.attr, std::string_view(text).substr(static_cast<size_t>(v - 1), static_cast<size_t>(w)));
   };
   auto removeAt = [&](int pos) {
     text.erase(static_cast<size_t>(pos - 1), 1);
@@ -130,20 +116,18 @@ void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mo
     }
     con_.screen().setCursor(c, row);
 
-    bool extended;
-    uint8_t code;
-    ReadFieldKey(extended, code, insert ? 'S' : 'B', 'O');
-    uint8_t cls = LastKeyClass;
-    if (mode == 'N' && cls == keyclass::Other) {
+    const console::Key key = ReadFieldKey(insert ? Shape::Underline : Shape::Block, Shape::Hidden);
+    KeyClass cls = LastKeyClass;
+    if (field.accept == Accept::Numeric && cls == KeyClass::Other) {
       Beep(600, 250);
-      cls = LastKeyClass = keyclass::None;
+      cls = LastKeyClass = KeyClass::None;
     }
     bool done = false;
     switch (cls) {
-      case keyclass::Other:
-      case keyclass::Numeric:
-      case keyclass::Blank: {
-        char k = static_cast<char>(code);
+      case KeyClass::Other:
+      case KeyClass::Numeric:
+      case KeyClass::Blank: {
+        char k = static_cast<char>(key.code);
         if (p == l) {
           text[static_cast<size_t>(l - 1)] = k;
         } else if (insert) {
@@ -157,7 +141,7 @@ void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mo
         redraw();
         break;
       }
-      case keyclass::Backspace:
+      case KeyClass::Backspace:
         if (p > 1) {
           --p;
           removeAt(p);
@@ -167,7 +151,7 @@ void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mo
           Beep(600, 250);
         }
         break;
-      case keyclass::Left:
+      case KeyClass::Left:
         if (p > 1) {
           --p;
           if (p < v) {
@@ -178,7 +162,7 @@ void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mo
           done = true;
         }
         break;
-      case keyclass::Right:
+      case KeyClass::Right:
         if (text[static_cast<size_t>(p - 1)] == pad || p >= l) {
           done = true;
         } else {
@@ -189,21 +173,20 @@ void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mo
           }
         }
         break;
-      case keyclass::Del:
+      case KeyClass::Del:
         removeAt(p);
         redraw();
         break;
-      case keyclass::Ins:
+      case KeyClass::Ins:
         insert = !insert;
         break;
-      case keyclass::ShiftTab:
-      case keyclass::Home:
-      case keyclass::End:
+      case KeyClass::ShiftTab:
+      case KeyClass::Home:
+      case KeyClass::End:
         Beep(600, 250);
         break;
-      case keyclass::Enter:
-      case keyclass::Esc:
-        DetectVideoKind();
+      case KeyClass::Enter:
+      case KeyClass::Esc:
         done = true;
         break;
       default:
@@ -215,6 +198,7 @@ void FieldUnit::EditField(std::string& text, int w, int l, int x, int y, char mo
   size_t last = text.find_last_not_of(pad);
   text.resize(last == std::string::npos ? 0 : last + 1);
   NormalCursor();
+  return text;
 }
 
 namespace {
@@ -222,12 +206,10 @@ namespace {
 // Edits an empty field at the cursor and rewrites it right-aligned in the
 // console's own colours; returns the text as typed.
 std::string readField(FieldUnit& unit, console::WindowConsole& con, int width, uint8_t attr) {
-  std::string text;
-  int col = con.screen().cursorCol();
-  unit.EditField(text, width, width, col, con.screen().cursorRow(), 'N', attr % 16, attr / 16, kPad);
+  const int col = con.screen().cursorCol();
+  const Field field{col, con.screen().cursorRow(), width, width, Accept::Numeric, attr, kPad};
+  std::string text = FieldUnit::PadLeft(width, FieldUnit::TrimRight(unit.EditField("", field)));
   con.screen().setCursor(col, con.screen().cursorRow());
-  FieldUnit::TrimRight(text);
-  FieldUnit::PadLeft(width, text);
   con.write(text);
   return text;
 }

@@ -24,10 +24,9 @@ struct FieldTest : ::testing::Test {
   void SetUp() override { con.gotoXY(10, 5); }
 
   // Edits "text" in a field at (10, 5), with the keys given.
-  std::string edit(std::string text, int w, int l, const std::string& keys, char mode = 'N') {
+  std::string edit(std::string text, int w, int l, const std::string& keys, Accept accept = Accept::Numeric) {
     term.keys(keys);
-    unit.EditField(text, w, l, 10, 5, mode, kFieldAttr % 16, kFieldAttr / 16, kPad);
-    return text;
+    return unit.EditField(text, {10, 5, w, l, accept, kFieldAttr, kPad});
   }
   std::string cells(int count) { return screen.text(10, 5, count); }
 };
@@ -38,7 +37,7 @@ TEST_F(FieldTest, RealReaderRewritesEntryRightAligned) {
   EXPECT_EQ(screen.text(10, 5, 5), "  123");
   for (int c = 10; c < 15; ++c) EXPECT_EQ(screen.at(c, 5).attr, 0x07) << c;
   EXPECT_EQ(screen.cursorCol(), 15);
-  EXPECT_EQ(unit.LastKeyClass, keyclass::Enter);
+  EXPECT_EQ(unit.LastKeyClass, KeyClass::Enter);
 }
 
 TEST_F(FieldTest, EmptyFieldShowsBlanksAndGivesZero) {
@@ -83,7 +82,7 @@ TEST_F(FieldTest, FullFieldOverwritesItsLastCell) {
 }
 
 TEST_F(FieldTest, LongTextScrollsThroughTheField) {
-  EXPECT_THROW(edit("", 3, 6, "abcde", 'X'), console::ScriptExhausted);
+  EXPECT_THROW(edit("", 3, 6, "abcde", Accept::Any), console::ScriptExhausted);
   EXPECT_EQ(cells(3), "cde");
   EXPECT_EQ(screen.cursorCol(), 12);  // the last visible cell
   EXPECT_EQ(screen.at(13, 5).attr, 0x07);  // nothing drawn beyond the field
@@ -91,9 +90,9 @@ TEST_F(FieldTest, LongTextScrollsThroughTheField) {
 
 TEST_F(FieldTest, LeftAtStartAndRightOnPadEndTheEdit) {
   EXPECT_EQ(edit("", 5, 5, "12\x1b[D\x1b[D\x1b[D"), "12");
-  EXPECT_EQ(unit.LastKeyClass, keyclass::Left);
+  EXPECT_EQ(unit.LastKeyClass, KeyClass::Left);
   EXPECT_EQ(edit("", 5, 5, "12\x1b[C"), "12");
-  EXPECT_EQ(unit.LastKeyClass, keyclass::Right);
+  EXPECT_EQ(unit.LastKeyClass, KeyClass::Right);
   EXPECT_TRUE(term.tones.empty());
 }
 
@@ -124,7 +123,7 @@ TEST_F(FieldTest, CursorShapeWhileWaitingForAKey) {
   FieldUnit u(c);
   std::string text;
   probe.keys("\x1b[2~");
-  EXPECT_THROW(u.EditField(text, 5, 5, 1, 1, 'N', 15, 3, kPad), console::ScriptExhausted);
+  EXPECT_THROW(u.EditField(text, {1, 1, 5, 5, Accept::Numeric, 0x3F, kPad}), console::ScriptExhausted);
   using console::CursorShape;
   // An underline while inserting, a block after Ins.
   EXPECT_EQ(probe.seen, (std::vector{CursorShape::Underline, CursorShape::Block}));
@@ -139,7 +138,7 @@ TEST_F(FieldTest, KeysWithoutAClassDoNothing) {
 
 TEST_F(FieldTest, EscKeepsTheTextAsEdited) {
   EXPECT_EQ(edit("", 5, 5, "42\x1b"), "42");
-  EXPECT_EQ(unit.LastKeyClass, keyclass::Esc);
+  EXPECT_EQ(unit.LastKeyClass, KeyClass::Esc);
 }
 
 TEST_F(FieldTest, IntegerReaderRangeAndForms) {
@@ -157,31 +156,10 @@ TEST_F(FieldTest, IntegerReaderRangeAndForms) {
   }
 }
 
-TEST_F(FieldTest, CursorLinesPerVideoKind) {
-  unit.VideoKind = 'C';
-  unit.NormalCursor();
-  EXPECT_EQ(std::pair(unit.CursorStartLine, unit.CursorEndLine), std::pair(6, 7));
-  unit.BlockCursor();
-  EXPECT_EQ(std::pair(unit.CursorStartLine, unit.CursorEndLine), std::pair(4, 7));
-  unit.VideoKind = 'M';
-  unit.NormalCursor();
-  EXPECT_EQ(std::pair(unit.CursorStartLine, unit.CursorEndLine), std::pair(12, 13));
-  unit.BlockCursor();
-  EXPECT_EQ(std::pair(unit.CursorStartLine, unit.CursorEndLine), std::pair(0, 13));
-  unit.HideCursor();
-  EXPECT_EQ(unit.CursorStartLine, 32);
-  term.colourDisplay = false;
-  unit.DetectVideoKind();
-  EXPECT_EQ(unit.VideoKind, 'M');
-  term.colourDisplay = true;
-  unit.DetectVideoKind();
-  EXPECT_EQ(unit.VideoKind, 'C');
-}
-
 TEST_F(FieldTest, PutFieldTextWrapsAndLeavesCursorAndAttribute) {
   con.setTextAttr(0x1E);
   con.gotoXY(3, 3);
-  unit.PutFieldText(79, 1, 15, 1, "abc");
+  unit.PutFieldText(79, 1, 0x1F, "abc");
   EXPECT_EQ(screen.text(79, 1, 2), "ab");
   EXPECT_EQ(screen.at(1, 2).ch, 'c');
   EXPECT_EQ(screen.at(1, 2).attr, 0x1F);
@@ -200,7 +178,8 @@ TEST(KeyClasses, Table) {
                {false, 58, 24}, {false, 254, 24}, {false, 45, 25}, {false, 46, 25}, {false, '0', 25},
                {false, '9', 25}, {false, 32, 26}, {true, 73, 27}, {true, 81, 28}, {false, 255, 0},
                {false, 1, 0}, {true, 84, 0}, {false, 127, 24}, {false, 0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(ClassifyKey(c.ext, c.code), c.cls) << c.ext << " " << int(c.code);
+  for (const auto& c : cases)
+    EXPECT_EQ(ClassifyKey(Key{c.ext, c.code}), static_cast<KeyClass>(c.cls)) << c.ext << " " << int(c.code);
 }
 
 }  // namespace

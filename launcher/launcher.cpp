@@ -8,6 +8,7 @@
 #include <climits>
 #include <string>
 
+#include "console/colours.hpp"
 #include "programs/registry.hpp"
 
 namespace launcher {
@@ -16,10 +17,11 @@ namespace {
 
 using programs::kPrograms;
 
-constexpr uint8_t kBackground = 0x1F;  // white on blue
-constexpr uint8_t kTitle = 0x1E;       // yellow on blue
-constexpr uint8_t kBar = 0x71;         // blue on light grey
-constexpr uint8_t kHint = 0x17;        // light grey on blue
+using console::attr;
+constexpr uint8_t kBackground = attr(console::White, console::Blue);
+constexpr uint8_t kTitle = attr(console::Yellow, console::Blue);
+constexpr uint8_t kBar = attr(console::Blue, console::LightGray);
+constexpr uint8_t kHint = attr(console::LightGray, console::Blue);
 constexpr int kFirstRow = 8;
 
 void DrawEntry(console::WindowConsole& con, int i, bool selected) {
@@ -62,9 +64,10 @@ void Run(console::WindowConsole& con, const Starter& start) {
     note.clear();
     int chosen = -1;
     while (chosen < 0) {
-      uint8_t c = con.readKey();
-      if (c == 0) {
-        uint8_t scan = con.readKey();
+      const console::Key key = con.readWholeKey();
+      const uint8_t c = key.code;
+      if (key.extended) {
+        const uint8_t scan = key.code;
         int before = selected;
         if (scan == console::scan::Up) selected = (selected + count - 1) % count;
         if (scan == console::scan::Down) selected = (selected + 1) % count;

@@ -1,8 +1,11 @@
 #include "picell/dialogue.hpp"
 
+#include "console/colours.hpp"
 #include "fieldentry/field_unit.hpp"
+#include "fieldentry/prompts.hpp"
 #include "picell/design.hpp"
 #include "pinet/design.hpp"
+#include "pinet/dialogue.hpp"
 
 namespace picell {
 
@@ -10,16 +13,15 @@ namespace {
 
 using numeric::operator""_r;
 
-constexpr uint8_t kTextAttr = 0x17;   // light grey on blue
-constexpr uint8_t kFieldAttr = 0x7F;  // white on light grey
+constexpr uint8_t kTextAttr = console::attr(console::LightGray, console::Blue);
+constexpr uint8_t kFieldAttr = console::attr(console::White, console::LightGray);
 // The bar is the text attribute with its two halves exchanged: blue on grey.
 constexpr uint8_t kBarAttr = static_cast<uint8_t>((kTextAttr & 0x0F) << 4 | kTextAttr >> 4);
 constexpr int kBarColumn = 25;
 constexpr int kBarWidth = 22;
 constexpr int kFirstOption = 12;
 constexpr int kLastOption = 14;
-constexpr int kFieldWidth = 5;
-constexpr uint8_t kScanUp = 72, kScanDown = 80;
+constexpr fieldentry::Prompt kField{5, kFieldAttr};
 
 class CellProgram {
  public:
@@ -28,7 +30,6 @@ class CellProgram {
   void Run() {
     const uint8_t saved = con_.textAttr();
     con_.setTextAttr(kTextAttr);
-    fields_.DetectVideoKind();
     con_.clrScr();
     fields_.HideCursor();
     MenuText();
@@ -60,18 +61,16 @@ class CellProgram {
     int row = kFirstOption;
     PaintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
     for (;;) {
-      bool extended = false;
-      uint8_t code = 0;
-      fields_.ReadFieldKey(extended, code, ' ', ' ');
-      if (extended && (code == kScanUp || code == kScanDown)) {
+      const console::Key key = fields_.ReadFieldKey(fieldentry::Shape::Keep, fieldentry::Shape::Keep);
+      if (key.extended && (key.code == console::scan::Up || key.code == console::scan::Down)) {
         PaintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kTextAttr);
-        if (code == kScanUp) {
+        if (key.code == console::scan::Up) {
           row = row == kFirstOption ? kLastOption : row - 1;
         } else {
           row = row == kLastOption ? kFirstOption : row + 1;
         }
         PaintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
-      } else if (!extended && (code == 13 || code == 27)) {
+      } else if (!key.extended && (key.code == 13 || key.code == 27)) {
         switch (row - kFirstOption + 1) {
           case 1:
             kind_ = CellKind::Pi;
@@ -106,25 +105,12 @@ class CellProgram {
     in_.kind = kind_;
     con_.clrScr();
     in_.Rs = ReadPositive(9, "What is the source resistance [ohms] ");
-    for (;;) {
-      con_.gotoXY(10, 11);
-      con_.write("What is the load resistance [ohms] ");
-      con_.gotoXY(10, 12);
-      con_.write("<RETURN> for 50 ohms ");
-      in_.RL = fields_.ReadRealField(kFieldWidth, kFieldAttr);
-      if (in_.RL == 0_r) {
-        in_.RL = 50_r;
-        con_.write("   50");
-      } else if (in_.RL < 0_r) {
-        fields_.Beep(500, 25);
-      }
-      if (in_.RL > 0_r) break;
-    }
+    in_.RL = fieldentry::ReadOhmsOr50(fields_, 10, 11, "What is the load resistance [ohms] ", kField);
     if (kind_ == CellKind::PiL) {
       if (in_.Rs < in_.RL) {
         // No intermediate resistance lies between the two: nothing to ask.
         Message("Source resistance lower than load resistance, no PI-L cell");
-        WaitKey();
+        con_.readWholeKey();
         ClearMessage();
         return false;
       }
@@ -133,15 +119,15 @@ class CellProgram {
         con_.write("What is the intermidiate resistance [ohms] ");
         con_.gotoXY(10, 14);
         con_.write("<RETURN> for default ");
-        in_.Ri = fields_.ReadRealField(kFieldWidth, kFieldAttr);
+        in_.Ri = fields_.ReadRealField(kField.width, kField.attr);
         if (in_.Ri == 0_r) {
           in_.Ri = DefaultRi(in_.Rs, in_.RL);
           con_.writeReal(in_.Ri, 6, 2);
         }
-        if (in_.Ri < 0_r) fields_.Beep(500, 25);
+        if (in_.Ri < 0_r) fieldentry::Refuse(fields_);
         if (!RiAccepted(in_.Rs, in_.RL, in_.Ri)) {
           Message("Choose another value of intermidiate resistance");
-          WaitKey();
+          con_.readWholeKey();
           ClearMessage();
         }
         if (in_.Ri > 0_r && RiAccepted(in_.Rs, in_.RL, in_.Ri)) break;
@@ -151,15 +137,7 @@ class CellProgram {
     return true;
   }
 
-  Real48 ReadPositive(int row, const char* prompt) {
-    for (;;) {
-      con_.gotoXY(10, row);
-      con_.write(prompt);
-      const Real48 v = fields_.ReadRealField(kFieldWidth, kFieldAttr);
-      if (v > 0_r) return v;
-      fields_.Beep(500, 25);
-    }
-  }
+  Real48 ReadPositive(int row, const char* prompt) { return fieldentry::ReadPositive(fields_, 10, row, prompt, kField); }
 
   void CellResultLine(const CellReactanceResult& r, Real48 f) {
     // A wider earlier line (huge values wrap) must not leave digits behind.
@@ -173,15 +151,7 @@ class CellProgram {
       return;
     }
     const pinet::Components k = pinet::ComponentValues(r.x, f);
-    con_.write("C1 = ");
-    con_.writeReal(k.C1 * 1000000000000_r, 8, 2);
-    con_.write(" pF  ");
-    con_.write("C2 =");
-    con_.writeReal(k.C2 * 1000000000000_r, 8, 2);
-    con_.write(" pF  ");
-    con_.write("L1 = ");
-    con_.writeReal(k.L1 * 1000000_r, 8, 2);
-    con_.write(" uH");
+    pinet::WriteComponentValues(con_, k, 2);
     if (kind_ == CellKind::PiL) {
       con_.write(" L2 = ");
       con_.writeReal(k.L2 * 1000000_r, 8, 2);
@@ -191,8 +161,8 @@ class CellProgram {
 
   bool NewFrequencyQuestion() {
     Message("Nova frekvencija (D/n) ? ");
-    const uint8_t key = WaitKey();
-    return key == 'D' || key == 'd' || key == 13;
+    const console::Key key = con_.readWholeKey();
+    return !key.extended && (key.code == 'D' || key.code == 'd' || key.code == 13);
   }
 
   void Message(const char* text) {
@@ -202,12 +172,6 @@ class CellProgram {
   void ClearMessage() {
     con_.gotoXY(10, 25);
     con_.clrEol();
-  }
-  // One key without echo; an extended key's scan code is taken with it.
-  uint8_t WaitKey() {
-    const uint8_t key = con_.readKey();
-    if (key == 0) con_.readKey();
-    return key;
   }
 
   console::WindowConsole& con_;

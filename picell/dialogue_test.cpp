@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace picell {
 namespace {
@@ -14,16 +15,11 @@ using console::Tone;
 constexpr const char* kUp = "\x1b[A";
 constexpr const char* kDown = "\x1b[B";
 
-struct PicellDialogue : ::testing::Test {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
+// The values of the worked Pi cell: 2000 to 50 ohms, Q 12, 7 MHz.
+const std::string kWorkedPiValues = "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH";
 
-  // Runs the program on the keys until they run out.
-  void runOut(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(picell::Run(con), console::ScriptExhausted);
-  }
+struct PicellDialogue : programs::testing::DialogueTest<console::WindowConsole> {
+  PicellDialogue() : DialogueTest("picell", picell::Run) {}
   // The row whose cells 25 to 46 carry the bar colour (0 when none does).
   int barRow() const {
     int found = 0;
@@ -119,7 +115,7 @@ TEST_F(PicellDialogue, PiCellDesign) {
   EXPECT_EQ(screen.row(13), "");
   EXPECT_EQ(screen.row(15), "         Enter desired loaded Q    12");
   EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]      7");
-  EXPECT_EQ(screen.row(20), "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH");
+  EXPECT_EQ(screen.row(20), kWorkedPiValues);
   EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
   EXPECT_EQ(screen.text(10, 25, 25), "Nova frekvencija (D/n) ? ");
   EXPECT_EQ(screen.at(50, 20).attr, 0x17);
@@ -192,7 +188,7 @@ TEST_F(PicellDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
   runOut("\r0\r-3\r2000\r-50\r50\r0\r12\r-7\r\r7\r");
   EXPECT_EQ(beeps(), 6);
   EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  2000");
-  EXPECT_EQ(screen.row(20), "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH");
+  EXPECT_EQ(screen.row(20), kWorkedPiValues);
 }
 
 TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {

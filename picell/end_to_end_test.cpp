@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
 
 TEST(PicellEndToEnd, OnePiLDesignInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/picell");
+  console::TmuxSession tmux(console::builtProgram("picell"));
   ASSERT_TRUE(tmux.waitFor("3 - Kraj"));
   tmux.press("Down");
   tmux.press("Enter");

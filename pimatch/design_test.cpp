@@ -99,11 +99,12 @@ TEST(PimatchSynthesize, SwappedImpedancesGiveTheMirrorImage) {
 }
 
 TEST(PimatchSynthesize, EveryDesignStartsAfresh) {
+  const Design fresh = Synthesize(Example(50, 12.5_r));
   Synthesize(Example(12.5_r, 50));
   Design d = Synthesize(Example(50, 12.5_r));
   EXPECT_FALSE(d.Swapped);
-  EXPECT_EQ(fixed(d.C1 * 1e12_r, 3), "1771.801");
-  EXPECT_EQ(fixed(d.C2 * 1e12_r, 3), "3063.124");
+  EXPECT_EQ(d.C1, fresh.C1);
+  EXPECT_EQ(d.C2, fresh.C2);
 }
 
 TEST(PimatchSynthesize, BandEdgesInEitherOrder) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fieldentry/field_unit.hpp"
+#include "fieldentry/prompts.hpp"
 #include "numeric/number_format.hpp"
 #include "pimatch/sweep.hpp"
 #include "pimatch/design.hpp"
@@ -20,7 +21,6 @@ class Program {
 
   void Main() {
     con_.setTextAttr(kTextAttr);
-    unit_.DetectVideoKind();
     unit_.NormalCursor();
     do {
       DesignRun();
@@ -28,26 +28,10 @@ class Program {
   }
 
  private:
-  // One key; an extended key is one key too, its scan code is not left behind
-  // to answer the next question.
-  uint8_t ReadAnswerKey() {
-    uint8_t k = con_.readKey();
-    if (k == 0) con_.readKey();
-    return k;
-  }
-  static bool IsYes(uint8_t k) { return k == 'Y' || k == 'y' || k == '\r'; }
+  static bool IsYes(console::Key k) { return !k.extended && (k.code == 'Y' || k.code == 'y' || k.code == '\r'); }
 
-  void Refuse() { unit_.Beep(500, 25); }
-
-  // A field after its prompt, asked again at the same place until accepted.
   Real48 AskPositive(int x, int y, const char* prompt) {
-    for (;;) {
-      con_.gotoXY(x, y);
-      con_.write(prompt);
-      Real48 v = unit_.ReadRealField(5, FieldAttr);
-      if (v > 0) return v;
-      Refuse();
-    }
+    return fieldentry::ReadPositive(unit_, x, y, prompt, {5, FieldAttr});
   }
 
   void DesignRun() {
@@ -56,19 +40,7 @@ class Program {
     con_.clrScr();
     DesignInputs in;
     in.Ra = AskPositive(10, 10, "Amplifier output impedance [ohms] ");
-    for (;;) {
-      con_.gotoXY(10, 11);
-      con_.write("Line impedance [ohms] ");
-      con_.gotoXY(10, 12);
-      con_.write("<RETURN> for 50 ohms ");
-      in.Rl = unit_.ReadRealField(5, FieldAttr);
-      if (in.Rl == 0) {
-        in.Rl = 50;
-        con_.write("   50");
-      }
-      if (in.Rl > 0) break;
-      Refuse();
-    }
+    in.Rl = fieldentry::ReadOhmsOr50(unit_, 10, 11, "Line impedance [ohms] ", {5, FieldAttr});
     in.F1 = AskPositive(10, 14, "Lower band edge [MHz] ");
     in.F2 = AskPositive(10, 16, "Upper band edge [MHZ] ");
     in.Cs = AskPositive(10, 18, "Stray capacitance at the source end [pF] ");
@@ -99,7 +71,7 @@ class Program {
     con_.writeReal(design_.QL, 6, 2);
     con_.gotoXY(10, 17);
     con_.write("Check VSWR vs frequency (Y/n)  ");
-    if (IsYes(ReadAnswerKey())) {
+    if (IsYes(con_.readWholeKey())) {
       con_.write("Y");
       SweepRun();
     }
@@ -147,7 +119,7 @@ class Program {
       if (done < N) {
         con_.gotoXY(10, 25);
         con_.write("Press any key");
-        ReadAnswerKey();
+        con_.readWholeKey();
       }
     }
   }
@@ -155,7 +127,7 @@ class Program {
   bool AnotherRun() {
     con_.gotoXY(10, 25);
     con_.write("Another run (Y/n) ? ");
-    return IsYes(ReadAnswerKey());
+    return IsYes(con_.readWholeKey());
   }
 
   console::WindowConsole& con_;

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "console/colours.hpp"
 #include "console/window_console.hpp"
 #include "numeric/checked.hpp"
 
 namespace pimatch {
 
-constexpr uint8_t kTextAttr = 0x1D;  // light magenta on blue, for all text
-constexpr uint8_t FieldAttr = 0x7F;  // white on light grey, every entry field
+constexpr uint8_t kTextAttr = console::attr(console::LightMagenta, console::Blue);  // all text
+constexpr uint8_t FieldAttr = console::attr(console::White, console::LightGray);   // every entry field
 
 // The sweep's table: columns of 12 cells with 3 decimals, 15 rows a page.
 constexpr int kColumnWidth = 12;

@@ -8,6 +8,7 @@
 #include "console/app.hpp"
 #include "console/key_decoder.hpp"
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace pimatch {
 namespace {
@@ -16,25 +17,21 @@ using console::Tone;
 
 const char* const kWorkedExample = "50\r12.5\r3.5\r7.5\r100\r";
 
-// One run of the program on a scripted keyboard.
-struct Session {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
+// C1 of the worked design: 50 to 12.5 ohms, 3.5 to 7.5 MHz, 100 pF.
+const std::string kWorkedC1Row = "         Capacitance at the source end:  C1 =     1771.801 pF";
 
-  // Runs the program on the keys until they run out.
-  void runUntilDry(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(pimatch::Run(con), console::ScriptExhausted);
-  }
+// One run of the program on a scripted keyboard.
+struct Session : programs::testing::Dialogue<console::WindowConsole> {
+  Session() : Dialogue("pimatch", pimatch::Run) {}
 };
 
-struct PimatchDialogue : ::testing::Test, Session {
+struct PimatchDialogue : programs::testing::DialogueTest<console::WindowConsole> {
+  PimatchDialogue() : DialogueTest("pimatch", pimatch::Run) {}
   static std::vector<Tone> refusals(int count) { return std::vector<Tone>(count, Tone{500, 25}); }
 };
 
 TEST_F(PimatchDialogue, InputScreenOfTheWorkedExample) {
-  runUntilDry("50\r12.5\r3.5\r7.5\r");
+  runOut("50\r12.5\r3.5\r7.5\r");
   EXPECT_EQ(screen.row(10), "         Amplifier output impedance [ohms]    50");
   EXPECT_EQ(screen.row(11), "         Line impedance [ohms]");
   EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms  12.5");
@@ -50,8 +47,8 @@ TEST_F(PimatchDialogue, InputScreenOfTheWorkedExample) {
 }
 
 TEST_F(PimatchDialogue, ResultScreenOfTheWorkedExample) {
-  runUntilDry(kWorkedExample);
-  EXPECT_EQ(screen.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+  runOut(kWorkedExample);
+  EXPECT_EQ(screen.row(9), kWorkedC1Row);
   EXPECT_EQ(screen.row(11), "         Capacitance at the load end:    C2 =     3063.124 pF");
   EXPECT_EQ(screen.row(13), "         L =        0.654 uH");
   EXPECT_EQ(screen.row(15), "         Loaded Q =   4.25");
@@ -62,15 +59,15 @@ TEST_F(PimatchDialogue, ResultScreenOfTheWorkedExample) {
 }
 
 TEST_F(PimatchDialogue, SwappedDesignSwapsTheLabels) {
-  runUntilDry("12.5\r50\r3.5\r7.5\r100\r");
+  runOut("12.5\r50\r3.5\r7.5\r100\r");
   EXPECT_EQ(screen.row(9), "         Capacitance at the load end:    C1 =     1871.801 pF");
   EXPECT_EQ(screen.row(11), "         Capacitance at the source end:  C2 =     2963.124 pF");
   EXPECT_EQ(screen.row(13), "         L =        0.654 uH");
 }
 
 TEST_F(PimatchDialogue, LabelsAreFreshForEveryDesign) {
-  runUntilDry(std::string("12.5\r50\r3.5\r7.5\r100\rny") + kWorkedExample);
-  EXPECT_EQ(screen.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+  runOut(std::string("12.5\r50\r3.5\r7.5\r100\rny") + kWorkedExample);
+  EXPECT_EQ(screen.row(9), kWorkedC1Row);
   EXPECT_EQ(screen.row(11), "         Capacitance at the load end:    C2 =     3063.124 pF");
 }
 
@@ -78,7 +75,7 @@ TEST_F(PimatchDialogue, EnterOnTheLineImpedanceGivesFiftyOhms) {
   for (const char* entry : {"", "0", "1.2.3"}) {
     SCOPED_TRACE(entry);
     Session run;
-    run.runUntilDry(std::string("12.5\r") + entry + "\r");
+    run.runOut(std::string("12.5\r") + entry + "\r");
     const console::Screen& s = run.screen;
     const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.text(10, 12, 31), "<RETURN> for 50 ohms " + std::string(5 - std::string(entry).size(), ' ') + entry +
@@ -87,12 +84,12 @@ TEST_F(PimatchDialogue, EnterOnTheLineImpedanceGivesFiftyOhms) {
     EXPECT_EQ(s.cursorRow(), 14);  // on to the lower band edge
   }
   // And the design uses 50 ohms: the swapped mirror of the worked example.
-  runUntilDry("12.5\r\r3.5\r7.5\r100\r");
+  runOut("12.5\r\r3.5\r7.5\r100\r");
   EXPECT_EQ(screen.row(9), "         Capacitance at the load end:    C1 =     1871.801 pF");
 }
 
 TEST_F(PimatchDialogue, NegativeLineImpedanceBeepsAndAsksAgain) {
-  runUntilDry("50\r-5\r");
+  runOut("50\r-5\r");
   EXPECT_EQ(term.tones, refusals(1));
   EXPECT_EQ(screen.cursorRow(), 12);
   EXPECT_EQ(screen.cursorCol(), 31);
@@ -115,7 +112,7 @@ TEST_F(PimatchDialogue, RefusedEntriesBeepAndAreAskedAgainInPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Session run;
-    run.runUntilDry(c.keys);
+    run.runOut(c.keys);
     const console::Screen& s = run.screen;
     const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(t.tones, refusals(1));
@@ -126,14 +123,14 @@ TEST_F(PimatchDialogue, RefusedEntriesBeepAndAreAskedAgainInPlace) {
 }
 
 TEST_F(PimatchDialogue, AmplifierImpedanceAskedUntilAccepted) {
-  runUntilDry("0\r1.2.3\r75\r");
+  runOut("0\r1.2.3\r75\r");
   EXPECT_EQ(term.tones, refusals(2));
   EXPECT_EQ(screen.row(10), "         Amplifier output impedance [ohms]    75");
   EXPECT_EQ(screen.cursorRow(), 12);
 }
 
 TEST_F(PimatchDialogue, EnterAtTheVswrQuestionStartsTheSweep) {
-  runUntilDry(std::string(kWorkedExample) + "\r");
+  runOut(std::string(kWorkedExample) + "\r");
   EXPECT_EQ(screen.row(17), "         Check VSWR vs frequency (Y/n)  Y");
   EXPECT_EQ(screen.text(10, 18, 22), "Start frequency [MHz] ");
   EXPECT_EQ(screen.cursorCol(), 32);
@@ -154,7 +151,7 @@ TEST_F(PimatchDialogue, OtherKeysAtTheVswrQuestionMeanNo) {
     EXPECT_THROW(pimatch::Run(run.con), console::ScriptExhausted);
     EXPECT_EQ(s.row(17), "         Check VSWR vs frequency (Y/n)");
     EXPECT_EQ(s.text(10, 25, 20), "Another run (Y/n) ? ");
-    EXPECT_EQ(s.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+    EXPECT_EQ(s.row(9), kWorkedC1Row);
     // Still waiting at the another-run question: a left-over scan code would
     // have answered it and ended the run.
     EXPECT_EQ(t.keysRead, static_cast<int>(std::string(kWorkedExample).size()) + 1);
@@ -162,7 +159,7 @@ TEST_F(PimatchDialogue, OtherKeysAtTheVswrQuestionMeanNo) {
 }
 
 TEST_F(PimatchDialogue, AnotherRunStartsOnAClearedScreen) {
-  runUntilDry(std::string(kWorkedExample) + "n\r");
+  runOut(std::string(kWorkedExample) + "n\r");
   EXPECT_EQ(screen.row(9), "");
   EXPECT_EQ(screen.row(25), "");
   EXPECT_EQ(screen.text(10, 10, 34), "Amplifier output impedance [ohms] ");
@@ -177,13 +174,13 @@ TEST_F(PimatchDialogue, EscAtTheAnotherRunQuestionEndsWithExitCodeZero) {
   EXPECT_EQ(error, "");
   EXPECT_EQ(term.pending(), 0u);
   EXPECT_EQ(screen.text(10, 25, 20), "Another run (Y/n) ? ");
-  EXPECT_EQ(screen.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
+  EXPECT_EQ(screen.row(9), kWorkedC1Row);
 }
 
 const char* const kHeader = "         f [MHz]      VSWR      Norm. Delay   Loss [dB]";
 
 TEST_F(PimatchDialogue, SweepOfOneStep) {
-  runUntilDry(std::string(kWorkedExample) + "y3.0\r0.5\r1\r200\r");
+  runOut(std::string(kWorkedExample) + "y3.0\r0.5\r1\r200\r");
   EXPECT_EQ(screen.row(1), "");
   EXPECT_EQ(screen.row(2), kHeader);
   EXPECT_EQ(screen.row(3), "");
@@ -193,7 +190,7 @@ TEST_F(PimatchDialogue, SweepOfOneStep) {
 }
 
 TEST_F(PimatchDialogue, SweepRowsAcrossTheBand) {
-  runUntilDry(std::string(kWorkedExample) + "y3\r.5\r9\r200\r");
+  runOut(std::string(kWorkedExample) + "y3\r.5\r9\r200\r");
   EXPECT_EQ(screen.row(4), "          3.500       3.667       1.946       0.042");
   EXPECT_EQ(screen.row(7), "          5.000       1.176       4.033       0.088");
   EXPECT_EQ(screen.row(12), "          7.500      32.310       1.457       0.032");
@@ -211,7 +208,7 @@ TEST_F(PimatchDialogue, SweepPages) {
     const std::string keys = std::string(kWorkedExample) + "y1\r1\r" + std::to_string(c.steps) + "\r200\r";
     // The first page: 15 rows, then a wait for a key.
     Session first;
-    first.runUntilDry(keys);
+    first.runOut(keys);
     EXPECT_EQ(first.screen.row(2), kHeader);
     EXPECT_EQ(first.screen.row(4).substr(0, 15), "          2.000");
     EXPECT_EQ(first.screen.row(18).substr(0, 15), "         16.000");
@@ -232,7 +229,7 @@ TEST_F(PimatchDialogue, SweepPages) {
 }
 
 TEST_F(PimatchDialogue, SweepFieldsAreAskedAgainWithoutABeep) {
-  runUntilDry(std::string(kWorkedExample) + "y0\r");
+  runOut(std::string(kWorkedExample) + "y0\r");
   EXPECT_TRUE(term.tones.empty());
   EXPECT_EQ(screen.cursorRow(), 18);
   EXPECT_EQ(screen.cursorCol(), 32);
@@ -243,7 +240,7 @@ TEST_F(PimatchDialogue, SweepFieldsAreAskedAgainWithoutABeep) {
 
 TEST_F(PimatchDialogue, SweepQuestionsStandAtTheirPlaces) {
   // Refused: a step of 0; step counts of -1, 0 and 99999 (beyond 16 bits); a Q of -3.
-  runUntilDry(std::string(kWorkedExample) + "y3\r0\r.5\r-1\r0\r99999\r2\r-3\r");
+  runOut(std::string(kWorkedExample) + "y3\r0\r.5\r-1\r0\r99999\r2\r-3\r");
   EXPECT_EQ(screen.row(18), "         Start frequency [MHz]      3");
   EXPECT_EQ(screen.row(19), "         Step [MHz]    .5");
   EXPECT_EQ(screen.row(20), "         Number of steps     2");
@@ -254,17 +251,17 @@ TEST_F(PimatchDialogue, SweepQuestionsStandAtTheirPlaces) {
 }
 
 TEST_F(PimatchDialogue, SweepFarAboveTheBandKeepsItsColumns) {
-  runUntilDry(std::string(kWorkedExample) + "y400\r10\r6\r200\r");
+  runOut(std::string(kWorkedExample) + "y400\r10\r6\r200\r");
   EXPECT_EQ(screen.row(4), "        410.000    ********       0.000       0.000");
   EXPECT_EQ(screen.row(9), "        460.000    ********       0.000       0.000");
 
   // The extremes the fields admit: no row stops the program or breaks a column.
   const std::string extremes = "99999\r.0001\r.0001\r.0001\r99999\r";
   Session result;
-  result.runUntilDry(extremes);
+  result.runOut(extremes);
   EXPECT_EQ(result.screen.row(11), "         Capacitance at the load end:    C2 = 14302853443000.000 pF");
   Session limits;
-  limits.runUntilDry(extremes + "y999999\r99999\r3\r.0001\r");
+  limits.runOut(extremes + "y999999\r99999\r3\r.0001\r");
   EXPECT_EQ(limits.screen.row(4), "    1099998.000    ********    ********    ********");
   EXPECT_EQ(limits.screen.row(6), "    1299996.000    ********    ********    ********");
 }

@@ -3,22 +3,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
 
-void enter(console::TmuxSession& tmux, const char* entry) {
-  tmux.type(entry);
-  tmux.press("Enter");
-}
-
 TEST(PimatchEndToEnd, DesignAndTwoPageSweepInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/pimatch");
+  console::TmuxSession tmux(console::builtProgram("pimatch"));
   ASSERT_TRUE(tmux.waitFor("Amplifier output impedance [ohms]"));
-  enter(tmux, "50");
+  tmux.enter("50");
   ASSERT_TRUE(tmux.waitFor("<RETURN> for 50 ohms"));
-  for (const char* entry : {"12.5", "3.5", "7.5", "100"}) enter(tmux, entry);
+  for (const char* entry : {"12.5", "3.5", "7.5", "100"}) tmux.enter(entry);
   ASSERT_TRUE(tmux.waitFor("Check VSWR vs frequency (Y/n)"));
   EXPECT_EQ(tmux.row(9), "         Capacitance at the source end:  C1 =     1771.801 pF");
   EXPECT_EQ(tmux.row(11), "         Capacitance at the load end:    C2 =     3063.124 pF");
@@ -28,7 +24,7 @@ TEST(PimatchEndToEnd, DesignAndTwoPageSweepInARealTerminal) {
   tmux.press("Enter");
   ASSERT_TRUE(tmux.waitFor("Start frequency [MHz]"));
   EXPECT_EQ(tmux.row(17), "         Check VSWR vs frequency (Y/n)  Y");
-  for (const char* entry : {"3", ".5", "20", "200"}) enter(tmux, entry);
+  for (const char* entry : {"3", ".5", "20", "200"}) tmux.enter(entry);
   ASSERT_TRUE(tmux.waitFor("Press any key"));
   EXPECT_EQ(tmux.row(2), "         f [MHz]      VSWR      Norm. Delay   Loss [dB]");
   EXPECT_EQ(tmux.row(4), "          3.500       3.667       1.946       0.042");

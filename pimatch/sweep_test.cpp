@@ -37,6 +37,17 @@ TEST_F(PimatchSweep, RowsAcrossTheBand) {
   for (const Case& c : cases) EXPECT_EQ(rowAt(c.MHz * 1000000), c.row);
 }
 
+// Each row is one step further: the start frequency is not a row of its own.
+TEST_F(PimatchSweep, StepsFromTheStartBeforeEachRow) {
+  Sweep sweep(d, {3_r, .5_r, 3, 200});
+  for (const char* row : {"       3.500       3.667       1.946       0.042",
+                          "       4.000", "       4.500"}) {
+    SweepRow r = sweep.next();
+    std::string text = ColumnText(r.MHz) + ColumnText(r.vswr) + ColumnText(r.delay) + ColumnText(r.loss);
+    EXPECT_EQ(text.substr(0, std::string(row).size()), row);
+  }
+}
+
 TEST_F(PimatchSweep, MatchedAtTheCentreWithTheLoadedQAsDelay) {
   SweepRow r = ComputeRow(d.R, d.Q, d.F0, 200, d.F0);
   EXPECT_EQ(ColumnText(r.vswr), "       1.000");

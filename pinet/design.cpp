@@ -43,10 +43,23 @@ PiReactanceResult PiReactances(const PiInputs& in) {
   return r;
 }
 
-Components ComponentValues(const Reactances& x, Real48 fMHz) {
+namespace {
+
+Components AtFrequency(Real48 fMHz) {
   Components c;
   c.f = fMHz * 1000000_r;
   c.omega = 6.28318530718_r * c.f;
+  return c;
+}
+
+}  // namespace
+
+Components ComponentValues(const PiReactanceResult& r, Real48 fMHz) {
+  return r.solvable ? ComponentValues(r.x, fMHz) : AtFrequency(fMHz);
+}
+
+Components ComponentValues(const Reactances& x, Real48 fMHz) {
+  Components c = AtFrequency(fMHz);
   c.C1 = x.C1Open ? 0_r : 1_r / (x.XC1 * c.omega);
   c.C2 = x.C2Open ? 0_r : 1_r / (x.XC2 * c.omega);
   c.L1 = x.XL1 / c.omega;

@@ -48,5 +48,7 @@ struct Components {
 
 // The component values at f (MHz) for given reactances; L2 = XL2 / omega.
 Components ComponentValues(const Reactances& x, Real48 fMHz);
+// The same for a computed network; when none exists, only f and omega.
+Components ComponentValues(const PiReactanceResult& r, Real48 fMHz);
 
 }  // namespace pinet

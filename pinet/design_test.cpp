@@ -79,6 +79,11 @@ TEST(PinetDesign, NegativeDiscriminantHasNoNetwork) {
   PiReactanceResult s = PiReactances({1000_r, 50_r, 1_r});
   EXPECT_TRUE(s.noSolution);
   EXPECT_FALSE(s.solvable);
+  // Its summary still names the frequency, and no component.
+  Components k = ComponentValues(r, 7_r);
+  EXPECT_EQ(k.f, 7000000_r);
+  EXPECT_EQ(k.C1, 0_r);
+  EXPECT_EQ(k.L1, 0_r);
 }
 
 TEST(PinetDesign, ExactLNetworkRatioLeavesOneCapacitorOpen) {

@@ -1,6 +1,9 @@
 #include "pinet/dialogue.hpp"
 
+#include "console/colours.hpp"
 #include "fieldentry/field_unit.hpp"
+#include "fieldentry/prompts.hpp"
+#include "numeric/number_format.hpp"
 #include "pinet/design.hpp"
 
 namespace pinet {
@@ -9,40 +12,18 @@ namespace {
 
 using numeric::operator""_r;
 
-constexpr uint8_t kTextAttr = 0x1B;   // light cyan on blue
-constexpr uint8_t kFieldAttr = 0x39;  // light blue on cyan
+constexpr uint8_t kTextAttr = console::attr(console::LightCyan, console::Blue);
+constexpr uint8_t kFieldAttr = console::attr(console::LightBlue, console::Cyan);
 constexpr int kFieldWidth = 5;
 
-// Reads one positive value at (10, row) after the prompt, beeping at refusals.
-Real48 ReadPositive(console::WindowConsole& con, fieldentry::FieldUnit& fields, int row, const char* prompt) {
-  for (;;) {
-    con.gotoXY(10, row);
-    con.write(prompt);
-    Real48 v = fields.ReadRealField(kFieldWidth, kFieldAttr);
-    if (v > 0_r) return v;
-    fields.Beep(500, 25);
-  }
-}
+constexpr fieldentry::Prompt kField{kFieldWidth, kFieldAttr};
 
 PiInputs PiDialogue(console::WindowConsole& con, fieldentry::FieldUnit& fields) {
   PiInputs in;
   con.clrScr();
-  in.Rs = ReadPositive(con, fields, 10, "What is the source resistance [ohms] ");
-  for (;;) {
-    con.gotoXY(10, 11);
-    con.write("What is the load resistance [ohms] ");
-    con.gotoXY(10, 12);
-    con.write("<RETURN> for 50 ohms ");
-    in.RL = fields.ReadRealField(kFieldWidth, kFieldAttr);
-    if (in.RL == 0_r) {
-      in.RL = 50_r;
-      con.write("   50");
-    } else if (in.RL < 0_r) {
-      fields.Beep(500, 25);
-    }
-    if (in.RL > 0_r) break;
-  }
-  in.Q = ReadPositive(con, fields, 13, "Enter desired loaded Q ");
+  in.Rs = fieldentry::ReadPositive(fields, 10, 10, "What is the source resistance [ohms] ", kField);
+  in.RL = fieldentry::ReadOhmsOr50(fields, 10, 11, "What is the load resistance [ohms] ", kField);
+  in.Q = fieldentry::ReadPositive(fields, 10, 13, "Enter desired loaded Q ", kField);
   return in;
 }
 
@@ -70,31 +51,34 @@ void PiSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanc
     con.writeln("No solution");
     return;
   }
-  con.write("C1 = ");
-  con.writeReal(k.C1 * 1000000000000_r, 8, 2);
-  con.write(" pF  ");
-  con.write("C2 =");
-  con.writeReal(k.C2 * 1000000000000_r, 8, 2);
-  con.write(" pF  ");
-  con.write("L1 = ");
-  con.writeReal(k.L1 * 1000000_r, 8, 3);
-  con.writeln(" uH");
+  WriteComponentValues(con, k, 3);
+  con.writeln();
 }
 
 bool AnotherRun(console::WindowConsole& con) {
   con.gotoXY(10, 25);
   con.write("Another run (Y/n) ? ");
-  uint8_t key = con.readKey();
-  if (key == 0) con.readKey();  // an extended key's scan code: also a no
-  return key == 'Y' || key == 'y' || key == 13;
+  const console::Key key = con.readWholeKey();  // an extended key is a no
+  return !key.extended && (key.code == 'Y' || key.code == 'y' || key.code == 13);
 }
 
 }  // namespace
 
+std::string ComponentValuesText(const Components& k, int inductorDecimals) {
+  auto fixed = [](Real48 v, int decimals) {
+    return numeric::formatFixed(v.toLongDouble(), 8, decimals, numeric::NumberBuild::Real48);
+  };
+  return "C1 = " + fixed(k.C1 * 1000000000000_r, 2) + " pF  " + "C2 =" + fixed(k.C2 * 1000000000000_r, 2) + " pF  " +
+         "L1 = " + fixed(k.L1 * 1000000_r, inductorDecimals) + " uH";
+}
+
+void WriteComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals) {
+  con.write(ComponentValuesText(k, inductorDecimals));
+}
+
 void Run(console::WindowConsole& con) {
   const uint8_t saved = con.textAttr();
   fieldentry::FieldUnit fields(con);
-  fields.DetectVideoKind();
   con.setTextAttr(kTextAttr);
   con.clrScr();
   do {
@@ -102,8 +86,8 @@ void Run(console::WindowConsole& con) {
     const PiReactanceResult r = PiReactances(in);
     if (r.lNetwork) ShowWarning(con, "L-network");
     if (r.noSolution || !r.solvable) ShowWarning(con, "No solution");
-    const Real48 f = ReadPositive(con, fields, 15, "Enter the frequency of operation [MHz]  ");
-    const Components k = r.solvable ? ComponentValues(r.x, f) : Components{f * 1000000_r, 0_r, 0_r, 0_r, 0_r, 0_r};
+    const Real48 f = fieldentry::ReadPositive(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField);
+    const Components k = ComponentValues(r, f);
     PiSummary(con, in, r, k);
   } while (AnotherRun(con));
   con.setTextAttr(saved);

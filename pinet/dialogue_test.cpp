@@ -5,22 +5,18 @@
 #include <string>
 
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace pinet {
 namespace {
 
 using console::Tone;
 
-struct PinetDialogue : ::testing::Test {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
+// The values of the worked design: 2000 to 50 ohms, Q 12, 7 MHz.
+const std::string kWorkedValues = "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH";
 
-  // Runs the program on the keys until they run out.
-  void runOut(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(pinet::Run(con), console::ScriptExhausted);
-  }
+struct PinetDialogue : programs::testing::DialogueTest<console::WindowConsole> {
+  PinetDialogue() : DialogueTest("pinet", pinet::Run) {}
   int beeps() const {
     int n = 0;
     for (const Tone& t : term.tones) {
@@ -42,7 +38,7 @@ TEST_F(PinetDialogue, WorkedDesignSummary) {
   EXPECT_EQ(screen.row(19), "         load   resistance of RL =  50.00 ohms");
   EXPECT_EQ(screen.row(20), "         loaded Q =    12 and at frequency f =       7.000 MHz");
   EXPECT_EQ(screen.row(21), "");
-  EXPECT_EQ(screen.row(22), "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  EXPECT_EQ(screen.row(22), kWorkedValues);
   EXPECT_EQ(screen.row(25), "         Another run (Y/n) ?");
   EXPECT_EQ(screen.text(10, 25, 20), "Another run (Y/n) ? ");
   // The whole screen is light cyan on blue once the fields are left.
@@ -64,7 +60,7 @@ TEST_F(PinetDialogue, EmptyLoadFieldMeansFiftyOhms) {
   runOut("2000\r\r12\r7\r");
   EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms         50");
   EXPECT_EQ(screen.row(19), "         load   resistance of RL =  50.00 ohms");
-  EXPECT_EQ(screen.row(22), "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  EXPECT_EQ(screen.row(22), kWorkedValues);
 }
 
 TEST_F(PinetDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
@@ -75,7 +71,7 @@ TEST_F(PinetDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
   EXPECT_EQ(screen.row(12), "         <RETURN> for 50 ohms    50");
   EXPECT_EQ(screen.row(13), "         Enter desired loaded Q    12");
   EXPECT_EQ(screen.row(15), "         Enter the frequency of operation [MHz]      7");
-  EXPECT_EQ(screen.row(22), "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH");
+  EXPECT_EQ(screen.row(22), kWorkedValues);
 }
 
 TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
@@ -101,11 +97,10 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
-    t.keys(c.keys);
-    EXPECT_THROW(pinet::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(25), c.row25);
     EXPECT_EQ(s.row(22), c.row22);
   }
@@ -129,11 +124,10 @@ TEST_F(PinetDialogue, NoNetworkSummary) {
 TEST_F(PinetDialogue, OnlyYesOrEnterRunsAgain) {
   for (const char* answer : {"Y", "y", "\r"}) {
     SCOPED_TRACE(answer);
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
-    t.keys(std::string("2000\r50\r12\r7\r") + answer);
-    EXPECT_THROW(pinet::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::Run);
+    run.runOut(std::string("2000\r50\r12\r7\r") + answer);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     // A fresh dialogue on a cleared screen.
     EXPECT_EQ(s.row(10), "         What is the source resistance [ohms] \xFF\xFF\xFF\xFF\xFF");
     EXPECT_EQ(s.row(22), "");

@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
 
 TEST(PinetEndToEnd, OneDesignInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/pinet");
+  console::TmuxSession tmux(console::builtProgram("pinet"));
   ASSERT_TRUE(tmux.waitFor("What is the source resistance [ohms]"));
   for (const char* entry : {"2000", "50", "12", "7"}) {
     tmux.type(entry);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/single.hpp"
+
 namespace qelvo {
 
 namespace {
@@ -94,7 +96,7 @@ constexpr std::array<std::array<float, kDirectors>, kClasses> kDirector = {{
 constexpr double kMillimetresPerMetre = 1000;
 
 // x rounded to single precision, as a stored quantity is.
-float Stored(double x) { return static_cast<float>(x); }
+constexpr auto Stored = numeric::storeSingle;
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
@@ -242,8 +244,6 @@ std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count)
   }
   return p;
 }
-
-float RoundTo(float v, double scale) { return Stored(std::floor(static_cast<double>(v) * scale + 0.5) / scale); }
 
 float TruncateTo3(float v) { return Stored(std::floor(static_cast<double>(v) * 1000) / 1000); }
 

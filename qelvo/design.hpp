@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "numeric/single.hpp"
+
 namespace qelvo {
 
 constexpr int kMaxElements = 40;
@@ -81,6 +83,22 @@ struct ElementLengths {
 ElementLengths ComputeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
                                float elementDiameter);
 
+// What the user entered, as entered, and the design made from it.
+struct Entry {
+  float frequency = 0;
+  float elements = 0;
+  float boomDiameter = 0;
+  Construction type = Construction::Insulated;
+  float dipoleDiameter = 0;
+  float elementDiameter = 0;
+};
+
+struct Design {
+  BasicDesign basic;
+  DipoleResult dipole;
+  ElementLengths elements;
+};
+
 // Values computed only for display.
 float Gain(float boomWavelengths);           // dBd, in hundredths
 float ShownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths
@@ -89,8 +107,9 @@ float DipolePosition(float wavelength);       // mm from the reflector, in tenth
 // Positions of directors 1..count (mm from the reflector, not rounded).
 std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count);
 
-// floor(v * scale + 0.5) / scale.
-float RoundTo(float v, double scale);
+// floor(v * scale + 0.5) / scale: the display rounding of every
+// single-precision program.
+inline float RoundTo(float v, double scale) { return numeric::displayRound(v, scale); }
 // floor(v * 1000) / 1000.
 float TruncateTo3(float v);
 

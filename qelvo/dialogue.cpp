@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.hpp"
 #include "qelvo/design.hpp"
 #include "qelvo/pages.hpp"
 
@@ -22,10 +23,10 @@ bool IsKey(const std::string& k, char lower) {
 
 void TitleScreen(TextConsole& con) {
   con.cls();
-  con.color(2);
+  con.color(console::Green);
   Lines(con, 4);
   con.line("*****************************  PROGRAM QELVO  ********************************");
-  con.color(14);
+  con.color(console::Yellow);
   Lines(con, 2);
   con.line("          PROGRAM OMOGUCAVA PRORACUN QELVO ANTENA SA 9 DO 40 ELEMENATA");
   Lines(con, 3);
@@ -36,17 +37,17 @@ void TitleScreen(TextConsole& con) {
   con.line("                 Prilagodjeno za savremene terminale, 2026");
   Lines(con, 1);
   con.line("                        rfcalc - RF kalkulatori");
-  con.color(2);
+  con.color(console::Green);
   Lines(con, 2);
   con.line("*************  rfcalc 2026  -  RF kalkulatori za radio-amatere  **************");
 }
 
 void RestartPoint(TextConsole& con) {
   Lines(con, 2);
-  con.color(12);
+  con.color(console::LightRed);
   con.text("Za nastavak bilo koji taster");
   con.waitKey();
-  con.color(10);
+  con.color(console::LightGreen);
 }
 
 // A numeric prompt asked again on the next line until `ok` holds.
@@ -68,9 +69,9 @@ Entry DataEntry(TextConsole& con) {
   for (;;) {
     e.boomDiameter = AskUntil(con, "PRECNIK BOOMA  ( mm )                          ", BoomAccepted);
     if (!BoomTooThick(e.boomDiameter, e.frequency)) break;
-    con.color(28);
+    con.color(console::LightRed + console::kBlink);
     con.line("Precnik booma je prevelik za izabranu frekvenciju - izaberi manji");
-    con.color(10);
+    con.color(console::LightGreen);
   }
   for (;;) {
     Lines(con, 1);
@@ -98,7 +99,7 @@ void ValueLine(TextConsole& con, std::string_view label, float v) {
 // True when the user accepts the data with D.
 bool Confirm(TextConsole& con, const Entry& e) {
   con.cls();
-  con.color(11);
+  con.color(console::LightCyan);
   Lines(con, 4);
   con.line("IZABRANE KARAKTERISTIKE ANTENE");
   con.line(std::string(60, '-'));
@@ -112,18 +113,18 @@ bool Confirm(TextConsole& con, const Entry& e) {
   }
   con.line(std::string(60, '-'));
   con.locate(24, 1);
-  con.color(12);
+  con.color(console::LightRed);
   con.text("Da li su podaci ispravni ?     ( D / N )");
-  con.color(10);
+  con.color(console::LightGreen);
   return IsKey(con.waitKey(), 'd');
 }
 
 // True to go on with this antenna; keys other than D and N are ignored.
 bool GoOn(TextConsole& con) {
   con.locate(24, 1);
-  con.color(12);
+  con.color(console::LightRed);
   con.text("Nastavljas sa ovom antenom ?      ( D / N )");
-  con.color(10);
+  con.color(console::LightGreen);
   for (;;) {
     std::string k = con.waitKey();
     if (IsKey(k, 'd')) return true;
@@ -133,9 +134,9 @@ bool GoOn(TextConsole& con) {
 
 void Refuse(TextConsole& con) {
   con.locate(24, 1);
-  con.color(28);
+  con.color(console::LightRed + console::kBlink);
   con.text("MENJAJ PARAMETRE!");
-  con.color(10);
+  con.color(console::LightGreen);
 }
 
 // One design from data entry to the last result page; false when a diameter
@@ -172,7 +173,7 @@ bool DesignRun(TextConsole& con) {
 // True for R (restart), false for K (end).
 bool ClosingPage(TextConsole& con) {
   con.cls();
-  con.color(14);
+  con.color(console::Yellow);
   con.locate(5, 1);
   con.line("                 PRORACUN LONG-YAGI ANTENA PREMA QELVO ALGORITMU");
   con.locate(10, 1);
@@ -181,7 +182,7 @@ bool ClosingPage(TextConsole& con) {
   con.line("                                  rfcalc 2026");
   for (;;) {
     con.locate(24, 1);
-    con.color(29);
+    con.color(console::LightMagenta + console::kBlink);
     con.text("              R - Restart                                  K - Kraj");
     std::string k = con.waitKey();
     if (IsKey(k, 'r')) return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace qelvo {
 namespace {
@@ -29,17 +30,8 @@ const std::string kDesign = kData + "dd10\r6\r";
 // The three page breaks and the notes page, no printout, no re-display.
 const std::string kPagesToClosing = "    nn";
 
-struct YagiDialogue : ::testing::Test {
-  console::Screen screen;
-  console::ScriptedTerminal term;
-  console::CapturePrinter printer;
-  console::TextConsole con{term, screen, printer};
-
-  // Runs the program on the keys until they run out.
-  void runOut(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(qelvo::Run(con), console::ScriptExhausted);
-  }
+struct YagiDialogue : programs::testing::DialogueTest<console::TextConsole> {
+  YagiDialogue() : DialogueTest("qelvo", qelvo::Run) {}
   uint8_t attr(int col, int row) const { return screen.at(col, row).attr; }
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
@@ -14,7 +15,7 @@ void Enter(console::TmuxSession& tmux, const std::string& text) {
 
 TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/qelvo");
+  console::TmuxSession tmux(console::builtProgram("qelvo"));
   ASSERT_TRUE(tmux.waitFor("Za nastavak bilo koji taster"));
   tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("SREDNJA FREKVENCIJA"));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "numeric/number_format.hpp"
+#include "console/colours.hpp"
 #include "console/screen.hpp"
 
 namespace qelvo {
@@ -123,7 +124,7 @@ void SpacingRows(LineChannel& out, const Design& d, int valueTab) {
 // Row 24 in light red, the next page's colour, a key, a cleared screen.
 void PageBreak(TextConsole& con, int nextColour) {
   con.locate(24, 1);
-  con.color(12);
+  con.color(console::LightRed);
   con.text("Bilo koja tipka za nastavak");
   con.color(nextColour);
   con.waitKey();
@@ -133,21 +134,21 @@ void PageBreak(TextConsole& con, int nextColour) {
 
 void SummaryPage(TextConsole& con, const Entry& e, const Design& d) {
   con.cls();
-  con.color(14);
+  con.color(console::Yellow);
   con.newline();
   con.newline();
   SummaryLines(con, e, d);
-  PageBreak(con, 14);
+  PageBreak(con, console::Yellow);
 }
 
 void ElementPage(TextConsole& con, const Entry& e, const Design& d) {
   ElementTable(con, e, d);
-  PageBreak(con, 14);
+  PageBreak(con, console::Yellow);
 }
 
 void SpacingPage(TextConsole& con, const Design& d) {
   SpacingTable(con, d);
-  PageBreak(con, 10);
+  PageBreak(con, console::LightGreen);
 }
 
 void NotesPage(TextConsole& con) {
@@ -173,7 +174,7 @@ void NotesPage(TextConsole& con) {
   con.newline();
   con.line("                                                  projekat rfcalc, 2026");
   con.locate(23, 1);
-  con.color(12);
+  con.color(console::LightRed);
   con.text("Bilo koja tipka za nastavak");
   con.waitKey();
 }
@@ -192,9 +193,9 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
   if (!con.endPrintout()) {
     // No printer took the job: say so and go on as after a printout.
     con.locate(3, 1);
-    con.color(12);
+    con.color(console::LightRed);
     con.text("Stampac nije dostupan - pritisnite bilo koji taster");
-    con.color(10);
+    con.color(console::LightGreen);
     con.waitKey();
   }
 }
@@ -247,7 +248,7 @@ void SpacingTable(LineChannel& con, const Design& d) {
 
 void ShowBasicPage(TextConsole& con, const Entry& e, const BasicDesign& b) {
   con.cls();
-  con.color(11);
+  con.color(console::LightCyan);
   for (int i = 0; i < 4; ++i) con.newline();
   con.line("OSNOVNI PODACI O ANTENI");
   Rule(con, '-', 50);
@@ -315,12 +316,12 @@ void ShowResults(TextConsole& con, const Entry& e, const Design& d) {
     // The notes page left the colour at light red for the question's first showing.
     con.locate(24, 1);
     con.text(kPrintQuestion);
-    con.color(10);
+    con.color(console::LightGreen);
     if (AskYesNo(con, kPrintQuestion)) Printout(con, e, d);
     con.locate(24, 1);
-    con.color(12);
+    con.color(console::LightRed);
     con.text(kAgainQuestion);
-    con.color(10);
+    con.color(console::LightGreen);
     if (!AskYesNo(con, kAgainQuestion)) return;
   }
 }

@@ -8,22 +8,6 @@
 
 namespace qelvo {
 
-// What the user entered, as entered.
-struct Entry {
-  float frequency = 0;
-  float elements = 0;
-  float boomDiameter = 0;
-  Construction type = Construction::Insulated;
-  float dipoleDiameter = 0;
-  float elementDiameter = 0;
-};
-
-struct Design {
-  BasicDesign basic;
-  DipoleResult dipole;
-  ElementLengths elements;
-};
-
 // The basic data page, up to its closing rule; the question below it is the
 // caller's.
 void ShowBasicPage(console::TextConsole& con, const Entry& e, const BasicDesign& b);

@@ -5,6 +5,8 @@
 // when its result is stored, so the digits match the original program.
 #pragma once
 
+#include "numeric/single.hpp"
+
 namespace tormelix {
 
 // Unit conversions of the dialogue: dimensions are entered in mm.
@@ -16,8 +18,8 @@ float mhzToHz(float mhz);
 // pi as 4 x arctan(1), stored once in single precision.
 float pi();
 
-// Display rounding: floor(v * scale + 0.5) / scale, scale 10, 100 or 1000.
-float displayRound(float v, int scale);
+// Display rounding, as every single-precision program rounds.
+using numeric::displayRound;
 
 // Wire of diameter d and length l (mils): inductance in nH.
 float wireInductance(float d, float l);
@@ -34,6 +36,13 @@ inline constexpr int kMaxPasses = 500;
 
 // Wire length (mils) for a wanted inductance L (nH) at diameter d (mils).
 LengthSynthesis wireLength(float d, float L);
+
+// A strap's two sides, the thinner first, as every strap formula takes them.
+struct StrapSides {
+  float t = 0;
+  float w = 0;
+};
+StrapSides orderSides(float t, float w);
 
 // Strap cross-section: sides in order (t <= w), side ratio r and shape term C.
 struct StrapShape {

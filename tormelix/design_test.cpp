@@ -172,18 +172,6 @@ TEST(InductanceUnits, StoringBeyondTheFloatRangeGivesInfinity) {
   EXPECT_TRUE(std::isinf(mhzToHz(-1e33f)));
   EXPECT_LT(mhzToHz(-1e33f), 0);
   EXPECT_TRUE(std::isfinite(mmToMils(8e36f)));
-  // The largest float survives display rounding.
-  EXPECT_EQ(displayRound(std::numeric_limits<float>::max(), 1000), std::numeric_limits<float>::max());
-}
-
-TEST(InductanceUnits, DisplayRounding) {
-  struct {
-    float v;
-    int scale;
-    float want;
-  } cases[] = {{104.8291f, 100, 104.83f}, {0.4017f, 100, 0.4f}, {2.25f, 10, 2.3f},
-               {-2.25f, 10, -2.2f},       {0.1234f, 1000, 0.123f}, {99.96f, 10, 100}};
-  for (auto& k : cases) EXPECT_FLOAT_EQ(displayRound(k.v, k.scale), k.want) << k.v << " " << k.scale;
 }
 
 }  // namespace

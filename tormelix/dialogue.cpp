@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.hpp"
 #include "console/screen.hpp"
 #include "tormelix/design.hpp"
 
@@ -16,7 +17,7 @@ using console::cp437;
 using console::LineChannel;
 using console::TextConsole;
 
-enum Colour { Green = 2, Brown = 6, LightGreen = 10, LightCyan = 11, LightRed = 12, Yellow = 14 };
+using console::Brown, console::Green, console::LightCyan, console::LightGreen, console::LightRed, console::Yellow;
 
 float dec1(float v) { return displayRound(v, 10); }
 float dec2(float v) { return displayRound(v, 100); }
@@ -235,18 +236,13 @@ bool WireSynthesis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )    ", dec2(s.reached)}});
 }
 
-// The strap's sides as the formulas want them: the thinner one first.
-void orderSides(float& t, float& w) {
-  if (t > w) std::swap(t, w);
-}
-
 bool StrapAnalysis(TextConsole& c) {
   c.line();
   float t = askPositive(c, "THICKNESS                ");
   float w = askPositive(c, "WIDTH                        ");
   float l = askPositive(c, "LENGTH                   ");
-  orderSides(t, w);
-  StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
+  const StrapSides mm = orderSides(t, w);
+  StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
   c.color(Yellow);
   bool ok = allFinite({L});
@@ -257,8 +253,8 @@ bool StrapAnalysis(TextConsole& c) {
     outOfRange(c);
   }
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
-                {{"THICKNESS              ", dec1(t)},
-                 {"WIDTH                  ", dec1(w)},
+                {{"THICKNESS              ", dec1(mm.t)},
+                 {"WIDTH                  ", dec1(mm.w)},
                  {"LENGTH                 ", dec1(l)},
                  {"INDUCTANCE IN ( nH )   ", dec2(L)}});
 }
@@ -268,8 +264,8 @@ bool StrapSynthesis(TextConsole& c) {
   float t = askPositive(c, "THICKNESS                 ");
   float w = askPositive(c, "WIDTH                     ");
   float L = askPositive(c, "INDUCTANCE IN ( nH )      ");
-  orderSides(t, w);
-  StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
+  const StrapSides mm = orderSides(t, w);
+  StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   LengthSynthesis s = strapLength(shape.t, shape.w, shape.C, L);
   float l = milsToMm(s.length);
   c.color(Yellow);
@@ -280,8 +276,8 @@ bool StrapSynthesis(TextConsole& c) {
     outOfRange(c);
   }
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
-                {{"THICKNESS             ", dec1(t)},
-                 {"WIDTH                 ", dec1(w)},
+                {{"THICKNESS             ", dec1(mm.t)},
+                 {"WIDTH                 ", dec1(mm.w)},
                  {"LENGTH                ", dec1(l)},
                  {"INDUCTANCE IN ( nH )  ", dec2(s.reached)}});
 }

@@ -8,6 +8,7 @@
 #include "console/printer.hpp"
 #include "console/screen.hpp"
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 #include "console/text_console.hpp"
 
 namespace tormelix {
@@ -23,28 +24,14 @@ std::string utf8(const std::string& cp437Text) {
 
 // Caps Lock is on in this program: the scripts type plain lower-case letters
 // to answer in upper case, and a capital letter arrives in lower case.
-class InductanceDialogue : public testing::Test {
+class InductanceDialogue : public programs::testing::DialogueTest<console::TextConsole> {
  protected:
-  // Runs the program on the keys until they run out.
-  void run(const std::string& keys) {
-    term.keys(keys);
-    EXPECT_THROW(tormelix::Run(con), console::ScriptExhausted);
-  }
-  Rows rows(int from, int to) const {
-    Rows r;
-    for (int i = from; i <= to; ++i) r.push_back(screen.rowUtf8(i));
-    return r;
-  }
+  InductanceDialogue() : DialogueTest("tormelix", tormelix::Run) {}
   std::string screenText() const { return screen.dump(); }
-
-  console::ScriptedTerminal term;
-  console::Screen screen;
-  console::CapturePrinter printer;
-  console::TextConsole con{term, screen, printer};
 };
 
 TEST_F(InductanceDialogue, TitleScreenWithItsFrameWaitsForAKey) {
-  run("");
+  runOut("");
   EXPECT_EQ(screen.row(6), "    * * * * * * * * * * * * >>>  INDUCTANCES  <<< * * * * * * * * * * * *");
   EXPECT_EQ(screen.row(11), "    *           Program to calculate inductance V3.11 (9/1/86)          *");
   for (int r = 7; r <= 21; ++r) {
@@ -64,7 +51,7 @@ TEST_F(InductanceDialogue, TitleScreenWithItsFrameWaitsForAKey) {
 }
 
 TEST_F(InductanceDialogue, MenuAndItsChoicePrompt) {
-  run(" ");
+  runOut(" ");
   EXPECT_EQ(rows(4, 16), (Rows{"              O  P  T  I  O  N  S :", "", "", "",
                                "              < W >  STRAIGHT WIRE", "", "              < S >  STRAP", "",
                                "              < C >  COIL", "", "              < M >  MICROSTRIP", "",
@@ -78,11 +65,10 @@ TEST_F(InductanceDialogue, MenuRefusesOtherAnswersAndLowerCase) {
   // A shifted W arrives as "w" and is not an answer; nor are other texts.
   for (const char* answer : {"W", "x", "WIRE", "a", "\"W\""}) {
     SCOPED_TRACE(answer);
-    console::ScriptedTerminal t;
-    console::Screen s;
-    console::TextConsole c(t, s, printer);
-    t.keys(std::string(" ") + answer + "\r");
-    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    run.runOut(std::string(" ") + answer + "\r");
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(4), "              O  P  T  I  O  N  S :");
     EXPECT_EQ(s.cursorRow(), 21);
     EXPECT_EQ(s.cursorCol(), 56);
@@ -96,7 +82,7 @@ TEST_F(InductanceDialogue, QEndsTheProgram) {
 }
 
 TEST_F(InductanceDialogue, DimensionsNoticeAndAnalysisPrompt) {
-  run(" w\r");
+  runOut(" w\r");
   EXPECT_EQ(rows(1, 8), (Rows{"", "", "", "", "All dimensions are consider in ( MM )", "", "", ""}));
   EXPECT_EQ(screen.text(1, 9, 34), "ANALYSIS OR SYNTHESIS  ( A / S )  ");
   EXPECT_EQ(screen.cursorCol(), 34);
@@ -107,14 +93,14 @@ TEST_F(InductanceDialogue, DimensionsNoticeAndAnalysisPrompt) {
 // Wire and line section answer a wrong letter with the notice again; strap
 // and coil ask once more below.
 TEST_F(InductanceDialogue, WrongAnalysisAnswerWireRedrawsTheNotice) {
-  run(" w\rx\r");
+  runOut(" w\rx\r");
   EXPECT_EQ(screen.text(1, 9, 34), "ANALYSIS OR SYNTHESIS  ( A / S )  ");  // no X behind it
   EXPECT_EQ(screen.row(10), "");
   EXPECT_EQ(screen.cursorRow(), 9);
 }
 
 TEST_F(InductanceDialogue, WrongAnalysisAnswerLineSectionRedrawsTheNotice) {
-  run(" m\rA\r");  // a shifted A arrives as "a"
+  runOut(" m\rA\r");  // a shifted A arrives as "a"
   EXPECT_EQ(screen.row(9), "ANALYSIS OR SYNTHESIS   ( A / S )");
   EXPECT_EQ(screen.row(10), "");
 }
@@ -126,11 +112,10 @@ TEST_F(InductanceDialogue, WrongAnalysisAnswerStrapAndCoilAskBelow) {
   } cases[] = {{" s\rx\r", "ANALYSIS OR SYNTHESIS  ( A / S )  "},
                {" c\rA\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
   for (auto& k : cases) {
-    console::ScriptedTerminal t;
-    console::Screen s;
-    console::TextConsole c(t, s, printer);
-    t.keys(k.keys);
-    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    run.runOut(k.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     std::string p = k.prompt;
     EXPECT_EQ(s.text(1, 9, static_cast<int>(p.size())), p);
     EXPECT_NE(s.row(9).size(), p.size() - 1) << "the wrong answer stays on its row";
@@ -242,27 +227,27 @@ TEST_F(InductanceDialogue, EachBranchPromptsResultsAndHardCopy) {
 }
 
 TEST_F(InductanceDialogue, ResultsAndQuestionsInTheirColours) {
-  run(" w\ra\r1\r100\r");
+  runOut(" w\ra\r1\r100\r");
   EXPECT_EQ(screen.at(1, 11).attr, 10);  // prompts
   EXPECT_EQ(screen.at(1, 14).attr, 14);  // result
   EXPECT_EQ(screen.at(1, 16).attr, 11);  // hard-copy question
 }
 
 TEST_F(InductanceDialogue, NoHardCopyUnlessY) {
-  run(" w\ra\r1\r100\rn\r");
+  runOut(" w\ra\r1\r100\rn\r");
   EXPECT_TRUE(printer.jobs.empty());
   EXPECT_EQ(screen.row(18), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
 }
 
 TEST_F(InductanceDialogue, TryAgainReturnsToTheSameStructure) {
-  run(" c\ra\r10\r20\r10\r\ry\r");
+  runOut(" c\ra\r10\r20\r10\r\ry\r");
   EXPECT_EQ(screen.row(5), "All dimensions are consider in ( MM )");
   EXPECT_EQ(screen.row(9), "ANALYSIS OR SYNTHESIS    ( A / S )");
   EXPECT_EQ(screen.row(11), "");
 }
 
 TEST_F(InductanceDialogue, AnythingButYAtTryAgainGoesToTheMenu) {
-  run(" w\ra\r1\r100\r\rY\r");  // a shifted Y arrives as "y"
+  runOut(" w\ra\r1\r100\r\rY\r");  // a shifted Y arrives as "y"
   EXPECT_EQ(screen.row(4), "              O  P  T  I  O  N  S :");
   EXPECT_EQ(screen.cursorRow(), 21);
 }
@@ -270,7 +255,7 @@ TEST_F(InductanceDialogue, AnythingButYAtTryAgainGoesToTheMenu) {
 // Zero or negative values leave the formulas without a value: refused at
 // their prompt, which is asked again.
 TEST_F(InductanceDialogue, ZeroAndNegativeEntriesAreAskedAgain) {
-  run(" w\ra\r0\r-1\r\r1\r-100\r100\r");
+  runOut(" w\ra\r0\r-1\r\r1\r-100\r100\r");
   EXPECT_EQ(rows(11, 20), (Rows{"WIRE DIAMETER             0", "Redo from start", "WIRE DIAMETER             -1",
                                 "Redo from start", "WIRE DIAMETER", "Redo from start", "WIRE DIAMETER             1",
                                 "LENGTH                    -100", "Redo from start", "LENGTH                    100"}));
@@ -290,11 +275,10 @@ TEST_F(InductanceDialogue, EveryGuardedPromptRefusesZero) {
   };
   for (auto& k : cases) {
     SCOPED_TRACE(k.keys);
-    console::ScriptedTerminal t;
-    console::Screen s;
-    console::TextConsole c(t, s, printer);
-    t.keys(std::string(" ") + k.keys);
-    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    run.runOut(std::string(" ") + k.keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(k.redoRow), "Redo from start");
     EXPECT_EQ(s.text(1, k.redoRow + 1, 10), s.text(1, k.redoRow - 1, 10)) << "the same prompt again";
   }
@@ -315,11 +299,10 @@ TEST_F(InductanceDialogue, ResultsOutOfRangeAreNotShown) {
   };
   for (const char* keys : cases) {
     SCOPED_TRACE(keys);
-    console::ScriptedTerminal t;
-    console::Screen s;
-    console::TextConsole c(t, s, printer);
-    t.keys(std::string(" ") + keys);
-    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    run.runOut(std::string(" ") + keys);
+    [[maybe_unused]] const console::Screen& s = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     std::string all = s.dump();
     EXPECT_NE(all.find("VALUES OUT OF RANGE - NO RESULT"), std::string::npos);
     EXPECT_EQ(all.find("WANT HARD COPY"), std::string::npos);
@@ -330,7 +313,7 @@ TEST_F(InductanceDialogue, ResultsOutOfRangeAreNotShown) {
 
 TEST_F(InductanceDialogue, PrinterNotAvailableSaysSoWaitsAndGoesOn) {
   printer.succeed = false;
-  run(" w\ra\r1\r100\ry\r");
+  runOut(" w\ra\r1\r100\ry\r");
   EXPECT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(screen.row(17), "PRINTER NOT AVAILABLE - PRESS ANY KEY");
   EXPECT_EQ(screen.row(19), "");  // waiting for the key

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The real program in a real terminal: a wire analysis, then Q.
 TEST(InductanceEndToEnd, WireAnalysisInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/tormelix");
+  console::TmuxSession tmux(console::builtProgram("tormelix"));
   ASSERT_TRUE(tmux.waitFor("Program to calculate inductance V3.11 (9/1/86)"));
   tmux.type(" ");
   ASSERT_TRUE(tmux.waitFor("YOUR CHOICE"));

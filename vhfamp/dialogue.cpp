@@ -112,13 +112,10 @@ bool AnotherRun(console::WindowConsole& con) {
   for (;;) {
     con.gotoXY(1, kRepeatRow);
     con.writeln("Jos jedan proracun (Y,N)?");
-    uint8_t key = con.readKey();
-    if (key == 0) {
-      con.readKey();  // an extended key's scan code belongs to the same key
-      continue;
-    }
-    if (key == 'y') return true;
-    if (key == 'n' || key == 'q') return false;
+    const console::Key key = con.readWholeKey();
+    if (key.extended) continue;
+    if (key.code == 'y') return true;
+    if (key.code == 'n' || key.code == 'q') return false;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "console/app.hpp"
 #include "console/halt.hpp"
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace vhfamp {
 namespace {
@@ -22,19 +23,9 @@ const std::vector<std::string> kExampleRows{
 
 // A program run on a scripted keyboard; the script ends while the program
 // waits for a key.
-struct Session {
-  console::ScriptedTerminal term;
-  console::Screen screen;
-  console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
-
-  explicit Session(const std::string& keys) { term.keys(keys); }
-  void runToEnd() { EXPECT_THROW(Run(con), console::ScriptExhausted); }
+struct Session : programs::testing::Dialogue<console::WindowConsole> {
+  explicit Session(const std::string& keys) : Dialogue("vhfamp", vhfamp::Run) { term.keys(keys); }
   std::string row(int r) const { return screen.rowUtf8(r); }
-  std::vector<std::string> rows(int from, int to) const {
-    std::vector<std::string> out;
-    for (int r = from; r <= to; ++r) out.push_back(row(r));
-    return out;
-  }
 };
 
 std::string TrimRight(std::string_view s) {
@@ -58,7 +49,7 @@ TEST(VhfampDialogue, SchematicRowsAreSixtyNineCodePageCharacters) {
 
 TEST(VhfampDialogue, WorkedExampleScreen) {
   Session s(kExample);
-  s.runToEnd();
+  s.runOut();
   for (int r = 1; r <= 12; ++r) EXPECT_EQ(s.row(r), TrimRight(kSchematic[static_cast<size_t>(r - 1)])) << r;
   // The glyphs are the code page's own characters.
   EXPECT_EQ(s.screen.at(20, 1).ch, 218);
@@ -91,51 +82,51 @@ TEST(VhfampDialogue, WorkedExampleScreen) {
 
 TEST(VhfampDialogue, PromptAreaHoldsOnePromptAndItsEcho) {
   Session first("");
-  first.runToEnd();
+  first.runOut();
   EXPECT_EQ(first.row(13), "");
   EXPECT_EQ(first.row(14), "Unesi Rul pojacavaca (Ω)?");
   EXPECT_EQ(first.screen.at(23, 14).ch, 234);
   EXPECT_EQ(first.screen.cursorRow(), 15);
 
   Session typing("50\r5\r5");
-  typing.runToEnd();
+  typing.runOut();
   EXPECT_EQ(typing.rows(14, 16), (std::vector<std::string>{"Unesi Riz pojacavaca (Ω)?", "5", ""}));
 
   Session all("50\r5\r50\r12\r10\r144\r30\r");
-  all.runToEnd();
+  all.runOut();
   EXPECT_EQ(all.rows(14, 16), (std::vector<std::string>{"Unesi Q faktor?", "", ""}));
 }
 
 TEST(VhfampDialogue, OnlyTheFirstWordOfALineCounts) {
   Session s("50\r5\r50\r12 more text\r10\r  144\t \r30\r5 6 7\r");
-  s.runToEnd();
+  s.runOut();
   EXPECT_EQ(s.rows(16, 22), kExampleRows);
 }
 
 TEST(VhfampDialogue, EmptyLinesMoveTheEchoDown) {
   Session s("\r\r50");
-  s.runToEnd();
+  s.runOut();
   EXPECT_EQ(s.rows(14, 17), (std::vector<std::string>{"Unesi Rul pojacavaca (Ω)?", "", "", "50"}));
 
   // The clearing takes rows 14 and 15 only; the results write over the rest.
   Session next("\r\r50\r");
-  next.runToEnd();
+  next.runOut();
   EXPECT_EQ(next.rows(14, 17), (std::vector<std::string>{"Unesi Rb tranzistora (Ω)?", "", "", "50"}));
 
   Session whole(std::string("\r\r\r") + kExample);
-  whole.runToEnd();
+  whole.runOut();
   EXPECT_EQ(whole.rows(16, 22), kExampleRows);
 }
 
 TEST(VhfampDialogue, ANonNumberAsksTheSamePromptAgainWithABeep) {
   Session first("abc\r");
-  first.runToEnd();
+  first.runOut();
   EXPECT_EQ(first.term.bells, 1);
   EXPECT_EQ(first.rows(14, 16), (std::vector<std::string>{"Unesi Rul pojacavaca (Ω)?", "", ""}));
 
   // Earlier values are kept; "12V" does not convert completely either.
   Session later("50\r5\r50\r12V\rx\r12\r10\r144\r30\r5\r");
-  later.runToEnd();
+  later.runOut();
   EXPECT_EQ(later.term.bells, 2);
   EXPECT_EQ(later.rows(16, 22), kExampleRows);
 }
@@ -143,7 +134,7 @@ TEST(VhfampDialogue, ANonNumberAsksTheSamePromptAgainWithABeep) {
 TEST(VhfampDialogue, RepeatQuestionTakesLowerCaseYNQOnly) {
   Session upper(std::string(kExample) + "YNQx ");
   upper.term.extended(console::scan::Down);
-  upper.runToEnd();
+  upper.runOut();
   EXPECT_EQ(upper.rows(16, 22), kExampleRows);
   EXPECT_EQ(upper.row(23), "Jos jedan proracun (Y,N)?");
   EXPECT_EQ(upper.row(24), "");
@@ -156,7 +147,7 @@ TEST(VhfampDialogue, RepeatQuestionTakesLowerCaseYNQOnly) {
   }
 
   Session again(std::string(kExample) + "y");
-  again.runToEnd();
+  again.runOut();
   EXPECT_EQ(again.row(1), TrimRight(kSchematic[0]));
   EXPECT_EQ(again.row(14), "Unesi Rul pojacavaca (Ω)?");
   EXPECT_EQ(again.row(16), "");
@@ -165,7 +156,7 @@ TEST(VhfampDialogue, RepeatQuestionTakesLowerCaseYNQOnly) {
 
 TEST(VhfampDialogue, NegativeC2IsShownWithItsSign) {
   Session s("10\r50\r50\r12\r10\r144\r30\r1\r");
-  s.runToEnd();
+  s.runOut();
   EXPECT_EQ(s.row(17), "C2 = -22 pF");
 }
 
@@ -189,13 +180,13 @@ TEST(VhfampDialogue, ValuesWithoutADesignShowAMessageAndTheRepeatQuestion) {
   };
   for (const Case& c : cases) {
     Session stopped(c.keys);
-    stopped.runToEnd();
+    stopped.runOut();
     EXPECT_EQ(stopped.rows(14, 17), (std::vector<std::string>{std::string(80, '_'), "", c.message, ""})) << c.keys;
     EXPECT_EQ(stopped.row(23), "Jos jedan proracun (Y,N)?") << c.keys;
 
     // y after the message runs a sound design.
     Session again(std::string(c.keys) + "y" + kExample);
-    again.runToEnd();
+    again.runOut();
     EXPECT_EQ(again.rows(16, 22), kExampleRows) << c.keys;
   }
 }

@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace {
 
 TEST(VhfampEndToEnd, WorkedExampleInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/vhfamp");
+  console::TmuxSession tmux(console::builtProgram("vhfamp"));
   ASSERT_TRUE(tmux.waitFor("Unesi Rul pojacavaca (Ω)?"));
   EXPECT_EQ(tmux.row(2), "                   │ Proracun VHF pojacavaca               │");
   EXPECT_EQ(tmux.row(8), "            o───┤├───┬──OOOOO─────┼┤     Rc              C4═╪═");

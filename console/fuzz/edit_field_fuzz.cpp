@@ -165,13 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int n = in.byte() % 110; n > 0; --n) text += static_cast<char>(in.byte());
   std::string_view bytes = in.rest();
 
-  console::KeyDecoder decoder;
-  std::vector<console::Key> keys;
-  for (char b : bytes) {
-    decoder.feed(static_cast<uint8_t>(b), 0);
-    while (auto k = decoder.next(0)) keys.push_back(*k);
-  }
-  while (auto k = decoder.next(console::KeyDecoder::kEscTimeoutMs)) keys.push_back(*k);
+  const std::vector<console::Key> keys = console::keysOf(bytes);
 
   console::Screen screen;
   for (int r = 1; r <= 25; ++r)
@@ -194,7 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::array<console::Cell, 2000> before = screen.cells();
     std::optional<std::string> want = model.edit(text, w, l, x, y, mode, pad);
     try {
-      unit.EditField(text, w, l, x, y, mode, fg, bg, pad);
+      const fieldentry::Accept accept = mode == 'N' ? fieldentry::Accept::Numeric : fieldentry::Accept::Any;
+      text = unit.EditField(text, {x, y, w, l, accept, static_cast<uint8_t>(bg * 16 + fg), pad});
     } catch (console::ScriptExhausted&) {
       FUZZ_CHECK(!want, "edit %d: the keys ran out, but the model has '%s'", n, fuzz::show(*want).c_str());
       break;

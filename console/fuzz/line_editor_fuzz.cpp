@@ -81,13 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int maxLength = in.byte();
   std::string_view bytes = in.rest();
 
-  console::KeyDecoder decoder;
-  std::vector<console::Key> keys;
-  for (char b : bytes) {
-    decoder.feed(static_cast<uint8_t>(b), 0);
-    while (auto k = decoder.next(0)) keys.push_back(*k);
-  }
-  while (auto k = decoder.next(console::KeyDecoder::kEscTimeoutMs)) keys.push_back(*k);
+  const std::vector<console::Key> keys = console::keysOf(bytes);
 
   console::Screen screen;
   console::ScriptedTerminal term;

@@ -2,13 +2,19 @@
 
 namespace console {
 
-ScriptedTerminal& ScriptedTerminal::keys(std::string_view bytes) {
+std::vector<Key> keysOf(std::string_view bytes) {
+  std::vector<Key> keys;
   KeyDecoder d;
   for (char c : bytes) {
     d.feed(static_cast<uint8_t>(c), 0);
-    while (auto k = d.next(0)) queue_.push_back(*k);
+    while (auto k = d.next(0)) keys.push_back(*k);
   }
-  while (auto k = d.next(KeyDecoder::kEscTimeoutMs)) queue_.push_back(*k);
+  while (auto k = d.next(KeyDecoder::kEscTimeoutMs)) keys.push_back(*k);
+  return keys;
+}
+
+ScriptedTerminal& ScriptedTerminal::keys(std::string_view bytes) {
+  for (Key k : keysOf(bytes)) queue_.push_back(k);
   return *this;
 }
 

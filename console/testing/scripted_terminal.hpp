@@ -16,6 +16,10 @@ namespace console {
 
 struct ScriptExhausted {};
 
+// The keys a terminal's bytes stand for, as the decoder gives them when the
+// bytes arrive at once ("\x1b[A" is Up; a lone Esc stays Esc).
+std::vector<Key> keysOf(std::string_view bytes);
+
 struct Tone {
   int hz;
   int ms;
@@ -37,7 +41,6 @@ class ScriptedTerminal : public Terminal {
   void delay(int ms, const Screen& screen) override;
   void bell() override { ++bells; }
   void present(const Screen&) override { ++presents; }
-  bool colour() const override { return colourDisplay; }
 
   size_t pending() const { return queue_.size(); }
 
@@ -46,7 +49,6 @@ class ScriptedTerminal : public Terminal {
   int presents = 0;
   int keysRead = 0;
   int64_t clockMs = 0;
-  bool colourDisplay = true;
 
  private:
   std::deque<Key> queue_;

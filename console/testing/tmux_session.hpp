@@ -21,6 +21,11 @@ class TmuxSession {
   void type(const std::string& text);
   // Presses keys by tmux name: "Enter", "Escape", "Up", "C-c", "F1", "BTab" ...
   void press(const std::string& keyName);
+  // Types text, then Enter.
+  void enter(const std::string& text) {
+    type(text);
+    press("Enter");
+  }
   // The visible screen as text, one line per row (trailing blanks dropped).
   std::string screen();
   // One row (1-based) of the screen.

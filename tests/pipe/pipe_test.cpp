@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "programs/registry.hpp"
+#include "console/testing/built_program.hpp"
 
 // Each registered program's worked example, <name>/worked_example.keys, is
 // typed into the program through its standard input; the screen it prints at
@@ -82,10 +83,6 @@ std::string runWithInput(const std::string& program, const std::string& input, i
   return out;
 }
 
-std::string bin(const char* name) {
-  const char* dir = std::getenv("RFCALC_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/bin/" + name;
-}
 
 std::string source(std::string_view program, const char* file) {
   return std::string(SOURCE_DIR) + "/" + std::string(program) + "/" + file;
@@ -95,7 +92,7 @@ class ThroughAPipe : public ::testing::TestWithParam<programs::Program> {};
 
 TEST_P(ThroughAPipe, PrintsTheWorkedExample) {
   std::string name(GetParam().name);
-  std::string program = bin(name.c_str());
+  std::string program = console::builtProgram(name.c_str());
   if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
   Keys keys = readKeys(source(name, "worked_example.keys"));
   ASSERT_FALSE(keys.bytes.empty()) << "no " << source(name, "worked_example.keys");
@@ -113,9 +110,9 @@ TEST_P(ThroughAPipe, PrintsTheWorkedExample) {
 
 // A calculator started from the menu reads the rest of the same input.
 TEST(LauncherThroughAPipe, CalculatorGetsTheKeysBehindItsChoice) {
-  if (access(bin("rfcalc").c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  if (access(console::builtProgram("rfcalc").c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
   int code = -1;
-  std::string out = runWithInput(bin("rfcalc"), "62000\r50\r12\r7\r", &code);
+  std::string out = runWithInput(console::builtProgram("rfcalc"), "62000\r50\r12\r7\r", &code);
   EXPECT_EQ(code, 0);
   std::string pinet = readFile(source("pinet", "worked_example.screen"));
   ASSERT_EQ(out.substr(0, pinet.size()), pinet);

@@ -17,6 +17,7 @@
 #include "console/testing/scripted_terminal.hpp"
 #include "console/text_console.hpp"
 #include "qelvo/dialogue.hpp"
+#include "console/testing/built_program.hpp"
 
 #ifndef HAVE_PRINT_HELPER
 #define HAVE_PRINT_HELPER 0  // built without the CUPS headers
@@ -35,10 +36,6 @@ std::string run(const std::string& cmd) {
   return out;
 }
 
-std::string binary(const char* name) {
-  const char* dir = std::getenv("RFCALC_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/bin/" + name;
-}
 
 class PrintService : public ::testing::Test {
  protected:
@@ -92,7 +89,7 @@ class PrintService : public ::testing::Test {
 };
 
 TEST_F(PrintService, OnePrintoutIsOneTextJob) {
-  std::string screen = run("printf 'x' | " + binary("printdemo"));
+  std::string screen = run("printf 'x' | " + console::builtProgram("printdemo"));
   EXPECT_NE(screen.find("printed\nafter\n"), std::string::npos) << screen;
   std::string want = "Frekvencija   ( MHz )" + std::string(18, ' ') + " 144 \r\nUgao  \xC2\xB1" "5\xC2\xB0\r\n";
   EXPECT_EQ(printed(want.size()), want);
@@ -100,9 +97,9 @@ TEST_F(PrintService, OnePrintoutIsOneTextJob) {
 
 // A printout that cannot be sent: the program's message, a key, and it goes on.
 void expectNoPrinter() {
-  std::string screen = run("printf 'x' | " + binary("printdemo"));
+  std::string screen = run("printf 'x' | " + console::builtProgram("printdemo"));
   EXPECT_NE(screen.find("no printer\nafter\n"), std::string::npos) << screen;
-  screen = run("printf ' w\\ra\\r1\\r100\\ry\\r' | " + binary("tormelix"));
+  screen = run("printf ' w\\ra\\r1\\r100\\ry\\r' | " + console::builtProgram("tormelix"));
   EXPECT_NE(screen.find("PRINTER NOT AVAILABLE - PRESS ANY KEY"), std::string::npos) << screen;
   EXPECT_NE(screen.find("INDUCTANCE IN ( nH )      104.83"), std::string::npos) << screen;
 }
@@ -148,13 +145,13 @@ TEST_F(PrintService, QelvoPrintout) {
 
   std::string shell = "printf '";
   for (char c : keys) shell += c == '\r' ? std::string("\\r") : std::string(1, c);
-  run(shell + "' | " + binary("qelvo"));
+  run(shell + "' | " + console::builtProgram("qelvo"));
   EXPECT_EQ(printed(want.size()), want);
 }
 
 TEST_F(PrintService, TormelixHardCopy) {
   // Wire analysis of 1 x 100 mm with a hard copy, then no more values, then Q.
-  std::string screen = run("printf ' w\\ra\\r1\\r100\\ry\\rn\\rq\\r' | " + binary("tormelix"));
+  std::string screen = run("printf ' w\\ra\\r1\\r100\\ry\\rn\\rq\\r' | " + console::builtProgram("tormelix"));
   std::string want =
       "\r\nWIRE DIAMETER          1 \r\n\r\nLENGTH                 100 \r\n\r\nINDUCTANCE IN ( nH )   104.83 \r\n";
   EXPECT_EQ(printed(want.size()), want);

@@ -7,15 +7,12 @@
 #include <string>
 
 #include "console/testing/tmux_session.hpp"
+#include "console/testing/built_program.hpp"
 
 namespace {
 
 using console::TmuxSession;
 
-std::string binary(const char* name) {
-  const char* dir = std::getenv("RFCALC_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/bin/" + name;
-}
 
 // The row (with its SGR sequences) that holds the text.
 std::string rowWith(TmuxSession& t, const std::string& text) {
@@ -31,31 +28,27 @@ class Colours : public ::testing::Test {
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   }
-  void enter(TmuxSession& t, const char* text) {
-    t.type(text);
-    t.press("Enter");
-  }
 };
 
 TEST_F(Colours, QelvoBoomMessageBlinksInLightRed) {
-  TmuxSession t(binary("qelvo"));
+  TmuxSession t(console::builtProgram("qelvo"));
   ASSERT_TRUE(t.waitFor("Za nastavak bilo koji taster"));
   t.press("Space");
   ASSERT_TRUE(t.waitFor("SREDNJA FREKVENCIJA"));
-  enter(t, "144");
-  enter(t, "16");
-  enter(t, "300");
+  t.enter("144");
+  t.enter("16");
+  t.enter("300");
   ASSERT_TRUE(t.waitFor("izaberi manji"));
   EXPECT_NE(rowWith(t, "Precnik booma je").find("\x1b[5m\x1b[91mPrecnik booma je prevelik"), std::string::npos)
       << rowWith(t, "Precnik booma je");
   // The prompt asked again is light green and steady.
-  enter(t, "20");
+  t.enter("20");
   ASSERT_TRUE(t.waitFor("KAKVU KONSTRUKCIJU"));
   EXPECT_EQ(rowWith(t, "KAKVU KONSTRUKCIJU").find("\x1b[5m"), std::string::npos);
 }
 
 TEST_F(Colours, PicellMenuBarMovesWithTheArrows) {
-  TmuxSession t(binary("picell"));
+  TmuxSession t(console::builtProgram("picell"));
   ASSERT_TRUE(t.waitFor("3 - Kraj"));
   EXPECT_NE(rowWith(t, "1 - PI").find("\x1b[34m\x1b[47m   1 - PI"), std::string::npos) << rowWith(t, "1 - PI");
   t.press("Down");
@@ -72,7 +65,7 @@ TEST_F(Colours, PicellMenuBarMovesWithTheArrows) {
 }
 
 TEST_F(Colours, PinetEntryFieldIsABarThenTheNormalColours) {
-  TmuxSession t(binary("pinet"));
+  TmuxSession t(console::builtProgram("pinet"));
   ASSERT_TRUE(t.waitFor("What is the source resistance"));
   t.type("200");
   ASSERT_TRUE(t.waitFor("200"));

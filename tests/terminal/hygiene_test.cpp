@@ -11,6 +11,7 @@
 
 #include "console/testing/tmux_session.hpp"
 #include "programs/registry.hpp"
+#include "console/testing/built_program.hpp"
 
 namespace {
 
@@ -36,18 +37,14 @@ std::vector<Program> everyProgram() {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-std::string binary(const std::string& name) {
-  const char* dir = std::getenv("RFCALC_BIN_DIR");
-  return std::string(dir ? dir : ".") + "/bin/" + name;
-}
 
 class EveryProgram : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    if (access(binary(GetParam().name).c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+    if (access(console::builtProgram(GetParam().name).c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
   }
-  std::string path() const { return binary(GetParam().name); }
+  std::string path() const { return console::builtProgram(GetParam().name); }
   // Waits for the first screen: its known text, or any text at all.
   static bool started(TmuxSession& t, const Program& p) {
     if (!p.firstScreen.empty()) return t.waitFor(p.firstScreen);

@@ -1,10 +1,10 @@
-#include "vt.hpp"
+#include "console/testing/vt.hpp"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-namespace bench {
+namespace console {
 
 namespace {
 
@@ -170,7 +170,9 @@ void Vt::csi(char final) {
   if (privateMarker_) {
     if (final == 'h' || final == 'l') {
       if (param(0, 0) == 7) autowrap_ = final == 'h';
+      if (param(0, 0) == 25) cursorVisible_ = final == 'h';
     }
+    if (final == 'q' && intermediate_ == ' ') cursorStyle_ = param(0, 0);  // DECSCUSR
     return;
   }
   int n = param(0, 1);
@@ -256,6 +258,7 @@ void Vt::feed(const char* data, size_t n) {
           st_ = St::Csi;
           params_.clear();
           privateMarker_ = false;
+          intermediate_ = 0;
         } else if (b == ']') {
           st_ = St::Osc;
         } else if (b == '(' || b == ')' || b == '*' || b == '+' || b == '#') {
@@ -275,6 +278,7 @@ void Vt::feed(const char* data, size_t n) {
           params_ += static_cast<char>(b);
         } else if (b == ' ' || b == '!' || b == '"' || b == '$' || b == '\'') {
           privateMarker_ = true;  // intermediates (cursor shape, soft reset): no cells change
+          intermediate_ = static_cast<char>(b);
         }
         break;
       case St::Osc:
@@ -286,4 +290,4 @@ void Vt::feed(const char* data, size_t n) {
   }
 }
 
-}  // namespace bench
+}  // namespace console

@@ -1,6 +1,7 @@
-// A small terminal emulator for the benchmark: enough of xterm to follow what
-// our renderer and ncurses programs send, so that the harness can wait for a
-// text to appear and count the cells that differ between two screens.
+// A small terminal emulator: enough of xterm to follow what our renderer and
+// ncurses programs send, so that the renderer's tests can look at what a
+// terminal shows and the benchmark can wait for a text to appear and count
+// the cells that differ between two screens.
 #pragma once
 
 #include <array>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace console {
 
 struct VtCell {
   char32_t ch = U' ';
@@ -27,6 +28,11 @@ class Vt {
   // The text of row r (1-based) as UTF-8, trailing blanks kept.
   std::string rowText(int r) const;
   bool contains(const std::string& utf8) const;
+  // The cursor (1-based), whether it is shown, and its DECSCUSR style.
+  int cursorCol() const { return col_ + 1; }
+  int cursorRow() const { return row_ + 1; }
+  bool cursorVisible() const { return cursorVisible_; }
+  int cursorStyle() const { return cursorStyle_; }
 
   // Cells that differ between two screens, and the UTF-8 bytes their new
   // glyphs need: the floor for any program that writes only what changed.
@@ -56,13 +62,16 @@ class Vt {
   bool autowrap_ = true;
   uint32_t fg_ = 7, bg_ = 0, flags_ = 0;
   char32_t lastChar_ = U' ';
+  bool cursorVisible_ = true;
+  int cursorStyle_ = 0;
 
   enum class St { Ground, Esc, EscSkipOne, Csi, Osc, OscEsc } st_ = St::Ground;
   std::string params_;
   bool privateMarker_ = false;
+  char intermediate_ = 0;
   // UTF-8 decoding
   char32_t cp_ = 0;
   int need_ = 0;
 };
 
-}  // namespace bench
+}  // namespace console

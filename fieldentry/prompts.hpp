@@ -1,0 +1,32 @@
+// The prompts the field programs (pimatch, picell, pinet) share: a value
+// that must be above 0, a resistance that defaults to 50 ohms, and the tone
+// that refuses an entry.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "fieldentry/field_unit.hpp"
+#include "numeric/real48.hpp"
+
+namespace fieldentry {
+
+// The dialogues' refusal tone (the field editor's own is 600 Hz, 250 ms).
+void Refuse(FieldUnit& unit);
+
+// An entry field after its prompt: `width` cells in the attribute.
+struct Prompt {
+  int width;
+  uint8_t attr;
+};
+
+// The prompt at (x, y) and a field after it, asked again at the same place
+// with the refusal tone until the value is above 0.
+numeric::Real48 ReadPositive(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field);
+
+// The question at (x, y), "<RETURN> for 50 ohms " below it and a field after
+// that: an empty field is 50 ohms, written in the field's place; a negative
+// value is refused with the tone and asked again.
+numeric::Real48 ReadOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field);
+
+}  // namespace fieldentry
