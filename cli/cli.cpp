@@ -63,14 +63,14 @@ void PrintCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c)
     else out << "; default " << o.def;
     out << '\n';
   }
-  out << "\nResults:";
-  for (const ResultSpec& r : c.results) out << ' ' << r.name << (r.unit.empty() ? "" : " (" + std::string(r.unit) + ")");
-  out << '\n';
-  if (!c.table.empty()) {
-    out << "Rows:";
-    for (const ResultSpec& r : c.table) out << ' ' << r.name << (r.unit.empty() ? "" : " (" + std::string(r.unit) + ")");
+  auto list = [&](const char* title, const std::vector<ResultSpec>& items) {
+    out << title;
+    for (const ResultSpec& r : items) out << ' ' << r.name << (r.unit.empty() ? "" : " (" + std::string(r.unit) + ")");
     out << '\n';
-  }
+  };
+  out << '\n';
+  list("Results:", c.results);
+  if (!c.table.empty()) list("Rows:", c.table);
   if (!c.notes.empty()) out << c.notes << '\n';
 }
 
@@ -155,8 +155,10 @@ std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, c
   const size_t eq = spec.find('=');
   const std::string name = spec.substr(0, eq);
   const OptionSpec* o = FindOption(c, name.rfind("--", 0) == 0 ? name.substr(2) : name);
-  if (eq == std::string::npos || !o) throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP with an option of this command"};
-  if (o->range.find('|') != std::string_view::npos) throw Usage{"--sweep " + spec + ": --" + std::string(o->name) + " is a choice, not a number"};
+  if (eq == std::string::npos || !o)
+    throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP with an option of this command"};
+  if (o->range.find('|') != std::string_view::npos)
+    throw Usage{"--sweep " + spec + ": --" + std::string(o->name) + " is a choice, not a number"};
   std::vector<double> v;
   std::string rest = spec.substr(eq + 1);
   for (int i = 0; i < 3; ++i) {
@@ -164,7 +166,8 @@ std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, c
     std::string part = rest.substr(0, colon);
     QuantityText q = ParseQuantity(part, o->unit);
     if (!q.error.empty() || (i < 2) == (colon == std::string::npos))
-      throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP" + (q.error.empty() ? "" : " (" + part + ": " + q.error + ")")};
+      throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP" +
+                  (q.error.empty() ? "" : " (" + part + ": " + q.error + ")")};
     v.push_back(std::strtod(q.text.c_str(), nullptr));
     rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
   }
@@ -236,6 +239,7 @@ class Runner {
       if (!e.ok) {
         r.solved = false;
         r.failure = e.error;
+        r.results.clear();
         if (status_ == 0) status_ = 1;
       } else if (exporting) {
         out_ << e.text;
@@ -257,6 +261,12 @@ class Runner {
     writer_.Write(r);
   }
 
+  // A batch row that is no design at all.
+  void Reject(const std::string& where, const std::string& message) {
+    err_ << where << message << '\n';
+    status_ = 2;
+  }
+
   int status() const { return status_; }
 
  private:
@@ -270,8 +280,7 @@ class Runner {
   int status_ = 0;
 };
 
-int Batch(Runner& run, const Command& c, const Given& base, const std::string& file, std::istream& in,
-          std::ostream& err) {
+int Batch(Runner& run, const Command& c, const Given& base, const std::string& file, std::istream& in) {
   std::ifstream f;
   std::istream* src = &in;
   if (file != "-") {
@@ -291,14 +300,15 @@ int Batch(Runner& run, const Command& c, const Given& base, const std::string& f
       for (std::string& h : cells) {
         if (h.rfind("--", 0) == 0) h = h.substr(2);
         if (size_t b = h.find('['); b != std::string::npos) h.resize(b);
-        if (!FindOption(c, h)) throw Usage{name + ":" + std::to_string(number) + ": \"" + h + "\" is not an option of this command"};
+        if (!FindOption(c, h))
+          throw Usage{name + ":" + std::to_string(number) + ": \"" + h + "\" is not an option of this command"};
       }
       header = cells;
       continue;
     }
     const std::string where = name + ":" + std::to_string(number) + ": ";
     if (cells.size() > header.size()) {
-      err << where << "more cells than the header names\n";
+      run.Reject(where, "more cells than the header names");
       continue;
     }
     Given given = base;
@@ -307,7 +317,6 @@ int Batch(Runner& run, const Command& c, const Given& base, const std::string& f
     run.Design(given, where);
   }
   if (header.empty()) throw Usage{name + ": no header line naming the options"};
-  (void)err;
   return run.status();
 }
 
@@ -399,11 +408,12 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         throw Usage{"--" + name + ": not an option of rfcalc " + std::string(p->name) +
                     (c->name.empty() ? "" : " " + std::string(c->name)) + " (see --help)"};
     const Format f = ParseFormat(format, *c, p->name);
-    if (simulate && c->exportFormat.empty()) throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
+    if (simulate && c->exportFormat.empty())
+      throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
     if (!batch.empty() && !sweep.empty()) throw Usage{"--batch and --sweep: one at a time"};
 
     Runner run(*p, *c, f, simulate, out, err);
-    if (!batch.empty()) return Batch(run, *c, given, batch, in, err);
+    if (!batch.empty()) return Batch(run, *c, given, batch, in);
     if (!sweep.empty()) {
       auto [name, values] = SweepValues(*c, sweep);
       for (const std::string& v : values) {

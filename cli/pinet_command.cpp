@@ -93,7 +93,7 @@ void RunPicell(Inputs& in, Report& out, picell::CellKind kind) {
     if (c.Rs < c.RL) in.Refuse("rs", "source resistance lower than load resistance, no PI-L cell", "at least --rl");
     if (in.Given("ri")) {
       c.Ri = in.PositiveReal("ri");
-      if (!picell::RiAccepted(c.Rs, c.RL, c.Ri)) in.Refuse("ri", "choose another value of intermediate resistance");  // the range names RL and Rs
+      if (!picell::RiAccepted(c.Rs, c.RL, c.Ri)) in.Refuse("ri", "choose another value of intermediate resistance");
     } else {
       c.Ri = picell::DefaultRi(c.Rs, c.RL);
       out.inputs.push_back(Real("ri", "ohm", c.Ri));

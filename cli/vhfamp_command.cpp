@@ -92,7 +92,8 @@ ProgramSpec VhfampSpec() {
             {},
             Run,
             "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1.\n"
-            "--format spice writes both networks in one netlist, the input network's names with in_, the output's with out_.",
+            "--format spice writes both networks into one netlist, the input network's names\n"
+            "beginning with in_, the output network's with out_.",
             "spice"}},
           "rfcalc vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5"};
 }
