@@ -10,6 +10,7 @@
 #include "cli/command.hpp"
 #include "cli/format.hpp"
 #include "numeric/runtime_error.hpp"
+#include "programs/registry.hpp"
 
 #ifndef RFCALC_VERSION
 #define RFCALC_VERSION "unknown"
@@ -24,6 +25,8 @@ using Given = std::map<std::string, std::string>;
 struct Usage {
   std::string message;
 };
+
+std::string_view Summary(const ProgramSpec& p) { return programs::find(p.name)->summary; }
 
 const Command* FindCommand(const ProgramSpec& p, std::string_view name) {
   for (const Command& c : p.commands)
@@ -79,7 +82,7 @@ void PrintProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
     PrintCommandHelp(out, p, *only);
   } else {
     if (p.commands.size() > 1) {
-      out << "rfcalc " << p.name << ": " << p.summary << "\n\n";
+      out << "rfcalc " << p.name << ": " << Summary(p) << "\n\n";
       out << "Usage: rfcalc " << p.name << (p.firstIsDefault ? " [" : " ") << CommandNames(p)
           << (p.firstIsDefault ? "]" : "") << " --option VALUE ...\n";
       if (p.firstIsDefault) out << "Without a command: " << p.commands.front().name << ".\n";
@@ -333,7 +336,7 @@ void PrintUsage(std::ostream& out) {
   for (const ProgramSpec& p : Programs()) {
     std::string name(p.name);
     name.resize(12, ' ');
-    out << "  " << name << p.summary << '\n';
+    out << "  " << name << Summary(p) << '\n';
   }
   out << "\nCommon options:\n"
          "  --format text|json|csv|screen   text (the default): every value with its unit and all its digits;\n"

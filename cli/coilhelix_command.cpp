@@ -89,7 +89,6 @@ const OptionSpec kFreq{"freq", Unit::MHz, "working frequency", "0 to 1e12", ""};
 
 ProgramSpec CoilhelixSpec() {
   return {"coilhelix",
-          "Single-layer air-core coils and helices in round or square shields",
           {{"coil",
             "a single-layer air-core coil",
             {kFreq,

@@ -49,9 +49,9 @@ struct Command {
   std::string_view exportFormat = {};  // "nec", "spice" or none
 };
 
+// The summary line of a program is the registry's.
 struct ProgramSpec {
   std::string_view name;
-  std::string_view summary;
   std::vector<Command> commands;
   std::string_view example;
   bool firstIsDefault = true;  // false: a command must be named

@@ -132,7 +132,6 @@ const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L"
 
 ProgramSpec PimatchSpec() {
   return {"pimatch",
-          "Broadband C-L-C pi network from an amplifier to a line across a band",
           {{"design",
             "the network (the default command)",
             kDesignOptions,

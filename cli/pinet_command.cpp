@@ -130,7 +130,6 @@ const OptionSpec kFreq{"freq", Unit::MHz, "frequency of operation", "above 0", "
 
 ProgramSpec PinetSpec() {
   return {"pinet",
-          "Pi matching network (C1, L1, C2) between Rs and RL for a loaded Q",
           {{"",
             "a Pi network",
             {kRs, kRl, kQ, kFreq},
@@ -144,7 +143,6 @@ ProgramSpec PinetSpec() {
 
 ProgramSpec PicellSpec() {
   return {"picell",
-          "Pi and Pi-L matching cells between Rs and RL for a loaded Q",
           {{"pi",
             "the Pi cell: shunt C1, series L1, shunt C2",
             {kRs, kRl, kQ, kFreq},

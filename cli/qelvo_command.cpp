@@ -93,7 +93,6 @@ void Run(Inputs& in, Report& out) {
 
 ProgramSpec QelvoSpec() {
   return {"qelvo",
-          "Long Yagi antenna of the QELVO kind, 9 to 40 elements",
           {{"",
             "element lengths and spacings, boom, gain, beam widths and stacking distances",
             {{"freq", Unit::MHz, "centre frequency", "above 0", ""},

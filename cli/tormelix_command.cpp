@@ -127,7 +127,6 @@ void RunLine(Inputs& in, Report& out) {
 
 ProgramSpec TormelixSpec() {
   return {"tormelix",
-          "Inductance of a straight wire, a flat strap, a single-layer coil and a line section",
           {{"wire",
             "a straight round wire",
             {{"diameter", Unit::mm, "wire diameter", "above 0", ""},

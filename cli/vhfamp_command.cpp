@@ -76,7 +76,6 @@ void Run(Inputs& in, Report& out) {
 
 ProgramSpec VhfampSpec() {
   return {"vhfamp",
-          "Matching components of a single-transistor VHF power amplifier stage",
           {{"",
             "the input network C1, C2, L1, the collector coil L3 and the output network L4, C3, C4",
             {{"rul", Unit::Ohm, "amplifier input resistance", "any number", ""},
