@@ -21,7 +21,9 @@ struct OptionSpec {
   Unit unit;
   std::string_view help;
   std::string_view range;  // the values the dialogue accepts, as a user reads it
-  std::string_view def;    // the dialogue's default, "" when the option is required
+  // The dialogue's default; "" when the option is required, "(or --other)" when
+  // exactly one of the two is given (analysis or synthesis).
+  std::string_view def;
 };
 
 struct ResultSpec {
