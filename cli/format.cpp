@@ -10,12 +10,14 @@ namespace cli {
 
 namespace {
 
+// The power of ten of a value's first digit.
+int Exponent10(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
+
 // `precision` significant digits: plain decimals for everyday magnitudes,
 // an exponent only for very large or very small ones.
-std::string General(double v, int precision) {
+std::string General(double v, int precision, int exp10) {
   char buf[400];
   if (v == 0) return "0";
-  const int exp10 = static_cast<int>(std::floor(std::log10(std::fabs(v))));
   if (exp10 < -5 || exp10 >= 16) {
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
     return std::string(buf, r.ptr);
@@ -30,6 +32,8 @@ std::string General(double v, int precision) {
   return s;
 }
 
+std::string General(double v, int precision) { return v == 0 ? "0" : General(v, precision, Exponent10(v)); }
+
 // A 6-byte real has a 40-bit significand: the shortest decimal that lies
 // within half a unit of its last place names it. Most computed values need
 // 12 or 13 digits, so the search starts there.
@@ -38,21 +42,28 @@ std::string ShortestReal48(double v) {
   int ex;
   std::frexp(v, &ex);
   const double halfUlp = std::ldexp(1.0, ex - 41);
-  auto names = [&](int digits) {
-    std::string s = General(v, digits);
+  const int exp10 = Exponent10(v);
+  auto names = [&](const std::string& s) {
     double back = 0;
     std::from_chars(s.data(), s.data() + s.size(), back);
     return std::fabs(back - v) < halfUlp;
   };
-  if (!names(12)) return General(v, 13);
-  if (!names(11)) return General(v, 12);
+  std::string twelve = General(v, 12, exp10);
+  if (!names(twelve)) return General(v, 13, exp10);
+  std::string best = General(v, 11, exp10);
+  if (!names(best)) return twelve;
   int lo = 1, hi = 11;
   while (lo < hi) {
     int mid = (lo + hi) / 2;
-    if (names(mid)) hi = mid;
-    else lo = mid + 1;
+    std::string s = General(v, mid, exp10);
+    if (names(s)) {
+      hi = mid;
+      best = s;
+    } else {
+      lo = mid + 1;
+    }
   }
-  return General(v, lo);
+  return best;
 }
 
 std::string Shortest(float v) {
