@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -34,36 +35,95 @@ std::string General(double v, int precision, int exp10) {
 
 std::string General(double v, int precision) { return v == 0 ? "0" : General(v, precision, Exponent10(v)); }
 
+// The decimal digits of |v| rounded to `decimals` places, exactly (half to
+// even, as the fixed notation rounds), for |v| = m * 2^e with e < 0 and
+// decimals from 0 to 25; and whether they name the 6-byte value, that is lie
+// within half a unit of its last place.
+struct Rounded {
+  uint64_t n;
+  bool names;
+};
+__extension__ typedef unsigned __int128 u128;
+
+Rounded RoundExact(uint64_t m, int shift, int decimals) {
+  u128 pow10 = 1;
+  for (int i = 0; i < decimals; ++i) pow10 *= 10;
+  const u128 x = u128(m) * pow10;  // |v| * 10^decimals * 2^shift
+  u128 n = x >> shift;
+  const u128 rest = x - (n << shift), half = u128(1) << (shift - 1);
+  if (rest > half || (rest == half && (n & 1))) ++n;
+  const u128 back = n << shift;
+  const u128 err = back > x ? back - x : x - back;
+  // Half a unit of the 40-bit significand is 2^(shift - 1) in these units
+  // times 10^decimals / 2^shift: err < 10^decimals / 2.
+  return {static_cast<uint64_t>(n), 2 * err < pow10};
+}
+
+// n with the decimal point `decimals` places from its right, zeros after the
+// point dropped: the same text as General.
+std::string PlaceDecimals(bool negative, uint64_t n, int decimals) {
+  std::string d = std::to_string(n);
+  if (static_cast<int>(d.size()) <= decimals) d.insert(0, static_cast<size_t>(decimals + 1) - d.size(), '0');
+  std::string s = d.substr(0, d.size() - static_cast<size_t>(decimals));
+  std::string frac = d.substr(d.size() - static_cast<size_t>(decimals));
+  while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  if (!frac.empty()) s += "." + frac;
+  return (negative && s != "0" ? "-" : "") + s;
+}
+
 // A 6-byte real has a 40-bit significand: the shortest decimal that lies
 // within half a unit of its last place names it. Most computed values need
-// 12 or 13 digits, so the search starts there.
+// 12 or 13 digits (at most 14), so the search starts there; everyday magnitudes take an
+// exact integer path, the others the general one.
 std::string ShortestReal48(double v) {
   if (v == 0) return "0";
   int ex;
-  std::frexp(v, &ex);
+  const double f = std::frexp(std::fabs(v), &ex);
+  const int exp10 = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  if (exp10 >= -12 && exp10 < 11 && ex - 40 < 0) {
+    const uint64_t m = static_cast<uint64_t>(std::ldexp(f, 40));
+    const int shift = 40 - ex;
+    auto at = [&](int digits) { return RoundExact(m, shift, std::max(0, digits - 1 - exp10)); };
+    auto text = [&](int digits, uint64_t n) {
+      return exp10 >= -5 ? PlaceDecimals(v < 0, n, std::max(0, digits - 1 - exp10)) : General(v, digits);
+    };
+    const Rounded twelve = at(12);
+    if (!twelve.names) {
+      // 40 bits take up to 14 digits: just below a power of two above a power of ten.
+      const Rounded thirteen = at(13);
+      return thirteen.names ? text(13, thirteen.n) : text(14, at(14).n);
+    }
+    Rounded best = at(11);
+    if (!best.names) return text(12, twelve.n);
+    int lo = 1, hi = 11;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      const Rounded r = at(mid);
+      if (r.names) {
+        hi = mid;
+        best = r;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return text(lo, best.n);
+  }
   const double halfUlp = std::ldexp(1.0, ex - 41);
-  const int exp10 = Exponent10(v);
-  auto names = [&](const std::string& s) {
+  auto names = [&](int digits) {
+    std::string s = General(v, digits);
     double back = 0;
     std::from_chars(s.data(), s.data() + s.size(), back);
     return std::fabs(back - v) < halfUlp;
   };
-  std::string twelve = General(v, 12, exp10);
-  if (!names(twelve)) return General(v, 13, exp10);
-  std::string best = General(v, 11, exp10);
-  if (!names(best)) return twelve;
+  if (!names(12)) return names(13) ? General(v, 13) : General(v, 14);
+  if (!names(11)) return General(v, 12);
   int lo = 1, hi = 11;
   while (lo < hi) {
     int mid = (lo + hi) / 2;
-    std::string s = General(v, mid, exp10);
-    if (names(s)) {
-      hi = mid;
-      best = s;
-    } else {
-      lo = mid + 1;
-    }
+    if (names(mid)) hi = mid;
+    else lo = mid + 1;
   }
-  return best;
+  return General(v, lo);
 }
 
 std::string Shortest(float v) {
