@@ -1,9 +1,8 @@
 #include "cli/command.hpp"
 
-#include "programs/registry.hpp"
-
-#include <array>
 #include <stdexcept>
+
+#include "programs/registry.hpp"
 
 namespace cli {
 
