@@ -354,6 +354,9 @@ TEST(Simulate, FiguresFollowTheDesignsOwn) {
   Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format json");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"L1\":4.77937383104,\"sim_vswr_f\":1,"), std::string::npos) << r.out;
+  // In csv the figures have columns of their own.
+  Result csv = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format csv");
+  EXPECT_EQ(Lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u) << csv.out;
 }
 
 }  // namespace

@@ -281,6 +281,9 @@ void Writer::Json(const Report& r) {
 
 void Writer::Csv(const Report& r) {
   if (!written_) {
+    // Results beyond the command's own (--simulate's figures) get columns too.
+    for (const Field& f : r.results)
+      if (!Find(columns_.results, f.name)) columns_.results.push_back(f);
     std::vector<std::string> head;
     for (const Field& f : columns_.inputs) head.push_back(CsvCell(Heading(f)));
     for (const Field& f : columns_.results) head.push_back(CsvCell(Heading(f)));
