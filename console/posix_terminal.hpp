@@ -8,6 +8,7 @@
 #include "console/key_decoder.hpp"
 #include "console/renderer.hpp"
 #include "console/terminal.hpp"
+#include "console/viewport.hpp"
 
 struct termios;
 
@@ -43,9 +44,21 @@ class PosixTerminal : public Terminal {
   // Reads what the terminal has sent, waiting at most timeoutMs (-1: forever).
   void fill(int timeoutMs);
   void checkSignals();
-  bool sizeOk();
-  void waitForSize();
   int64_t nowMs() const;
+
+  // Terminal size: a smaller terminal is asked once to grow to 80x25 and
+  // given back the size found at exit; while it stays smaller the screen
+  // shows through a window, and below the window's least size a notice waits.
+  struct TermSize {
+    int cols, rows;
+    bool operator==(const TermSize&) const = default;
+  };
+  TermSize termSize() const;
+  void askForFullSize();
+  void giveBackFoundSize();
+  TermSize fitToTerminal();
+  void waitWhileTooSmall();
+  void showFinalScreen(const Screen& screen);
 
   int in_, out_;
   void enterRawMode();
@@ -54,6 +67,9 @@ class PosixTerminal : public Terminal {
   KeyDecoder decoder_;
   Renderer renderer_;
   std::vector<std::string> undo_;  // sequences that undo output modes, newest last
+  Viewport view_;
+  uint64_t seenWrites_ = 0;  // the screen's write count when the last key was read
+  TermSize found_{0, 0};     // the size at start, when it was asked to grow
 };
 
 }  // namespace console

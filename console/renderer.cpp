@@ -1,5 +1,7 @@
 #include "console/renderer.hpp"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -57,7 +59,7 @@ void Renderer::invalidate() {
 // Brings the terminal cursor to (col, row) by the shortest of: a full cursor
 // position, a jump forward on the same row, a new line, or rewriting the
 // unchanged cells in between when they already carry the current attribute.
-void Renderer::reach(std::string& out, const Screen& screen, int col, int row) {
+void Renderer::reach(std::string& out, const ViewCells& cells, int col, int row) {
   std::string best;
   moveTo(best, col, row);
   if (row_ == row && col_ != 0 && col > col_) {
@@ -66,7 +68,7 @@ void Renderer::reach(std::string& out, const Screen& screen, int col, int row) {
     std::string same;
     bool ok = true;
     for (int c = col_; c < col && ok && same.size() < best.size(); ++c) {
-      const Cell& cell = screen.at(c, row);
+      const Cell cell = cells.at(c, row);
       ok = cell.attr == attr_;
       appendUtf8(same, cell.ch);
     }
@@ -79,18 +81,26 @@ void Renderer::reach(std::string& out, const Screen& screen, int col, int row) {
   out += best;
 }
 
-std::string Renderer::frame(const Screen& screen) {
+std::string Renderer::frame(const Screen& screen, const Viewport& view) {
   std::string out;
-  bool hidden = screen.cursorShape() == CursorShape::Hidden;
+  const ViewCells cells(screen, view);
+  if (view.cols != cols_ || view.rows != rows_) valid_ = false;
+  cols_ = view.cols;
+  rows_ = view.rows;
   if (!valid_) {
     out += "\x1b[?7l";  // no autowrap: the bottom-right cell must not scroll
   }
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int col = 1; col <= Screen::kCols; ++col) {
-      const Cell& c = screen.at(col, row);
-      Cell& s = shown_[(row - 1) * Screen::kCols + (col - 1)];
+  for (int row = 1; row <= rows_; ++row) {
+    Cell* shownRow = &shown_[static_cast<size_t>((row - 1) * Screen::kCols)];
+    const Cell* screenRow = cells.screenRow(row);
+    const bool marked = cells.markerOnRow(row);
+    // Most rows of most frames are unchanged: one comparison passes them.
+    if (valid_ && !marked && std::equal(screenRow, screenRow + cols_, shownRow)) continue;
+    for (int col = 1; col <= cols_; ++col) {
+      const Cell c = marked ? cells.at(col, row) : screenRow[col - 1];
+      Cell& s = shownRow[col - 1];
       if (valid_ && s == c) continue;
-      if (col_ != col || row_ != row) reach(out, screen, col, row);
+      if (col_ != col || row_ != row) reach(out, cells, col, row);
       if (attr_ != c.attr) {
         out += attr_ < 0 ? sgr(c.attr) : sgrChange(static_cast<uint8_t>(attr_), c.attr);
         attr_ = c.attr;
@@ -98,23 +108,26 @@ std::string Renderer::frame(const Screen& screen) {
       appendUtf8(out, c.ch);
       s = c;
       // Without autowrap the cursor sticks at the last column.
-      col_ = col < Screen::kCols ? col + 1 : 0;
-      row_ = col < Screen::kCols ? row : 0;
+      col_ = col < cols_ ? col + 1 : 0;
+      row_ = col < cols_ ? row : 0;
     }
   }
   valid_ = true;
-  if (!hidden && (col_ != screen.cursorCol() || row_ != screen.cursorRow())) {
-    reach(out, screen, screen.cursorCol(), screen.cursorRow());
-    col_ = screen.cursorCol();
-    row_ = screen.cursorRow();
+  // A cursor outside the window is hidden until it comes back into it.
+  const bool hidden = !cells.cursorShown();
+  if (!hidden && (col_ != cells.cursorX() || row_ != cells.cursorY())) {
+    reach(out, cells, cells.cursorX(), cells.cursorY());
+    col_ = cells.cursorX();
+    row_ = cells.cursorY();
   }
-  int shape = int(screen.cursorShape());
+  const CursorShape shown = hidden ? CursorShape::Hidden : screen.cursorShape();
+  int shape = int(shown);
   if (shape != shape_) {
-    if (screen.cursorShape() == CursorShape::Hidden) {
+    if (shown == CursorShape::Hidden) {
       out += "\x1b[?25l";
     } else {
       // Blinking underline or block, as the PC cursor blinked.
-      out += screen.cursorShape() == CursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";
+      out += shown == CursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";
       if (shape_ == int(CursorShape::Hidden) || shape_ == -1) out += "\x1b[?25h";
     }
     shape_ = shape;

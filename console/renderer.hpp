@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/screen.hpp"
+#include "console/viewport.hpp"
 
 namespace console {
 
@@ -15,16 +16,20 @@ class Renderer {
   // Forget what the terminal shows: the next frame redraws every cell.
   void invalidate();
   // The bytes of one frame; updates the shadow copy as if they were written.
-  std::string frame(const Screen& screen);
+  std::string frame(const Screen& screen) { return frame(screen, Viewport{}); }
+  // The same through a window of the screen; a window of another size than
+  // the last frame's redraws every cell.
+  std::string frame(const Screen& screen, const Viewport& view);
   // The SGR sequence for an attribute byte.
   static std::string sgr(uint8_t attr);
   // The shortest SGR sequence from one attribute to another.
   static std::string sgrChange(uint8_t from, uint8_t to);
 
  private:
-  void reach(std::string& out, const Screen& screen, int col, int row);
-  std::array<Cell, Screen::kCols * Screen::kRows> shown_{};
+  void reach(std::string& out, const ViewCells& cells, int col, int row);
+  std::array<Cell, Screen::kCols * Screen::kRows> shown_{};  // by terminal position, kCols a row
   bool valid_ = false;
+  int cols_ = 0, rows_ = 0;  // the window size shown
   int col_ = 0, row_ = 0;  // terminal cursor, 0 when unknown
   int attr_ = -1;          // terminal attribute, -1 when unknown
   int shape_ = -1;         // CursorShape shown, -1 when unknown

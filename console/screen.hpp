@@ -22,8 +22,12 @@ class Screen {
   static constexpr int kCols = 80;
   static constexpr int kRows = 25;
 
-  // Columns and rows are 1-based screen positions.
-  Cell& at(int col, int row) { return cells_[index(col, row)]; }
+  // Columns and rows are 1-based screen positions. Every write goes through
+  // the non-const form, which records when its row was last written.
+  Cell& at(int col, int row) {
+    rowWritten_[static_cast<size_t>(row - 1)] = ++writes_;
+    return cells_[index(col, row)];
+  }
   const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
   static bool inside(int col, int row) { return col >= 1 && col <= kCols && row >= 1 && row <= kRows; }
 
@@ -53,12 +57,19 @@ class Screen {
 
   const std::array<Cell, kCols * kRows>& cells() const { return cells_; }
 
+  // A count of cell writes so far, and its value at a row's latest write (0:
+  // never written): what changed since a moment, in the order it was written.
+  uint64_t writes() const { return writes_; }
+  uint64_t rowWritten(int row) const { return rowWritten_[static_cast<size_t>(row - 1)]; }
+
  private:
   static int index(int col, int row) { return (row - 1) * kCols + (col - 1); }
   std::array<Cell, kCols * kRows> cells_{};
   int cursorCol_ = 1;
   int cursorRow_ = 1;
   CursorShape shape_ = CursorShape::Underline;
+  uint64_t writes_ = 0;
+  std::array<uint64_t, kRows> rowWritten_{};
 };
 
 // CP437 byte to Unicode code point (control codes as their glyphs).

@@ -1,6 +1,7 @@
 // The real binaries in a real terminal and behind a pipe.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,13 +77,43 @@ TEST_F(RealTerminal, HaltAndRuntimeErrorStop) {
   EXPECT_TRUE(t.waitFor("Runtime error 106 at 0000:0000."));
 }
 
-TEST_F(RealTerminal, SmallTerminalShowsANoticeUntilEnlarged) {
+// Below the least window size a notice waits; keys typed meanwhile answer
+// nothing the user can see, so they are dropped. Ctrl-C still ends the program.
+TEST_F(RealTerminal, TooSmallTerminalShowsANoticeUntilEnlarged) {
+  {
+    TmuxSession t(binary("keyecho"), 30, 8);
+    ASSERT_TRUE(t.waitFor("This program needs a terminal"));
+    t.type("a");
+    usleep(100000);
+    t.resize(80, 25);
+    ASSERT_TRUE(t.waitFor("keys:"));
+    t.type("b");
+    ASSERT_TRUE(t.waitFor("98"));
+    EXPECT_EQ(t.row(2), "98") << t.screen();
+    t.press("C-c");
+    EXPECT_EQ(t.waitExit(), 255);
+  }
+  TmuxSession t(binary("keyecho"), 30, 8);
+  ASSERT_TRUE(t.waitFor("This program needs a terminal"));
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+// Between the whole screen, a window of it and the notice, no key typed
+// outside the notice is lost.
+TEST_F(RealTerminal, KeysTypedInAWindowAreKept) {
   TmuxSession t(binary("keyecho"), 60, 20);
-  ASSERT_TRUE(t.waitFor("needs a terminal of 80 x 25"));
-  t.type("a");
-  t.resize(80, 25);
   ASSERT_TRUE(t.waitFor("keys:"));
-  ASSERT_TRUE(t.waitFor("97"));  // the key typed meanwhile was kept
+  t.type("a");
+  t.resize(45, 14);
+  t.type("b");
+  t.resize(80, 25);
+  t.type("c");
+  ASSERT_TRUE(t.waitFor("99"));
+  EXPECT_EQ(t.row(2), "97");
+  EXPECT_EQ(t.row(3), "98");
+  EXPECT_EQ(t.row(4), "99");
   t.press("C-c");
   EXPECT_EQ(t.waitExit(), 255);
 }

@@ -1,5 +1,7 @@
 #include "console/window_console.hpp"
 
+#include <utility>
+
 #include "console/halt.hpp"
 
 namespace console {
@@ -12,7 +14,7 @@ using numeric::formatScientific;
 
 WindowConsole::WindowConsole(Terminal& terminal, Screen& screen, NumberBuild build)
     : terminal_(terminal), screen_(screen), build_(build) {
-  startAttr_ = screen_.at(screen_.cursorCol(), screen_.cursorRow()).attr & 0x7F;
+  startAttr_ = std::as_const(screen_).at(screen_.cursorCol(), screen_.cursorRow()).attr & 0x7F;
   attr_ = startAttr_;
 }
 

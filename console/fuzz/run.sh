@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 BUILD=${FUZZ_BUILD:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 JOBS=${JOBS:-4}
-TARGETS="convert_real convert_integer prompt_parse key_decoder line_editor edit_field"
+TARGETS="convert_real convert_integer prompt_parse key_decoder line_editor edit_field viewport"
 
 cmake -S console/fuzz -B "$BUILD" -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$BUILD" -j "$JOBS" >/dev/null || { cmake --build "$BUILD" -j 1; exit 1; }

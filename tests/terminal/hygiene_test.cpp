@@ -78,12 +78,32 @@ TEST_P(EveryProgram, SigtermAndSighupRestoreTheTerminal) {
   }
 }
 
-TEST_P(EveryProgram, SmallTerminalWaitsUntilEnlarged) {
-  TmuxSession t(path(), 70, 20);
-  ASSERT_TRUE(t.waitFor("needs a terminal of 80 x 25"));
+// The whole notice, wrapped and centred, in a terminal too small for a window.
+const char kNotice30x8[] =
+    "\n"
+    "This program needs a terminal\n"
+    "   of at least 40 x 12, and\n"
+    "  80 x 25 to show its whole\n"
+    "screen; this one is 30 x 8. It\n"
+    "  goes on when the window is\n"
+    "          enlarged.\n"
+    "\n";
+
+TEST_P(EveryProgram, TooSmallTerminalWaitsUntilEnlarged) {
+  TmuxSession t(path(), 30, 8);
+  ASSERT_TRUE(t.waitFor("enlarged."));
+  EXPECT_EQ(t.screen(), kNotice30x8);
   t.resize(80, 25);
   ASSERT_TRUE(started(t, GetParam()));
   EXPECT_EQ(t.screen().find("needs a terminal"), std::string::npos);
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+TEST_P(EveryProgram, CtrlCEndsTheNoticeWith255) {
+  TmuxSession t(path(), 30, 8);
+  ASSERT_TRUE(t.waitFor("enlarged."));
   t.press("C-c");
   EXPECT_EQ(t.waitExit(), 255);
   EXPECT_TRUE(t.terminalRestored());
@@ -98,6 +118,11 @@ TEST_P(EveryProgram, ResizeKeepsTheScreen) {
   usleep(150000);
   // A larger terminal shows the same screen at its top left.
   EXPECT_EQ(t.screen().substr(0, before.size()), before);
+  // Through a window, then the notice, and back: not a cell is lost.
+  t.resize(60, 20);
+  usleep(150000);
+  t.resize(30, 8);
+  ASSERT_TRUE(t.waitFor("enlarged."));
   t.resize(80, 25);
   usleep(150000);
   usleep(150000);
