@@ -18,7 +18,6 @@
 namespace console {
 
 // The numbers of the window console's interface.
-using numeric::IntConversion;
 using numeric::NumberBuild;
 using numeric::Real48;
 using numeric::RealConversion;
@@ -59,8 +58,6 @@ class WindowConsole {
   void sound(int hz);  // 18 Hz and below are ignored
   void delay(int ms);
   void noSound();
-  // The speaker timer's divisor for a frequency.
-  static int toneDivisor(int hz) { return 1193181 / hz; }
 
   void write(std::string_view cp437Text, int width = 0);
   void writeChar(char c, int width = 0);
@@ -81,7 +78,6 @@ class WindowConsole {
   void skipLine();
 
   RealConversion val(std::string_view text) const { return numeric::convertReal(text, build_); }
-  static IntConversion valInt(std::string_view text) { return numeric::convertInteger(text); }
 
  private:
   void putChar(uint8_t ch);

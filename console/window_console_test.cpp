@@ -124,7 +124,6 @@ TEST_F(WindowTest, SoundAndDelay) {
   con.delay(25);
   con.noSound();
   EXPECT_EQ(term.tones, (std::vector<Tone>{{500, 25}}));
-  EXPECT_EQ(WindowConsole::toneDivisor(500), 2386);
 }
 
 TEST_F(WindowTest, WritesWithWidths) {

@@ -1,6 +1,7 @@
 #include "fieldentry/field_unit.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace fieldentry {
 
@@ -89,116 +90,146 @@ void FieldUnit::Beep(int hz, int ms) {
   con_.noSound();
 }
 
-std::string FieldUnit::EditField(std::string text, const Field& field) {
-  const int x = field.x, y = field.y;
-  const int w = std::max(field.width, 1), l = std::max(field.length, 1);
-  const char pad = field.pad;
-  // From here on the text holds exactly L characters, its tail pad characters.
-  if (static_cast<int>(text.size()) > l) text.resize(static_cast<size_t>(l));
-  text.append(static_cast<size_t>(l) - text.size(), pad);
-  int p = 1, v = 1;  // cursor index and first visible index, both 1-based
-  bool insert = true;
-  auto redraw = [&] {
-    PutFieldText(x, y, field.attr, std::string_view(text).substr(static_cast<size_t>(v - 1), static_cast<size_t>(w)));
-  };
-  auto removeAt = [&](int pos) {
-    text.erase(static_cast<size_t>(pos - 1), 1);
-    text += pad;
-  };
-  redraw();
-  for (;;) {
-    int c = x + p - v;
-    if (p - v == w) --c;  // just past the visible cells: stay on the last one
-    int row = y;
+namespace {
+
+// One edit of a field. The text holds exactly L characters, its tail the pad;
+// p is the cursor's index in it and v the first one shown (both 1-based).
+class FieldEditor {
+ public:
+  FieldEditor(FieldUnit& unit, console::Screen& screen, std::string text, const Field& field)
+      : unit_(unit), screen_(screen), f_(field), w_(std::max(field.width, 1)), l_(std::max(field.length, 1)),
+        text_(std::move(text)) {
+    if (static_cast<int>(text_.size()) > l_) text_.resize(static_cast<size_t>(l_));
+    text_.append(static_cast<size_t>(l_) - text_.size(), f_.pad);
+  }
+
+  // Edits until a key ends the field; the text without its pad tail.
+  std::string run() {
+    redraw();
+    while (!step()) {
+    }
+    const size_t last = text_.find_last_not_of(f_.pad);
+    text_.resize(last == std::string::npos ? 0 : last + 1);
+    return text_;
+  }
+
+ private:
+  void refuse() { unit_.Beep(600, 250); }
+
+  void redraw() {
+    unit_.PutFieldText(f_.x, f_.y, f_.attr,
+                       std::string_view(text_).substr(static_cast<size_t>(v_ - 1), static_cast<size_t>(w_)));
+  }
+
+  void placeCursor() {
+    int c = f_.x + p_ - v_;
+    if (p_ - v_ == w_) --c;  // just past the visible cells: stay on the last one
+    int row = f_.y;
     while (c > console::Screen::kCols) {
       c -= console::Screen::kCols;
       ++row;
     }
-    con_.screen().setCursor(c, row);
+    screen_.setCursor(c, row);
+  }
 
-    const console::Key key = ReadFieldKey(insert ? Shape::Underline : Shape::Block, Shape::Hidden);
-    KeyClass cls = LastKeyClass;
-    if (field.accept == Accept::Numeric && cls == KeyClass::Other) {
-      Beep(600, 250);
-      cls = LastKeyClass = KeyClass::None;
+  void removeAt(int pos) {
+    text_.erase(static_cast<size_t>(pos - 1), 1);
+    text_ += f_.pad;
+  }
+
+  // One key; true when it ends the field.
+  bool step() {
+    placeCursor();
+    const console::Key key = unit_.ReadFieldKey(insert_ ? Shape::Underline : Shape::Block, Shape::Hidden);
+    KeyClass cls = unit_.LastKeyClass;
+    if (f_.accept == Accept::Numeric && cls == KeyClass::Other) {
+      refuse();
+      cls = unit_.LastKeyClass = KeyClass::None;
     }
-    bool done = false;
     switch (cls) {
       case KeyClass::Other:
       case KeyClass::Numeric:
-      case KeyClass::Blank: {
-        char k = static_cast<char>(key.code);
-        if (p == l) {
-          text[static_cast<size_t>(l - 1)] = k;
-        } else if (insert) {
-          text.pop_back();
-          text.insert(static_cast<size_t>(p - 1), 1, k);
-        } else {
-          text[static_cast<size_t>(p - 1)] = k;
-        }
-        if (p == v + w) ++v;
-        if (p < l) ++p;
-        redraw();
-        break;
-      }
-      case KeyClass::Backspace:
-        if (p > 1) {
-          --p;
-          removeAt(p);
-          if (v > 1) --v;
-          redraw();
-        } else {
-          Beep(600, 250);
-        }
-        break;
-      case KeyClass::Left:
-        if (p > 1) {
-          --p;
-          if (p < v) {
-            --v;
-            redraw();
-          }
-        } else {
-          done = true;
-        }
-        break;
-      case KeyClass::Right:
-        if (text[static_cast<size_t>(p - 1)] == pad || p >= l) {
-          done = true;
-        } else {
-          ++p;
-          if (p == v + w) {
-            ++v;
-            redraw();
-          }
-        }
-        break;
+      case KeyClass::Blank: type(static_cast<char>(key.code)); return false;
+      case KeyClass::Backspace: backspace(); return false;
+      case KeyClass::Left: return left();
+      case KeyClass::Right: return right();
       case KeyClass::Del:
-        removeAt(p);
+        removeAt(p_);
         redraw();
-        break;
-      case KeyClass::Ins:
-        insert = !insert;
-        break;
+        return false;
+      case KeyClass::Ins: insert_ = !insert_; return false;
       case KeyClass::ShiftTab:
       case KeyClass::Home:
-      case KeyClass::End:
-        Beep(600, 250);
-        break;
+      case KeyClass::End: refuse(); return false;
       case KeyClass::Enter:
-      case KeyClass::Esc:
-        done = true;
-        break;
-      default:
-        break;
+      case KeyClass::Esc: return true;
+      default: return false;
     }
-    if (done) break;
   }
-  // FinishField: the pad tail goes, the cursor is an underline again.
-  size_t last = text.find_last_not_of(pad);
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  NormalCursor();
-  return text;
+
+  // A character: in the last place it overwrites, else it goes in or over.
+  void type(char k) {
+    if (p_ == l_) {
+      text_[static_cast<size_t>(l_ - 1)] = k;
+    } else if (insert_) {
+      text_.pop_back();
+      text_.insert(static_cast<size_t>(p_ - 1), 1, k);
+    } else {
+      text_[static_cast<size_t>(p_ - 1)] = k;
+    }
+    if (p_ == v_ + w_) ++v_;
+    if (p_ < l_) ++p_;
+    redraw();
+  }
+
+  void backspace() {
+    if (p_ == 1) {
+      refuse();
+      return;
+    }
+    --p_;
+    removeAt(p_);
+    if (v_ > 1) --v_;
+    redraw();
+  }
+
+  // Left of the first character the field is left.
+  bool left() {
+    if (p_ == 1) return true;
+    --p_;
+    if (p_ < v_) {
+      --v_;
+      redraw();
+    }
+    return false;
+  }
+
+  // Right of the text (or of the last place) the field is left.
+  bool right() {
+    if (text_[static_cast<size_t>(p_ - 1)] == f_.pad || p_ >= l_) return true;
+    ++p_;
+    if (p_ == v_ + w_) {
+      ++v_;
+      redraw();
+    }
+    return false;
+  }
+
+  FieldUnit& unit_;
+  console::Screen& screen_;
+  const Field f_;
+  const int w_, l_;
+  std::string text_;
+  int p_ = 1, v_ = 1;
+  bool insert_ = true;
+};
+
+}  // namespace
+
+std::string FieldUnit::EditField(std::string text, const Field& field) {
+  std::string edited = FieldEditor(*this, con_.screen(), std::move(text), field).run();
+  NormalCursor();  // FinishField: the cursor is an underline again
+  return edited;
 }
 
 namespace {

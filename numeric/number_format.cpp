@@ -227,11 +227,9 @@ RealConversion convertReal(std::string_view text, NumberBuild build) {
   long double approx = std::strtold(number.c_str(), nullptr);
   if (!std::isfinite(approx) || std::fabs(approx) > Real48::max().toLongDouble() * (1 + 1e-12L))
     return fail(n - 1);
-  try {
-    return RealConversion{Real48::fromDecimal(number).toLongDouble(), 0};
-  } catch (...) {
-    return fail(n - 1);
-  }
+  std::optional<Real48> r = checkedFromDecimal(number);
+  if (!r) return fail(n - 1);
+  return RealConversion{r->toLongDouble(), 0};
 }
 
 IntConversion convertInteger(std::string_view text) {

@@ -129,9 +129,10 @@ Real48 Real48::minPositive() { return fromExact(std::ldexp(1.0, kMinExp)); }
 namespace {
 
 // The exact value of a short decimal (at most 19 digits, a power of ten from
-// 10^-20 to 10^19) as an integer or an integer quotient, rounded once; false
-// for any other text, which the general path below takes.
-bool fromShortDecimal(std::string_view text, double& out) {
+// 10^-20 to 10^19) as an integer or an integer quotient, rounded once (none
+// beyond the 6-byte range); false for any other text, which the general path
+// below takes.
+bool fromShortDecimal(std::string_view text, std::optional<double>& out) {
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -177,20 +178,29 @@ bool fromShortDecimal(std::string_view text, double& out) {
   u128 pow = 1;
   for (int k = 0; k < (exp10 < 0 ? -exp10 : exp10); ++k) pow *= 10;
   if (exp10 >= 0) {
-    out = orStop(roundToReal48(negative, u128(m) * pow, 0, false));
+    out = roundToReal48(negative, u128(m) * pow, 0, false);
     return true;
   }
   // m / 10^-exp10 with at least 59 quotient bits and the remainder as sticky.
   const int shift = 127 - bitLength(m);
   const u128 num = u128(m) << shift;
-  out = orStop(roundToReal48(negative, num / pow, -shift, num % pow != 0));
+  out = roundToReal48(negative, num / pow, -shift, num % pow != 0);
   return true;
 }
 
 }  // namespace
 
 Real48 Real48::fromDecimal(std::string_view text) {
-  if (double v; fromShortDecimal(text, v)) return fromExact(v);
+  std::optional<Real48> r = checkedFromDecimal(text);
+  if (!r) runtimeError(std::isnan(std::strtold(std::string(text).c_str(), nullptr)) ? 207 : 205);
+  return *r;
+}
+
+std::optional<Real48> checkedFromDecimal(std::string_view text) {
+  if (std::optional<double> v; fromShortDecimal(text, v)) {
+    if (!v) return std::nullopt;
+    return Real48::fromExact(*v);
+  }
   // Truncate towards zero in extended precision and learn whether that was
   // exact; the 24 bits below the 6-byte significand and the sticky flag then
   // decide the rounding, so the decimal is rounded only once.
@@ -203,14 +213,15 @@ Real48 Real48::fromDecimal(std::string_view text) {
   std::fesetround(FE_DOWNWARD);
   long double down = std::strtold(s.c_str(), nullptr);
   std::fesetround(saved);
-  if (std::isnan(lo)) runtimeError(207);
-  if (std::isinf(lo)) runtimeError(205);
+  if (!std::isfinite(lo)) return std::nullopt;
   bool sticky = up != down;
-  if (lo == 0) return fromExact(0.0);  // zero, or far below the 6-byte range
+  if (lo == 0) return Real48::fromExact(0.0);  // zero, or far below the 6-byte range
   int ex;
   long double f = std::frexp(std::fabs(lo), &ex);
   uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));
-  return fromExact(orStop(roundToReal48(std::signbit(lo), m, ex - 64, sticky)));
+  std::optional<double> r = roundToReal48(std::signbit(lo), m, ex - 64, sticky);
+  if (!r) return std::nullopt;
+  return Real48::fromExact(*r);
 }
 
 Real48 Real48::fromBytes(const uint8_t b[6]) {

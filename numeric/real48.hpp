@@ -67,6 +67,7 @@ class Real48 {
   friend std::optional<Real48> checkedDiv(Real48 a, Real48 b);
   friend std::optional<Real48> checkedSqrt(Real48 a);
   friend std::optional<Real48> checkedStore(long double v);
+  friend std::optional<Real48> checkedFromDecimal(std::string_view text);
   friend class Real48Access;
   double v_ = 0.0;
 };
@@ -99,6 +100,7 @@ std::optional<Real48> checkedMul(Real48 a, Real48 b);
 std::optional<Real48> checkedDiv(Real48 a, Real48 b);
 std::optional<Real48> checkedSqrt(Real48 a);
 std::optional<Real48> checkedStore(long double v);
+std::optional<Real48> checkedFromDecimal(std::string_view text);
 
 // A 6-byte literal taken from its decimal spelling: 0.55_r is the 6-byte
 // value nearest to 0.55, not the value nearest to the double 0.55.

@@ -18,26 +18,23 @@ constexpr const char* kDown = "\x1b[B";
 // The values of the worked Pi cell: 2000 to 50 ohms, Q 12, 7 MHz.
 const std::string kWorkedPiValues = "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH";
 
+// The row whose cells 25 to 46 carry the bar colour (0 when none does).
+int BarRow(const console::Screen& screen) {
+  int found = 0;
+  for (int row = 1; row <= 25; ++row) {
+    bool bar = true;
+    for (int col = 25; col <= 46; ++col) bar = bar && screen.at(col, row).attr == 0x71;
+    if (bar) {
+      EXPECT_EQ(found, 0) << "two bars";
+      found = row;
+    }
+  }
+  return found;
+}
+
 struct PicellDialogue : programs::testing::DialogueTest<console::WindowConsole> {
   PicellDialogue() : DialogueTest("picell", picell::Run) {}
-  // The row whose cells 25 to 46 carry the bar colour (0 when none does).
-  int barRow() const {
-    int found = 0;
-    for (int row = 1; row <= 25; ++row) {
-      bool bar = true;
-      for (int col = 25; col <= 46; ++col) bar = bar && screen.at(col, row).attr == 0x71;
-      if (bar) {
-        EXPECT_EQ(found, 0) << "two bars";
-        found = row;
-      }
-    }
-    return found;
-  }
-  int beeps() const {
-    int n = 0;
-    for (const Tone& t : term.tones) n += t == Tone{500, 25};
-    return n;
-  }
+  int beeps() const { return refusals(); }
 };
 
 TEST_F(PicellDialogue, MenuWithTheBarOnTheFirstOption) {
@@ -48,7 +45,7 @@ TEST_F(PicellDialogue, MenuWithTheBarOnTheFirstOption) {
   EXPECT_EQ(screen.row(13), "                           2 - PI-L celija");
   EXPECT_EQ(screen.row(14), "                           3 - Kraj");
   EXPECT_EQ(screen.text(28, 14, 9), "3 - Kraj ");
-  EXPECT_EQ(barRow(), 12);
+  EXPECT_EQ(BarRow(screen), 12);
   EXPECT_EQ(screen.at(24, 12).attr, 0x17);
   EXPECT_EQ(screen.at(47, 12).attr, 0x17);
   EXPECT_EQ(screen.at(1, 1).attr, 0x17);
@@ -73,12 +70,11 @@ TEST_F(PicellDialogue, BarMovesAndWrapsAround) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    screen = console::Screen();
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-    t.keys(c.keys);
-    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
-    EXPECT_EQ(barRow(), c.row);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& screen = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
+    EXPECT_EQ(BarRow(screen), c.row);
     // Painting keeps the characters.
     EXPECT_EQ(screen.row(13), "                           2 - PI-L celija");
     EXPECT_EQ(screen.row(14), "                           3 - Kraj");
@@ -136,11 +132,10 @@ TEST_F(PicellDialogue, NewFrequencyChangesOnlyTheFrequencyAndTheResults) {
   console::Screen first = screen;
   EXPECT_EQ(first.row(20), "    C1 =    69.16 pF  C2 =  269.02 pF  L1 =    10.77 uH L2 =     3.41 uH");
 
-  screen = console::Screen();
-  console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-  t.keys(design + "D14\r");
-  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  run.runOut(design + "D14\r");
+  [[maybe_unused]] const console::Screen& screen = run.screen;
+  [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
   for (int row = 1; row <= 25; ++row) {
     if (row != 17 && row != 20) {
       EXPECT_EQ(screen.row(row), first.row(row)) << row;
@@ -151,11 +146,10 @@ TEST_F(PicellDialogue, NewFrequencyChangesOnlyTheFrequencyAndTheResults) {
 TEST_F(PicellDialogue, AnsweringDAsksOnlyTheFrequencyAgain) {
   for (const char* yes : {"D", "d", "\r"}) {
     SCOPED_TRACE(testing::PrintToString(yes));
-    screen = console::Screen();
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-    t.keys(std::string(kDown) + "\r2000\r50\r500\r12\r7\r" + yes + "14\r");
-    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+    run.runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\r" + yes + "14\r");
+    [[maybe_unused]] const console::Screen& screen = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(screen.row(13), "         What is the intermidiate resistance [ohms]");
     EXPECT_EQ(screen.row(14), "         <RETURN> for default   500");
     EXPECT_EQ(screen.row(15), "         Enter desired loaded Q    12");
@@ -171,14 +165,13 @@ TEST_F(PicellDialogue, AnyOtherAnswerReturnsToTheMenuAndAFreshDesign) {
   runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\rn");
   EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
   EXPECT_EQ(screen.row(20), "");
-  EXPECT_EQ(barRow(), 12);
+  EXPECT_EQ(BarRow(screen), 12);
   EXPECT_EQ(screen.cursorShape(), console::CursorShape::Hidden);
 
-  screen = console::Screen();
-  console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-  t.keys(std::string(kDown) + "\r2000\r50\r500\r12\r7\r\x1b[B" + kDown + "\r3000\r");
-  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  run.runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\r\x1b[B" + kDown + "\r3000\r");
+  [[maybe_unused]] const console::Screen& screen = run.screen;
+  [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
   EXPECT_EQ(screen.row(9), "         What is the source resistance [ohms]  3000");
   EXPECT_EQ(screen.row(11), "         What is the load resistance [ohms]");
   EXPECT_EQ(screen.row(13), "");
@@ -199,11 +192,10 @@ TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {
 
   // After any key the message goes and the prompt is asked again; 20 is
   // refused the same way, a negative value also beeps, 1000 is taken.
-  screen = console::Screen();
-  console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-  t.keys(start + "3000\rx20\r\x1b[A-5\r 1000\r");
-  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  run.runOut(start + "3000\rx20\r\x1b[A-5\r 1000\r");
+  [[maybe_unused]] const console::Screen& screen = run.screen;
+  [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
   EXPECT_EQ(screen.row(25), "");
   EXPECT_EQ(screen.row(14), "         <RETURN> for default  1000");
   EXPECT_EQ(screen.row(15), "         Enter desired loaded Q \xFF\xFF\xFF\xFF\xFF");
@@ -215,11 +207,10 @@ TEST_F(PicellDialogue, PiCellWarningsStayUntilTheQuestion) {
   runOut("\r1000\r50\r4.3\r");
   EXPECT_EQ(screen.row(25), "         No solution");
   EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]  \xFF\xFF\xFF\xFF\xFF");
-  screen = console::Screen();
-  console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-  t.keys("\r1000\r50\r4.36\r");
-  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  run.runOut("\r1000\r50\r4.36\r");
+  [[maybe_unused]] const console::Screen& screen = run.screen;
+  [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
   EXPECT_EQ(screen.row(25), "         L-network");
 }
 
@@ -243,11 +234,10 @@ TEST_F(PicellDialogue, CellsWithoutASolutionShowNoValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    screen = console::Screen();
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-    t.keys(c.keys);
-    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+    run.runOut(c.keys);
+    [[maybe_unused]] const console::Screen& screen = run.screen;
+    [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(screen.row(25), "         No solution");
   }
 }
@@ -264,14 +254,13 @@ TEST_F(PicellDialogue, PiLCellRefusedWhenTheLoadExceedsTheSource) {
   EXPECT_EQ(screen.row(13), "");
 
   // Any key goes back to the menu.
-  screen = console::Screen();
-  console::ScriptedTerminal t;
-  console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-  t.keys(std::string(kDown) + "\r50\r2000\r\x1b[B");
-  EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  run.runOut(std::string(kDown) + "\r50\r2000\r\x1b[B");
+  [[maybe_unused]] const console::Screen& screen = run.screen;
+  [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
   EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
   EXPECT_EQ(screen.row(25), "");
-  EXPECT_EQ(barRow(), 12);
+  EXPECT_EQ(BarRow(screen), 12);
 }
 
 TEST(PicellPaint, PaintKeepsCharactersAndStaysOnTheScreen) {

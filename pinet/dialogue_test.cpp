@@ -17,13 +17,10 @@ const std::string kWorkedValues = "         C1 =   120.94 pF  C2 =  619.22 pF  L
 
 struct PinetDialogue : programs::testing::DialogueTest<console::WindowConsole> {
   PinetDialogue() : DialogueTest("pinet", pinet::Run) {}
+  // The refusals, when no other tone sounded.
   int beeps() const {
-    int n = 0;
-    for (const Tone& t : term.tones) {
-      EXPECT_EQ(t, (Tone{500, 25}));
-      ++n;
-    }
-    return n;
+    EXPECT_EQ(refusals(), static_cast<int>(term.tones.size()));
+    return refusals();
   }
 };
 

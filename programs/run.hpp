@@ -2,11 +2,16 @@
 // registry line names: main() of every program, and the tests that run all.
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
+#include "console/app.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
+#include "console/system_printer.hpp"
 #include "console/terminal.hpp"
 #include "console/text_console.hpp"
 #include "console/window_console.hpp"
@@ -20,15 +25,51 @@ using WindowEntry = void (*)(console::WindowConsole&);
 using Entry = std::variant<TextEntry, WindowEntry>;
 
 // The window console's number build of a window program.
-numeric::NumberBuild numberBuild(const Program& program);
+inline console::NumberBuild numberBuild(const Program& program) {
+  return program.numbers == Numbers::Extended ? console::NumberBuild::Extended : console::NumberBuild::Real48;
+}
 
-// Builds the program's console on the terminal and screen and runs the
-// dialogue; the line console prints to the printer.
+// The program's console on the terminal and screen; the line console prints
+// to the printer.
+template <class Console>
+Console makeConsole(const Program& program, console::Terminal& terminal, console::Screen& screen,
+                    console::Printer& printer) {
+  if constexpr (std::is_same_v<Console, console::TextConsole>) {
+    return Console(terminal, screen, printer);
+  } else {
+    return Console(terminal, screen, numberBuild(program));
+  }
+}
+
+// The registered program of that name; a name not in the registry is a fault
+// of the caller.
+inline const Program& registered(std::string_view name) {
+  const Program* p = find(name);
+  if (!p) throw std::logic_error("not a registered program: " + std::string(name));
+  return *p;
+}
+
+// Builds the program's console and runs the dialogue on it.
 void runDialogue(const Program& program, Entry run, console::Terminal& terminal, console::Screen& screen,
                  console::Printer& printer);
 
 // main() of the program of that name: its dialogue on this process's
-// terminal; the exit code.
-int runMain(std::string_view name, Entry run);
+// terminal; the exit code. A template, so that a program links only its own
+// console.
+template <class Console>
+int runMain(std::string_view name, void (*run)(Console&)) {
+  const Program& program = registered(name);
+  return console::runProgram([&](console::Terminal& t, console::Screen& s) {
+    if constexpr (std::is_same_v<Console, console::TextConsole>) {
+      auto printer = console::makeSystemPrinter();
+      Console con = makeConsole<Console>(program, t, s, *printer);
+      run(con);
+    } else {
+      console::CapturePrinter none;  // the window programs print nothing
+      Console con = makeConsole<Console>(program, t, s, none);
+      run(con);
+    }
+  });
+}
 
 }  // namespace programs

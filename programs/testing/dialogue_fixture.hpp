@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "console/printer.hpp"
@@ -36,6 +35,11 @@ class Dialogue {
     EXPECT_THROW(run_(con), console::ScriptExhausted);
   }
 
+  // How often the dialogues' refusal tone (500 Hz for 25 ms) sounded.
+  int refusals() const {
+    return static_cast<int>(std::count(term.tones.begin(), term.tones.end(), console::Tone{500, 25}));
+  }
+
   // Rows from..to as UTF-8, trailing blanks dropped.
   std::vector<std::string> rows(int from, int to) const {
     std::vector<std::string> out;
@@ -50,13 +54,7 @@ class Dialogue {
 
  private:
   Console make(std::string_view program) {
-    const Program* p = find(program);
-    if (!p) throw std::logic_error("not a registered program: " + std::string(program));
-    if constexpr (std::is_same_v<Console, console::TextConsole>) {
-      return Console(term, screen, printer);
-    } else {
-      return Console(term, screen, numberBuild(*p));
-    }
+    return makeConsole<Console>(registered(program), term, screen, printer);
   }
 
   Entry run_;
