@@ -74,3 +74,4 @@ bench: deps-bench build
 	@scripts/build build-bench -j $(JOBS)
 	@./build-bench/micro_bench --benchmark_min_time=0.05
 	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5
+	@./build-bench/cli_bench --bin $(BUILD)/bin

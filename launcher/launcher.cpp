@@ -95,16 +95,33 @@ void Run(console::WindowConsole& con, const Starter& start) {
   }
 }
 
-int StartBeside(const std::string& program) {
-  // The programs are looked up beside this executable, never on PATH.
+namespace {
+
+// The programs are looked up beside this executable, never on PATH; "" when
+// the program is not there.
+std::string PathBeside(const std::string& program) {
   char self[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return -1;
+  if (n <= 0) return "";
   self[n] = '\0';
   std::string dir(self);
   dir.resize(dir.rfind('/') + 1);
   std::string path = dir + program;
-  if (access(path.c_str(), X_OK) != 0) return -1;
+  return access(path.c_str(), X_OK) == 0 ? path : "";
+}
+
+}  // namespace
+
+void ExecBeside(const std::string& program) {
+  std::string path = PathBeside(program);
+  if (path.empty()) return;
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  execv(path.c_str(), argv);
+}
+
+int StartBeside(const std::string& program) {
+  std::string path = PathBeside(program);
+  if (path.empty()) return -1;
   pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {

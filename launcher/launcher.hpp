@@ -20,4 +20,7 @@ void Run(console::WindowConsole& con, const Starter& start);
 // Starts a program that lies beside this executable, in the same terminal.
 int StartBeside(const std::string& program);
 
+// Becomes that program; returns only when it cannot be started.
+void ExecBeside(const std::string& program);
+
 }  // namespace launcher

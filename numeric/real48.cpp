@@ -20,12 +20,9 @@ constexpr int kMinExp = -128;      // value = 1.f x 2^E, E in [kMinExp, kMaxExp]
 constexpr int kMaxExp = 126;
 
 int bitLength(u128 x) {
-  int n = 0;
-  while (x != 0) {
-    ++n;
-    x >>= 1;
-  }
-  return n;
+  const uint64_t hi = static_cast<uint64_t>(x >> 64), lo = static_cast<uint64_t>(x);
+  if (hi != 0) return 128 - __builtin_clzll(hi);
+  return lo != 0 ? 64 - __builtin_clzll(lo) : 0;
 }
 
 // Rounds sign * (mag + a sticky fraction below it) * 2^e to 6 bytes; none
@@ -129,6 +126,70 @@ Real48::Real48(long v) : v_(fromLongDouble(static_cast<long double>(v))) {}
 Real48 Real48::max() { return fromExact(std::ldexp(double((uint64_t(1) << kBits) - 1), kMaxExp - kBits + 1)); }
 Real48 Real48::minPositive() { return fromExact(std::ldexp(1.0, kMinExp)); }
 
+namespace {
+
+// The exact value of a short decimal (at most 19 digits, a power of ten from
+// 10^-20 to 10^19) as an integer or an integer quotient, rounded once (none
+// beyond the 6-byte range); false for any other text, which the general path
+// below takes.
+bool fromShortDecimal(std::string_view text, std::optional<double>& out) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t m = 0;
+  int digits = 0, exp10 = 0;
+  bool point = false, any = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    any = true;
+    if (m == 0 && c == '0') {
+      if (point) --exp10;
+      continue;
+    }
+    if (++digits > 19) return false;
+    m = m * 10 + static_cast<uint64_t>(c - '0');
+    if (point) --exp10;
+  }
+  if (!any) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negExp = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negExp = text[i++] == '-';
+    int e = 0;
+    size_t start = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (e > 1000) return false;
+      e = e * 10 + (text[i] - '0');
+    }
+    if (i == start) return false;
+    exp10 += negExp ? -e : e;
+  }
+  if (i != text.size()) return false;
+  if (m == 0) {
+    out = 0.0;
+    return true;
+  }
+  if (exp10 > 19 || exp10 < -20) return false;
+  u128 pow = 1;
+  for (int k = 0; k < (exp10 < 0 ? -exp10 : exp10); ++k) pow *= 10;
+  if (exp10 >= 0) {
+    out = roundToReal48(negative, u128(m) * pow, 0, false);
+    return true;
+  }
+  // m / 10^-exp10 with at least 59 quotient bits and the remainder as sticky.
+  const int shift = 127 - bitLength(m);
+  const u128 num = u128(m) << shift;
+  out = roundToReal48(negative, num / pow, -shift, num % pow != 0);
+  return true;
+}
+
+}  // namespace
+
 Real48 Real48::fromDecimal(std::string_view text) {
   std::optional<Real48> r = checkedFromDecimal(text);
   if (!r) runtimeError(std::isnan(std::strtold(std::string(text).c_str(), nullptr)) ? 207 : 205);
@@ -136,6 +197,10 @@ Real48 Real48::fromDecimal(std::string_view text) {
 }
 
 std::optional<Real48> checkedFromDecimal(std::string_view text) {
+  if (std::optional<double> v; fromShortDecimal(text, v)) {
+    if (!v) return std::nullopt;
+    return Real48::fromExact(*v);
+  }
   // Truncate towards zero in extended precision and learn whether that was
   // exact; the 24 bits below the 6-byte significand and the sticky flag then
   // decide the rounding, so the decimal is rounded only once.
@@ -305,6 +370,17 @@ int32_t trunc(Real48 a) {
 Real48 intPart(Real48 a) { return Real48(std::trunc(a.toDouble())); }
 Real48 fracPart(Real48 a) { return a - intPart(a); }
 
-Real48 operator""_r(const char* text) { return Real48::fromDecimal(text); }
+Real48 operator""_r(const char* text) {
+  // A literal's text has static storage, so its address names it: formulas
+  // evaluated many times (a batch of designs) convert each literal once.
+  struct Slot {
+    const char* text = nullptr;
+    Real48 value;
+  };
+  static Slot cache[256];
+  Slot& slot = cache[(reinterpret_cast<uintptr_t>(text) >> 3) & 255];
+  if (slot.text != text) slot = {text, Real48::fromDecimal(text)};
+  return slot.value;
+}
 
 }  // namespace numeric

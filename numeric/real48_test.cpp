@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "console/halt.hpp"
 
@@ -96,6 +97,30 @@ TEST(Real48, DecimalLiteralsRoundOnce) {
   EXPECT_LE(abs(got - want), ulp / 2);
   EXPECT_EQ(0.5_r, Real48(0.5));
   EXPECT_EQ(Real48::fromDecimal("-3.25"), Real48(-3.25));
+}
+
+// Short decimals take an integer path; the same value written with more
+// digits than it holds takes the general one, and both must agree.
+TEST(Real48, ShortDecimalsConvertAsLongOnes) {
+  std::mt19937_64 rng(20);
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(rng() % 19);
+    std::string m;
+    for (int d = 0; d < digits; ++d) m += static_cast<char>('0' + rng() % 10);
+    const int point = static_cast<int>(rng() % (digits + 1));
+    std::string text = (rng() % 2 ? "-" : "") + m.substr(0, point) + "." + m.substr(point);
+    const int exp = static_cast<int>(rng() % 41) - 20;
+    const std::string e = "E" + std::to_string(exp);
+    try {
+      const Real48 shortForm = Real48::fromDecimal(text + e);
+      const Real48 longForm = Real48::fromDecimal(text + "00000000000000000000" + e);
+      ASSERT_EQ(shortForm.toDouble(), longForm.toDouble()) << text << e;
+    } catch (const console::RuntimeError&) {
+      EXPECT_THROW(Real48::fromDecimal(text + "00000000000000000000" + e), console::RuntimeError) << text << e;
+    }
+  }
+  EXPECT_EQ(Real48::fromDecimal("0.0012").toDouble(), Real48::fromDecimal("0.00120000000000000000000").toDouble());
+  EXPECT_EQ(Real48::fromDecimal("1E-39").toDouble(), 0.0);
 }
 
 TEST(Real48, BytesRoundTrip) {

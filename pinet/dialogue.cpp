@@ -3,6 +3,7 @@
 #include "console/colours.hpp"
 #include "fieldentry/field_unit.hpp"
 #include "fieldentry/prompts.hpp"
+#include "numeric/number_format.hpp"
 #include "pinet/design.hpp"
 
 namespace pinet {
@@ -63,16 +64,16 @@ bool AnotherRun(console::WindowConsole& con) {
 
 }  // namespace
 
+std::string ComponentValuesText(const Components& k, int inductorDecimals) {
+  auto fixed = [](Real48 v, int decimals) {
+    return numeric::formatFixed(v.toLongDouble(), 8, decimals, numeric::NumberBuild::Real48);
+  };
+  return "C1 = " + fixed(k.C1 * 1000000000000_r, 2) + " pF  " + "C2 =" + fixed(k.C2 * 1000000000000_r, 2) + " pF  " +
+         "L1 = " + fixed(k.L1 * 1000000_r, inductorDecimals) + " uH";
+}
+
 void WriteComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals) {
-  con.write("C1 = ");
-  con.writeReal(k.C1 * 1000000000000_r, 8, 2);
-  con.write(" pF  ");
-  con.write("C2 =");
-  con.writeReal(k.C2 * 1000000000000_r, 8, 2);
-  con.write(" pF  ");
-  con.write("L1 = ");
-  con.writeReal(k.L1 * 1000000_r, 8, inductorDecimals);
-  con.write(" uH");
+  con.write(ComponentValuesText(k, inductorDecimals));
 }
 
 void Run(console::WindowConsole& con) {

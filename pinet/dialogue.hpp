@@ -2,6 +2,8 @@
 // the frequency, the summary and the another-run question.
 #pragma once
 
+#include <string>
+
 #include "console/window_console.hpp"
 #include "pinet/design.hpp"
 
@@ -10,6 +12,8 @@ namespace pinet {
 // "C1 = ... pF  C2 = ... pF  L1 = ... uH" at the cursor, L1 with the given
 // decimals (picell's cell line starts the same way).
 void WriteComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals);
+// The same line as text, in the 6-byte build's fixed notation.
+std::string ComponentValuesText(const Components& k, int inductorDecimals);
 
 // Runs designs until the another-run question is answered with anything but
 // Y, y or Enter; the start-up colours are restored at the end.

@@ -150,6 +150,14 @@ bool UsableFrequency(float frequency) {
   return true;
 }
 
+bool ElementCountAccepted(float elements) { return elements >= 9 && elements <= kMaxElements; }
+
+// A negative boom has no boom correction; 0 (no boom) is fine.
+bool BoomAccepted(float boomDiameter) { return boomDiameter >= 0; }
+
+// A diameter of 0 or below has no thickness factor.
+bool DiameterAccepted(float diameter) { return diameter > 0; }
+
 ClassPick NearestClass(float d, float wavelength) {
   ClassPick pick;
   for (int c = 1; c <= kClasses; ++c) {
@@ -216,6 +224,10 @@ float Gain(float boomWavelengths) {
 
 float ShownDipoleLength(float dipoleLength) {
   return Stored(std::floor(static_cast<double>(dipoleLength) * static_cast<double>(10.2f) + 0.5) / 10);
+}
+
+float BuiltDipoleLength(float dipoleLength) {
+  return Stored(static_cast<double>(dipoleLength) * static_cast<double>(10.2f) / 10);
 }
 
 float DipolePosition(float wavelength) {

@@ -48,6 +48,12 @@ bool BoomTooThick(float boomDiameter, float frequency);
 // that the wavelength and the longest boom overflow a float.
 bool UsableFrequency(float frequency);
 
+// The other entries the dialogue accepts at its prompts: N from 9 to 40, a
+// boom of 0 or more (0: no boom), a dipole or element diameter above 0.
+bool ElementCountAccepted(float elements);
+bool BoomAccepted(float boomDiameter);
+bool DiameterAccepted(float diameter);
+
 // Nearest diameter class of an entered diameter d (mm) at wavelength lambda.
 struct ClassPick {
   bool accepted = false;    // false: farther than 20 mm from every class diameter
@@ -96,6 +102,7 @@ struct Design {
 // Values computed only for display.
 float Gain(float boomWavelengths);           // dBd, in hundredths
 float ShownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths
+float BuiltDipoleLength(float dipoleLength);  // the same 1.02 times, not rounded
 float DipolePosition(float wavelength);       // mm from the reflector, in tenths
 // Positions of directors 1..count (mm from the reflector, not rounded).
 std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count);

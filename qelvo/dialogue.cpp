@@ -65,11 +65,9 @@ Entry DataEntry(TextConsole& con) {
   Lines(con, 3);
   // A frequency of 0 or below has no wavelength: asked again like N.
   e.frequency = AskUntil(con, "SREDNJA FREKVENCIJA  ( MHz )                   ", UsableFrequency);
-  e.elements = AskUntil(con, "BROJ ELEMENATA  ( 9 - 40 )                     ",
-                        [](float n) { return n >= 9 && n <= 40; });
+  e.elements = AskUntil(con, "BROJ ELEMENATA  ( 9 - 40 )                     ", ElementCountAccepted);
   for (;;) {
-    // A negative boom has no boom correction; 0 (no boom) is fine.
-    e.boomDiameter = AskUntil(con, "PRECNIK BOOMA  ( mm )                          ", [](float d) { return d >= 0; });
+    e.boomDiameter = AskUntil(con, "PRECNIK BOOMA  ( mm )                          ", BoomAccepted);
     if (!BoomTooThick(e.boomDiameter, e.frequency)) break;
     con.color(console::LightRed + console::kBlink);
     con.line("Precnik booma je prevelik za izabranu frekvenciju - izaberi manji");
@@ -156,15 +154,13 @@ bool DesignRun(TextConsole& con) {
   }
   con.cls();
   Lines(con, 3);
-  // A diameter of 0 or below has no thickness factor: asked again.
-  auto positive = [](float v) { return v > 0; };
-  e.dipoleDiameter = AskUntil(con, "PRECNIK DIPOLA   ( mm )                        ", positive);
+  e.dipoleDiameter = AskUntil(con, "PRECNIK DIPOLA   ( mm )                        ", DiameterAccepted);
   d.dipole = ComputeDipole(e.dipoleDiameter, d.basic.wavelength);
   if (!d.dipole.pick.accepted) {
     Refuse(con);
     return false;
   }
-  e.elementDiameter = AskUntil(con, "PRECNIK ELEMENATA    ( mm )                    ", positive);
+  e.elementDiameter = AskUntil(con, "PRECNIK ELEMENATA    ( mm )                    ", DiameterAccepted);
   d.elements = ComputeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   if (!d.elements.pick.accepted) {
     Refuse(con);

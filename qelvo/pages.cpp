@@ -133,49 +133,21 @@ void PageBreak(TextConsole& con, int nextColour) {
 }
 
 void SummaryPage(TextConsole& con, const Entry& e, const Design& d) {
-  const BasicDesign& b = d.basic;
   con.cls();
   con.color(console::Yellow);
   con.newline();
   con.newline();
-  con.line("LONG YAGI ANTENA PO QELVO");
-  Rule(con, '-', 50);
-  ValueLine(con, "Frekvencija  ( MHz )", RoundTo(e.frequency, 10));
-  ValueLine(con, "Talasna duzina  ( m )", RoundTo(b.wavelength, 1000));
-  ValueLine(con, "Broj elemenata", e.elements);
-  ValueLine(con, "Precnik dipola  ( mm )", RoundTo(e.dipoleDiameter, 10));
-  ValueLine(con, "Precnik elemenata  ( mm )", RoundTo(e.elementDiameter, 10));
-  ValueLine(con, "Precnik booma  ( mm )", RoundTo(e.boomDiameter, 1));
-  con.line(SummaryConstruction(e.type));
-  ValueLine(con, "Elektricna duzina booma  ( mm )", RoundTo(b.boomLength, 10));
-  ValueLine(con, "Duzina booma u talasnim duzinama", RoundTo(b.boomWavelengths, 100));
-  ValueLine(con, "Maksimalno pojacanje  ( dBD )", Gain(b.boomWavelengths));
-  ValueLine(con, console::cp437("Horizontalni ugao zracenja  ( ° )"), RoundTo(b.beamH, 10));
-  ValueLine(con, console::cp437("Vertikalni ugao zracenja  ( ° )"), RoundTo(b.beamV, 10));
-  con.line("Rastojanja za stakiranje:");
-  ValueLine(con, "               - Horizontalno  ( m )", RoundTo(b.stackH, 100));
-  ValueLine(con, "               - Vertikalno  ( m )", RoundTo(b.stackV, 100));
-  Rule(con, '-', 50);
+  SummaryLines(con, e, d);
   PageBreak(con, console::Yellow);
 }
 
 void ElementPage(TextConsole& con, const Entry& e, const Design& d) {
-  con.tab(15);
-  con.text("DUZINA ELEM. (mm)");
-  con.tab(36);
-  con.text("RAST. OD REFL. (mm)");
-  con.newline();
-  Rule(con, '-', 55);
-  ElementRows(con, e, d, 22, 43, 42);
-  Rule(con, '-', 55);
+  ElementTable(con, e, d);
   PageBreak(con, console::Yellow);
 }
 
 void SpacingPage(TextConsole& con, const Design& d) {
-  con.line("RASTOJANJE IZMEDJU ELEMENATA  (mm)");
-  Rule(con, '-', 53);
-  SpacingRows(con, d, 35);
-  Rule(con, '-', 53);
+  SpacingTable(con, d);
   PageBreak(con, console::LightGreen);
 }
 
@@ -229,6 +201,50 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
 }
 
 }  // namespace
+
+void SummaryLines(LineChannel& con, const Entry& e, const Design& d) {
+  const BasicDesign& b = d.basic;
+  con.text("LONG YAGI ANTENA PO QELVO");
+  con.newline();
+  Rule(con, '-', 50);
+  ValueLine(con, "Frekvencija  ( MHz )", RoundTo(e.frequency, 10));
+  ValueLine(con, "Talasna duzina  ( m )", RoundTo(b.wavelength, 1000));
+  ValueLine(con, "Broj elemenata", e.elements);
+  ValueLine(con, "Precnik dipola  ( mm )", RoundTo(e.dipoleDiameter, 10));
+  ValueLine(con, "Precnik elemenata  ( mm )", RoundTo(e.elementDiameter, 10));
+  ValueLine(con, "Precnik booma  ( mm )", RoundTo(e.boomDiameter, 1));
+  con.text(SummaryConstruction(e.type));
+  con.newline();
+  ValueLine(con, "Elektricna duzina booma  ( mm )", RoundTo(b.boomLength, 10));
+  ValueLine(con, "Duzina booma u talasnim duzinama", RoundTo(b.boomWavelengths, 100));
+  ValueLine(con, "Maksimalno pojacanje  ( dBD )", Gain(b.boomWavelengths));
+  ValueLine(con, console::cp437("Horizontalni ugao zracenja  ( ° )"), RoundTo(b.beamH, 10));
+  ValueLine(con, console::cp437("Vertikalni ugao zracenja  ( ° )"), RoundTo(b.beamV, 10));
+  con.text("Rastojanja za stakiranje:");
+  con.newline();
+  ValueLine(con, "               - Horizontalno  ( m )", RoundTo(b.stackH, 100));
+  ValueLine(con, "               - Vertikalno  ( m )", RoundTo(b.stackV, 100));
+  Rule(con, '-', 50);
+}
+
+void ElementTable(LineChannel& con, const Entry& e, const Design& d) {
+  con.tab(15);
+  con.text("DUZINA ELEM. (mm)");
+  con.tab(36);
+  con.text("RAST. OD REFL. (mm)");
+  con.newline();
+  Rule(con, '-', 55);
+  ElementRows(con, e, d, 22, 43, 42);
+  Rule(con, '-', 55);
+}
+
+void SpacingTable(LineChannel& con, const Design& d) {
+  con.text("RASTOJANJE IZMEDJU ELEMENATA  (mm)");
+  con.newline();
+  Rule(con, '-', 53);
+  SpacingRows(con, d, 35);
+  Rule(con, '-', 53);
+}
 
 void ShowBasicPage(TextConsole& con, const Entry& e, const BasicDesign& b) {
   con.cls();

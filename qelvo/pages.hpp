@@ -16,6 +16,12 @@ void ShowBasicPage(console::TextConsole& con, const Entry& e, const BasicDesign&
 // printout, shown again for as long as the user asks for a re-display.
 void ShowResults(console::TextConsole& con, const Entry& e, const Design& d);
 
+// The lines of the summary page (from its title to its closing rule), the
+// element table and the spacing table, as the screen shows them.
+void SummaryLines(console::LineChannel& out, const Entry& e, const Design& d);
+void ElementTable(console::LineChannel& out, const Entry& e, const Design& d);
+void SpacingTable(console::LineChannel& out, const Design& d);
+
 // The printer lines of one design, sent to a line channel.
 void PrintResults(console::LineChannel& out, const Entry& e, const Design& d);
 

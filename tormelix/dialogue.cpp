@@ -199,7 +199,7 @@ bool WireAnalysis(TextConsole& c) {
   bool ok = allFinite({L});
   if (ok) {
     c.line();
-    valueLine(c, "INDUCTANCE IN ( nH )     ", dec2(L));
+    WireResult(c, L);
   } else {
     outOfRange(c);
   }
@@ -209,17 +209,10 @@ bool WireAnalysis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )  ", dec2(L)}});
 }
 
-// The result of a length synthesis: the length found and the inductance it gives.
+// The result of a length synthesis between empty lines.
 void synthesisLine(TextConsole& c, float length, std::string_view unit, float reached) {
   c.line();
-  c.text("L =");
-  c.number(dec1(length));
-  c.text(unit);
-  c.zone();
-  c.text("IND =");
-  c.number(dec2(reached));
-  c.text("nH");
-  c.newline();
+  SynthesisResult(c, length, unit, reached);
   c.line();
 }
 
@@ -255,7 +248,7 @@ bool StrapAnalysis(TextConsole& c) {
   bool ok = allFinite({L});
   if (ok) {
     c.line();
-    valueLine(c, "INDUCTANCE IN ( nH )    ", dec2(L));
+    StrapResult(c, L);
   } else {
     outOfRange(c);
   }
@@ -299,7 +292,7 @@ bool CoilAnalysis(TextConsole& c) {
   bool ok = allFinite({L});
   if (ok) {
     c.line();
-    valueLine(c, cp437("INDUCTANCE IN  ( µH )      "), dec2(L));
+    CoilResult(c, L);
     c.line();
   } else {
     outOfRange(c);
@@ -322,7 +315,7 @@ bool CoilSynthesis(TextConsole& c) {
   bool ok = allFinite({N});
   if (ok) {
     c.line();
-    valueLine(c, "# OF TURNS                ", dec1(N));
+    CoilTurnsResult(c, N);
     c.line();
   } else {
     outOfRange(c);
@@ -346,15 +339,7 @@ bool LineSynthesis(TextConsole& c) {
   bool ok = allFinite({r.x, r.n, r.Cs});
   if (ok) {
     c.line();
-    c.text("XL/Z0 =");
-    c.number(dec3(r.x));
-    c.zone();
-    c.line("   MUST BE << 1 FOR GOOD APPROX !");
-    c.text("SHUNT CAPACITOR         ");
-    c.number(dec1(r.Cs));
-    c.text("pF");
-    c.newline();
-    valueLine(c, "LENGTH IN WAVELENGTHS   ", dec2(r.n));
+    LineLengthResult(c, r);
   } else {
     outOfRange(c);
   }
@@ -377,15 +362,7 @@ bool LineAnalysis(TextConsole& c) {
   bool ok = allFinite({r.X, r.L, r.Cs});
   if (ok) {
     c.line();
-    c.text("INDUCTANCE =");
-    c.number(dec2(r.L));
-    c.text("nH");
-    c.text("       REACTANCE =");
-    c.number(dec2(r.X));
-    c.text("       SHUNT CAP =");
-    c.number(dec1(r.Cs));
-    c.text("pF");
-    c.newline();
+    LineInductanceResult(c, r);
   } else {
     outOfRange(c);
   }
@@ -422,6 +399,50 @@ void Structure(TextConsole& c, char choice) {
 }
 
 }  // namespace
+
+void WireResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )     ", dec2(L)); }
+
+void StrapResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )    ", dec2(L)); }
+
+void SynthesisResult(LineChannel& out, float length, std::string_view unit, float reached) {
+  out.text("L =");
+  out.number(dec1(length));
+  out.text(unit);
+  out.zone();
+  out.text("IND =");
+  out.number(dec2(reached));
+  out.text("nH");
+  out.newline();
+}
+
+void CoilResult(LineChannel& out, float L) { valueLine(out, cp437("INDUCTANCE IN  ( µH )      "), dec2(L)); }
+
+void CoilTurnsResult(LineChannel& out, float N) { valueLine(out, "# OF TURNS                ", dec1(N)); }
+
+void LineLengthResult(LineChannel& out, const LineFromInductance& r) {
+  out.text("XL/Z0 =");
+  out.number(dec3(r.x));
+  out.zone();
+  out.text("   MUST BE << 1 FOR GOOD APPROX !");
+  out.newline();
+  out.text("SHUNT CAPACITOR         ");
+  out.number(dec1(r.Cs));
+  out.text("pF");
+  out.newline();
+  valueLine(out, "LENGTH IN WAVELENGTHS   ", dec2(r.n));
+}
+
+void LineInductanceResult(LineChannel& out, const LineFromLength& r) {
+  out.text("INDUCTANCE =");
+  out.number(dec2(r.L));
+  out.text("nH");
+  out.text("       REACTANCE =");
+  out.number(dec2(r.X));
+  out.text("       SHUNT CAP =");
+  out.number(dec1(r.Cs));
+  out.text("pF");
+  out.newline();
+}
 
 void Run(TextConsole& c) {
   c.cls();

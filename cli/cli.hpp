@@ -1,0 +1,21 @@
+// rfcalc NAME [COMMAND] [--option value ...]: every calculation of the seven
+// programs from the command line, through the same design functions and the
+// same number builds as the dialogues.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Exit status: 0 every design made, 1 a design without a solution, 2 a
+// refused input or a usage error (then nothing of that design on `out`).
+int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// rfcalc --help and rfcalc --version.
+void PrintUsage(std::ostream& out);
+void PrintVersion(std::ostream& out);
+
+}  // namespace cli

@@ -1,0 +1,422 @@
+#include "cli/cli.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "programs/registry.hpp"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result Rfcalc(const std::string& line, const std::string& input = "") {
+  std::istringstream words(line);
+  std::vector<std::string> args;
+  for (std::string w; words >> w;) args.push_back(w);
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  int code = cli::Main(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream s(text);
+  for (std::string l; std::getline(s, l);) lines.push_back(l);
+  return lines;
+}
+
+// Every expected line appears in the output, in this order.
+::testing::AssertionResult HasLinesInOrder(const std::string& out, const std::vector<std::string>& expected) {
+  std::vector<std::string> got = Lines(out);
+  size_t at = 0;
+  for (const std::string& e : expected) {
+    while (at < got.size() && got[at] != e) ++at;
+    if (at == got.size()) return ::testing::AssertionFailure() << "missing line \"" << e << "\" in:\n" << out;
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string Golden(const std::string& program) {
+  std::ifstream f(std::string(SOURCE_DIR) + "/" + program + "/worked_example.screen");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The result rows of a program's reviewed worked-example screen (the pipe
+// test's), blanks at the ends of rows dropped.
+std::vector<std::string> GoldenRows(const std::string& program, const std::string& pattern) {
+  std::vector<std::string> rows;
+  const std::regex re(pattern);
+  for (std::string l : Lines(Golden(program))) {
+    l.erase(l.find_last_not_of(' ') + 1);
+    if (std::regex_search(l, re)) rows.push_back(l);
+  }
+  return rows;
+}
+
+struct WorkedExample {
+  const char* program;
+  const char* args;
+  const char* rows;  // which rows of the golden screen are results
+};
+
+void PrintTo(const WorkedExample& w, std::ostream* os) { *os << w.program; }
+
+// The worked design of each program's pipe test, on the command line.
+const WorkedExample kWorked[] = {
+    {"qelvo", "qelvo --freq 144 --elements 16 --boom 20 --type 1 --dipole 10 --element 6",
+     "^(REFLEKTOR|DIPOL|DIREKTOR)"},
+    {"tormelix", "tormelix wire --diameter 1 --length 100", "^INDUCTANCE IN"},
+    {"pimatch", "pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 3 --step .5 --steps 20 --qu 200",
+     "^ +[0-9]|f \\[MHz\\]"},
+    {"coilhelix", "coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
+     "Turns Numb|Wire Diam|Coil Qu"},
+    {"picell", "picell pil --rs 2000 --rl 50 --q 12 --freq 7", "C1 ="},
+    {"pinet", "pinet --rs 2000 --rl 50 --q 12 --freq 7", "For source|load   resistance|^ +loaded Q =|C1 ="},
+    {"vhfamp", "vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5", "^[CL][0-9] = "},
+};
+
+class ScreenFormat : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(ScreenFormat, PrintsTheDigitsOfTheGoldenScreen) {
+  const WorkedExample& w = GetParam();
+  std::vector<std::string> rows = GoldenRows(w.program, w.rows);
+  ASSERT_FALSE(rows.empty());
+  Result r = Rfcalc(std::string(w.args) + " --format screen");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(HasLinesInOrder(r.out, rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ScreenFormat, ::testing::ValuesIn(kWorked));
+
+struct ScreenCase {
+  const char* args;
+  int code;
+  std::vector<std::string> lines;
+};
+
+// Further designs of the dialogue tests, with the rows the dialogue shows.
+TEST(ScreenDigits, MatchTheDialogueTests) {
+  const ScreenCase cases[] = {
+      {"pinet --rs 50 --rl 50 --q 10 --freq 10", 0,
+       {"         C1 =  1591.55 pF  C2 = 1591.55 pF  L1 =    0.306 uH"}},
+      {"pinet --rs 50 --rl 200 --q 10 --freq 14", 0,
+       {"         C1 =   740.73 pF  C2 =  383.23 pF  L1 =    0.489 uH"}},
+      {"pinet --rs 1000 --rl 50 --q 4.36 --freq 3.5", 0,
+       {"         C1 =   198.21 pF  C2 =    1.00 pF  L1 =    9.913 uH", "         L-network"}},
+      {"pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5", 1,
+       {"         C1 =   198.72 pF  C2 =  -63.83 pF  L1 =    9.729 uH", "         No solution"}},
+      {"pinet --rs 500 --rl 50 --q 3 --freq 1", 0,
+       {"         C1 =   954.93 pF  C2 =    0.00 pF  L1 =   23.873 uH", "         L-network"}},
+      {"picell pi --rs 2000 --rl 50 --q 12 --freq 7", 0,
+       {"    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH"}},
+      {"picell pil --rs 2000 --rl 50 --ri 500 --q 12 --freq 14", 0,
+       {"    C1 =    34.58 pF  C2 =  134.51 pF  L1 =     5.38 uH L2 =     1.71 uH"}},
+      {"picell pi --rs 1000 --rl 50 --q 4.3 --freq 7", 1,
+       {"    C1 =    99.36 pF  C2 =  -31.92 pF  L1 =     4.86 uH", "         No solution"}},
+      {"pimatch --ra 12.5 --rl 50 --f1 3.5 --f2 7.5 --cs 100", 0,
+       {"         Capacitance at the load end:    C1 =     1871.801 pF",
+        "         Capacitance at the source end:  C2 =     2963.124 pF"}},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30", 0,
+       {"           Helix Turns Numb. =   4.9", "           Helix Wire Diam. =   2.1 to   2.6 mm",
+        "           Round Helix Shield:  Helix  Qu = 472.8", "           Square Helix Shield: Helix  Qu = 567.4"}},
+      {"tormelix coil --diameter 10 --length 20 --turns 10", 0, {"INDUCTANCE IN  ( µH )       .4"}},
+      {"tormelix coil --diameter 10 --length 20 --inductance .4", 0, {"# OF TURNS                 10"}},
+      {"tormelix wire --diameter 1 --inductance 104.83", 0, {"L = 100 mm    IND = 104.84 nH"}},
+      {"tormelix line --z0 50 --freq 100 --inductance 10", 0,
+       {"XL/Z0 = .126     MUST BE << 1 FOR GOOD APPROX !", "SHUNT CAPACITOR          2 pF",
+        "LENGTH IN WAVELENGTHS    .02"}},
+      {"tormelix line --z0 50 --freq 100 --wavelengths .125", 0,
+       {"INDUCTANCE = 79.58 nH       REACTANCE = 50        SHUNT CAP = 12.5 pF"}},
+  };
+  for (const ScreenCase& c : cases) {
+    Result r = Rfcalc(std::string(c.args) + " --format screen");
+    EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+    EXPECT_TRUE(HasLinesInOrder(r.out, c.lines)) << c.args;
+  }
+}
+
+TEST(TextFormat, EveryValueWithItsUnitAndAllItsDigits) {
+  Result r = Rfcalc("pinet --rs 2k --q 12 --freq 7MHz");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "rs = 2000 ohm\nrl = 50 ohm\nq = 12\nfreq = 7 MHz\n"
+            "C1 = 120.938050907 pF\nC2 = 619.218869733 pF\nL1 = 4.77937383104 uH\n");
+  // Single-precision programs give the digits of their floats.
+  EXPECT_TRUE(HasLinesInOrder(Rfcalc("tormelix wire --diameter 1 --length 100").out, {"L = 104.82908 nH"}));
+}
+
+TEST(TextFormat, WarningsOfTheDialogueFollowTheResults) {
+  Result r = Rfcalc("pinet --rs 1000 --rl 50 --q 4.36 --freq 3.5");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(HasLinesInOrder(r.out, {"C2 = 0.998846559304 pF", "warning: L-network: Q*Q + 1 lies within 0.01 of Rs/RL"}));
+}
+
+TEST(JsonFormat, OneObjectWithInputsResultsUnitsAndWarnings) {
+  Result r = Rfcalc("vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5 --format json");
+  EXPECT_EQ(r.code, 0);
+  ASSERT_EQ(Lines(r.out).size(), 1u);
+  EXPECT_NE(r.out.find("{\"program\":\"vhfamp\",\"inputs\":{\"rul\":50,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"solved\":true,\"results\":{\"C1\":17.47542086962,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"units\":{\"rul\":\"ohm\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"warnings\":[]}"), std::string::npos) << r.out;
+}
+
+TEST(CsvFormat, HeaderThenOneRowPerDesignOrSweepRow) {
+  Result r = Rfcalc("pinet --rs 2000 --q 12 --sweep freq=7:14:7 --format csv");
+  EXPECT_EQ(r.code, 0);
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],solved,warnings");
+  EXPECT_EQ(lines[1].rfind("2000,50,12,7,120.938050907,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("2000,50,12,14,60.4690254", 0), 0u) << lines[2];
+
+  Result sweep = Rfcalc("pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 4.5 --step .5 --steps 2 "
+                     "--qu 200 --format csv");
+  lines = Lines(sweep.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("f[MHz],VSWR,delay,loss[dB],solved"), std::string::npos);
+  // Row 1 is at start + step, in the 6-byte sum of the dialogue.
+  EXPECT_NE(lines[1].find(",4.99999999999,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos)
+      << lines[1];
+}
+
+struct Refusal {
+  const char* args;
+  const char* message;
+};
+
+// What the dialogues refuse is an error naming option, value and range;
+// nothing reaches standard output.
+TEST(Refusals, NameTheOptionTheValueAndTheRange) {
+  const Refusal cases[] = {
+      {"pinet --rs 0 --q 12 --freq 7", "--rs 0: out of range; allowed: above 0"},
+      {"pinet --rs 2000 --rl -50 --q 12 --freq 7", "--rl -50: out of range; allowed: above 0"},
+      {"pinet --rs 2000 --q 12", "--freq: required (frequency of operation, above 0)"},
+      {"pinet --rs 2x --q 12 --freq 7", "--rs 2x: unknown unit \"x\" (expected ohm)"},
+      {"pinet --rs 2000 --q 12 --freq 7mhz", "--freq 7mhz: unknown unit \"mhz\" (expected MHz)"},
+      {"pinet --rs 1e40 --q 12 --freq 7", "--rs 1e40: beyond the number range"},
+      {"qelvo --freq 144 --elements 41 --boom 20 --type 1 --dipole 10 --element 6", "--elements 41: out of range; allowed: 9 to 40"},
+      {"qelvo --freq 144 --elements 16 --boom 208.19 --type 1 --dipole 10 --element 6",
+       "--boom 208.19: the boom is too thick for the frequency; allowed: 0 to a tenth of the wavelength, 208.19 mm here"},
+      {"qelvo --freq 144 --elements 16 --boom 20 --type 4 --dipole 10 --element 6", "--type 4: not one of the choices; allowed: 1|2|3"},
+      {"qelvo --freq 144 --elements 16 --boom 20 --type 1 --dipole 10 --element 70", "--element 70: farther than 20 mm"},
+      {"qelvo --freq 0 --elements 16 --boom 20 --type 1 --dipole 10 --element 6", "--freq 0: out of range"},
+      {"picell pil --rs 50 --rl 200 --q 12 --freq 7", "--rs 50: source resistance lower than load resistance, no PI-L cell"},
+      {"picell pil --rs 2000 --rl 50 --ri 3000 --q 12 --freq 7", "--ri 3000: choose another value of intermediate resistance; allowed: from RL to Rs"},
+      {"pimatch sweep --ra 50 --f1 3.5 --f2 7.5 --cs 100 --start 3 --step .5 --steps 0 --qu 200", "--steps 0: out of range; allowed: 1 to 32767"},
+      {"coilhelix coil --freq 100 --inductance 1e13 --diameter 10 --length 20", "--inductance 1e13: out of range; allowed: above 0 to 1e12"},
+      {"coilhelix coil --freq 100 --inductance 0 --diameter 10 --length 20", "--inductance 0: must be above 0"},
+      {"tormelix wire --diameter 1", "give either --length (analysis) or --inductance (synthesis)"},
+      {"tormelix strap --thickness 1 --width 0 --length 10", "--width 0: out of range; allowed: above 0"},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30 --shield oval", "--shield oval: not one of the choices; allowed: round|square"},
+  };
+  for (const Refusal& c : cases) {
+    Result r = Rfcalc(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+  }
+}
+
+TEST(Usage, UnknownNamesAndMisplacedWordsAreUsageErrors) {
+  for (const char* args : {"nosuch --q 1", "pinet --nosuch 1", "tormelix --diameter 1", "pinet --rs", "picell pix --rs 1",
+                           "pinet --rs 1 --rs 2", "pinet --rs 1 --q 1 --freq 1 --format xml",
+                           "pinet --rs 1 --q 1 --sweep freq=1:0:1", "pinet --rs 1 --q 1 --sweep type=1:2:1"}) {
+    Result r = Rfcalc(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err, "") << args;
+  }
+}
+
+// No solution, or a component that cannot be built: exit 1 and said so,
+// never a plain result.
+TEST(NoSolution, IsReportedWithExitOne) {
+  const Refusal cases[] = {
+      {"pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5", "no solution: Rs/RL is above Q*Q + 1"},
+      {"pinet --rs 50 --rl 1000 --q 4 --freq 3.5", "no solution: no Pi network exists"},
+      {"picell pil --rs 2000 --rl 50 --ri 50 --q 12 --freq 7", "no solution: no Pi-L cell exists"},
+      {"pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 5000", "no solution: the stray capacitance is larger"},
+      {"vhfamp --rul 50 --rb 5 --riz 5 --vcc 12 --po 10 --freq 144 --cout 30 --q 5", "no solution: Riz must be above Rc"},
+      {"vhfamp --rul 5 --rb 50 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 1", "no solution: C2 would be negative"},
+      {"vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 1", "no solution: Rb*(Q*Q+1)/Rul must be at least 1"},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 10", "no solution: the shield's inner length"},
+      {"tormelix wire --diameter 1 --length 1e37", "no solution: values out of range, no result"},
+  };
+  for (const Refusal& c : cases) {
+    Result r = Rfcalc(c.args);
+    EXPECT_EQ(r.code, 1) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out << r.err;
+    for (const char* bad : {"nan", "inf", "C1 = ", "L = "}) EXPECT_EQ(r.out.find(bad), std::string::npos) << c.args;
+  }
+  Result json = Rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format json");
+  EXPECT_NE(json.out.find("\"solved\":false,\"failure\":"), std::string::npos);
+  EXPECT_NE(json.out.find("\"results\":{}"), std::string::npos);
+}
+
+TEST(Batch, OneResultPerRowAndBadRowsByLineNumber) {
+  const std::string csv =
+      "rs,q,freq\n"
+      "2000,12,7\n"
+      "\n"
+      "2000,0,7\n"
+      "1000,4.3,3.5\n"
+      "\"2k\",12,14\n";
+  Result r = Rfcalc("pinet --rl 50 --batch - --format csv", csv);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "stdin:4: rfcalc pinet: --q 0: out of range; allowed: above 0\n");
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out;
+  EXPECT_EQ(lines[1].rfind("2000,50,12,7,120.938", 0), 0u);
+  EXPECT_NE(lines[2].find(",no,"), std::string::npos);
+  EXPECT_EQ(lines[3].rfind("2000,50,12,14,", 0), 0u);
+
+  Result header = Rfcalc("pinet --batch -", "rs,nosuch\n1,2\n");
+  EXPECT_EQ(header.code, 2);
+  EXPECT_NE(header.err.find("stdin:1: \"nosuch\" is not an option"), std::string::npos);
+}
+
+TEST(Sweep, RepeatsTheDesignOverOneInputWithItsUnits) {
+  Result r = Rfcalc("pinet --rs 2000 --q 12 --sweep freq=1.8MHz:2MHz:100kHz --format csv");
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u) << r.out << r.err;
+  EXPECT_EQ(lines[1].rfind("2000,50,12,1.8,", 0), 0u);
+  EXPECT_EQ(lines[2].rfind("2000,50,12,1.9,", 0), 0u);
+  EXPECT_EQ(lines[3].rfind("2000,50,12,2,", 0), 0u);
+}
+
+TEST(Help, ListsOptionsWithUnitsRangesAndDefaults) {
+  Result r = Rfcalc("pinet --help");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("  --rl ohm              load resistance; above 0; default 50"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  --freq MHz            frequency of operation; above 0; required"), std::string::npos);
+  // Every registered program, each with its command line.
+  Result all = Rfcalc("--help");
+  for (const programs::Program& p : programs::kPrograms) {
+    EXPECT_NE(all.out.find("  " + std::string(p.name)), std::string::npos) << p.name;
+    EXPECT_EQ(Rfcalc(std::string(p.name) + " --help").code, 0) << p.name;
+  }
+  EXPECT_EQ(Rfcalc("--version").out.rfind("rfcalc ", 0), 0u);
+  // A program with several commands names them all.
+  Result t = Rfcalc("tormelix --help");
+  for (const char* cmd : {"tormelix wire:", "tormelix strap:", "tormelix coil:", "tormelix line:"})
+    EXPECT_NE(t.out.find(cmd), std::string::npos) << cmd;
+}
+
+TEST(Exports, TheDesignsOwnValuesForTheSimulators) {
+  Result spice = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --format spice");
+  EXPECT_EQ(spice.code, 0) << spice.err;
+  EXPECT_NE(spice.out.find("C1 in 0 1.20938050907042e-10"), std::string::npos) << spice.out;
+  Result nec = Rfcalc("qelvo --freq 144 --elements 9 --boom 20 --type 1 --dipole 10 --element 6 --format nec");
+  EXPECT_EQ(nec.code, 0) << nec.err;
+  EXPECT_EQ(nec.out.rfind("CM ", 0), 0u);
+  EXPECT_NE(nec.out.find("\nEN"), std::string::npos);
+  // A design without a solution has nothing to export.
+  Result none = Rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format spice");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_NE(none.err.find("no solution"), std::string::npos);
+  for (const char* args : {"tormelix wire --diameter 1 --length 100 --format spice",
+                           "pinet --rs 2000 --q 12 --freq 7 --format nec", "coilhelix coil --freq 1 --inductance 1 "
+                                                                         "--diameter 1 --length 1 --simulate"}) {
+    Result r = Rfcalc(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+  }
+}
+
+TEST(Simulate, WithoutTheSimulatorOneLineNamesThePackage) {
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate");
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("C1 = 120.938050907 pF"), std::string::npos);
+  EXPECT_EQ(r.err, "rfcalc pinet: ngspice is not installed (not found on PATH): install the Debian package ngspice\n");
+}
+
+TEST(Simulate, FiguresFollowTheDesignsOwn) {
+  if (system("command -v ngspice >/dev/null 2>&1") != 0) GTEST_SKIP() << "ngspice is not installed";
+  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format json");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"L1\":4.77937383104,\"sim_vswr_f\":1,"), std::string::npos) << r.out;
+  // In csv the figures have columns of their own.
+  Result csv = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format csv");
+  EXPECT_EQ(Lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u) << csv.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Every command under inputs from the ordinary to the absurd: no crash, no
+// NaN or inf anywhere, an exit status of 0, 1 or 2, and nothing on standard
+// output with a refused input.
+TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
+  const char* values[] = {"0", "-1", "1e-30", "1e30", "3e38", "1e300", "5", "50", "0.5", "144", "12.5", "20",
+                          "1", "9", "40", "2", "1e-5", "99999", "-0", "1e12"};
+  const struct {
+    const char* command;
+    std::vector<const char*> options;
+  } commands[] = {
+      {"qelvo", {"freq", "elements", "boom", "type", "dipole", "element"}},
+      {"tormelix wire", {"diameter", "length"}},
+      {"tormelix wire", {"diameter", "inductance"}},
+      {"tormelix strap", {"thickness", "width", "length"}},
+      {"tormelix strap", {"thickness", "width", "inductance"}},
+      {"tormelix coil", {"diameter", "length", "turns"}},
+      {"tormelix coil", {"diameter", "length", "inductance"}},
+      {"tormelix line", {"z0", "freq", "wavelengths"}},
+      {"tormelix line", {"z0", "freq", "inductance"}},
+      {"pimatch", {"ra", "rl", "f1", "f2", "cs"}},
+      {"pimatch sweep", {"ra", "rl", "f1", "f2", "cs", "start", "step", "steps", "qu"}},
+      {"coilhelix coil", {"freq", "inductance", "diameter", "length"}},
+      {"coilhelix helix", {"freq", "inductance", "diameter", "length"}},
+      {"picell pi", {"rs", "rl", "q", "freq"}},
+      {"picell pil", {"rs", "rl", "ri", "q", "freq"}},
+      {"pinet", {"rs", "rl", "q", "freq"}},
+      {"vhfamp", {"rul", "rb", "riz", "vcc", "po", "freq", "cout", "q"}},
+  };
+  unsigned seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % 20;
+  };
+  int designed = 0;
+  for (const auto& c : commands) {
+    for (int trial = 0; trial < 300; ++trial) {
+      std::string args = c.command;
+      for (const char* o : c.options) args += std::string(" --") + o + " " + values[next()];
+      for (const char* format : {" --format text", " --format screen", " --format json"}) {
+        Result r = Rfcalc(args + format);
+        ASSERT_TRUE(r.code == 0 || r.code == 1 || r.code == 2) << args;
+        if (r.code == 2) {
+          EXPECT_EQ(r.out, "") << args << format;
+        }
+        if (r.code == 0) ++designed;
+        std::string lower = r.out;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // "inf" also spells the word "info", which the output never has.
+        EXPECT_EQ(lower.find("nan"), std::string::npos) << args << format << "\n" << r.out;
+        EXPECT_EQ(lower.find("inf"), std::string::npos) << args << format << "\n" << r.out;
+      }
+    }
+  }
+  EXPECT_GT(designed, 300);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "cli/export/nec_deck.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "qelvo/design.hpp"
+
+namespace rfexport {
+
+namespace {
+
+constexpr double kSpeedOfLight = 299.792458;  // m/us: lambda in m = c / F in MHz
+// The thin-wire kernel wants segments at least 8 radii long; below that the
+// extended kernel is asked for.
+constexpr double kThinWireRatio = 8;
+
+// A real in a 10-column field with at least one blank before it, so that the
+// deck reads both in fixed columns and as blank-separated fields.
+std::string Field(double v) {
+  char buf[32];
+  for (int decimals = 7; decimals >= 0; --decimals) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    if (std::string(buf).size() <= 9) {
+      std::snprintf(buf, sizeof buf, "%10.*f", decimals, v);
+      return buf;
+    }
+  }
+  std::snprintf(buf, sizeof buf, "%10.2E", v);
+  return buf;
+}
+
+// Mnemonic in columns 1-2, the first integer in 3-5, the others in fields of
+// five, then the reals in fields of ten.
+std::string Card(const char* mnemonic, std::initializer_list<int> ints, std::initializer_list<double> reals) {
+  std::string line = mnemonic;
+  bool first = true;
+  char buf[16];
+  for (int i : ints) {
+    std::snprintf(buf, sizeof buf, first ? "%3d" : "%5d", i);
+    line += buf;
+    first = false;
+  }
+  for (double r : reals) line += Field(r);
+  return line + "\n";
+}
+
+// A value shown in tenths of a mm, as the decimal number the screen shows.
+double Tenths(float v) { return std::round(static_cast<double>(qelvo::RoundTo(v, 10)) * 10) / 10; }
+
+}  // namespace
+
+int NecSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength) {
+  int n = static_cast<int>(std::lround(lengthMm / wavelengthMm * segmentsPerWavelength));
+  if (n % 2 == 0) ++n;
+  return std::max(n, 5);
+}
+
+std::string NecDeck(const NecAntenna& antenna) {
+  std::string deck;
+  for (const auto& c : antenna.comments) deck += "CM " + c + "\n";
+  deck += "CE\n";
+  const double lambdaMm = kSpeedOfLight / antenna.frequencyMHz * 1000;
+  bool thick = false;
+  std::vector<int> segments;
+  for (size_t i = 0; i < antenna.elements.size(); ++i) {
+    const NecElement& e = antenna.elements[i];
+    const int n = NecSegments(e.lengthMm, lambdaMm, antenna.segmentsPerWavelength);
+    segments.push_back(n);
+    const double half = e.lengthMm / 2000, x = e.positionMm / 1000, radius = e.diameterMm / 2000;
+    if (e.lengthMm / n < kThinWireRatio * e.diameterMm / 2) thick = true;
+    deck += Card("GW", {static_cast<int>(i) + 1, n}, {x, -half, 0, x, half, 0, radius});
+  }
+  deck += Card("GE", {0}, {});
+  if (thick) deck += Card("EK", {0}, {});
+  const int fed = antenna.driven;
+  if (fed >= 0 && fed < static_cast<int>(segments.size()))
+    deck += Card("EX", {0, fed + 1, segments[fed] / 2 + 1, 0}, {1, 0});
+  deck += Card("FR", {0, 1, 0, 0}, {antenna.frequencyMHz, 0});
+  // The horizontal plane (the elements' plane) all round in half degrees,
+  // then the vertical plane through the boom, zenith to nadir on the front.
+  deck += Card("RP", {0, 1, 721, 1000}, {90, 0, 0, 0.5});
+  deck += Card("RP", {0, 361, 1, 1000}, {0, 0, 0.5, 0});
+  deck += Card("EN", {}, {});
+  return deck;
+}
+
+std::optional<QelvoModel> QelvoAntenna(const QelvoEntry& e) {
+  using namespace qelvo;
+  if (!UsableFrequency(e.frequency) || !ElementCountAccepted(e.elements) || !BoomAccepted(e.boomDiameter) ||
+      BoomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !DiameterAccepted(e.dipoleDiameter) ||
+      !DiameterAccepted(e.elementDiameter))
+    return std::nullopt;
+  const BasicDesign basic = ComputeBasic({e.frequency, e.elements, e.boomDiameter});
+  const DipoleResult dipole = ComputeDipole(e.dipoleDiameter, basic.wavelength);
+  if (!dipole.pick.accepted) return std::nullopt;
+  // The insulated construction: the same lengths without the boom correction.
+  const ElementLengths bare =
+      ComputeElements(basic, e.elements, Construction::Insulated, dipole.length, e.elementDiameter);
+  if (!bare.pick.accepted) return std::nullopt;
+  const float corrected = e.type == 3 ? basic.boomCorrection : e.type == 2 ? basic.boomCorrection / 2 : 0.0f;
+
+  QelvoModel m;
+  m.design.gainDbd = Gain(basic.boomWavelengths);
+  m.design.beamH = RoundTo(basic.beamH, 10);
+  m.design.beamV = RoundTo(basic.beamV, 10);
+  m.design.boomCorrectionMm = corrected;
+
+  NecAntenna& a = m.antenna;
+  a.frequencyMHz = e.frequency;
+  const int directors = bare.count - 2;
+  const auto positions = DirectorPositions(basic.wavelength, directors);
+  a.elements.push_back({"reflector", 0, Tenths(bare.length[1]), e.elementDiameter});
+  a.elements.push_back({"dipole", Tenths(DipolePosition(basic.wavelength)), Tenths(ShownDipoleLength(bare.length[2])),
+                        e.dipoleDiameter});
+  for (int j = 1; j <= directors; ++j)
+    a.elements.push_back({"director " + std::to_string(j), Tenths(positions[j]), Tenths(bare.length[j + 2]),
+                          e.elementDiameter});
+  a.driven = 1;
+
+  char line[128];
+  auto add = [&](const char* format, auto... values) {
+    std::snprintf(line, sizeof line, format, values...);
+    a.comments.push_back(line);
+  };
+  add("qelvo long Yagi: %g MHz, %d elements, boom %g mm, construction type %d", e.frequency, bare.count,
+      e.boomDiameter, e.type);
+  add("dipole diameter %g mm, element diameter %g mm", e.dipoleDiameter, e.elementDiameter);
+  add("positions and lengths as the element table shows them (mm, the dipole 1.02 times its computed length)");
+  if (e.type != 1)
+    add("lengths WITHOUT the boom correction of %.1f mm that the table adds: NEC-2 does not model the boom",
+        static_cast<double>(corrected));
+  add("design: gain %.2f dBd, beam widths %.1f (horizontal) and %.1f (vertical) degrees", m.design.gainDbd,
+      m.design.beamH, m.design.beamV);
+  add("free space; elements along y, boom along +x from the reflector; fed at the dipole's centre");
+  return m;
+}
+
+}  // namespace rfexport

@@ -1,0 +1,275 @@
+#include "cli/export/simulate.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "cli/export/run_tool.hpp"
+
+namespace rfexport {
+
+namespace {
+
+// NEC gives gains over the isotropic radiator; a half-wave dipole has 2.15 dBi.
+constexpr double kDipoleGainDbi = 2.15;
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+std::optional<double> Number(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  double v = std::strtod(word.c_str(), &end);
+  if (end != word.c_str() + word.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The line that says what went wrong, for a one-line message: the first that
+// speaks of an error, else the first that is not blank.
+std::string FirstLine(const std::string& text, const std::string& fallback) {
+  std::string first;
+  for (const auto& l : Lines(text)) {
+    if (Words(l).empty()) continue;
+    std::string lower = l;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string trimmed = l.substr(l.find_first_not_of(" \t"));
+    if (lower.find("error") != std::string::npos) return trimmed.substr(0, 160);
+    if (first.empty()) first = trimmed.substr(0, 160);
+  }
+  return first.empty() ? fallback : first;
+}
+
+struct Sample {
+  double theta, phi, gain;
+};
+
+// The -3 dB width of the lobe around the cut's strongest sample: walks out to
+// each side to the first sample 3 dB down and interpolates in dB. A cut all
+// round (the last sample repeats the first) is walked circularly.
+std::optional<double> BeamWidth(const std::vector<double>& angle, const std::vector<double>& gain, bool circular) {
+  const size_t n = circular ? angle.size() - 1 : angle.size();
+  if (n < 3) return std::nullopt;
+  size_t peak = 0;
+  for (size_t i = 1; i < n; ++i)
+    if (gain[i] > gain[peak]) peak = i;
+  const double level = gain[peak] - 3;
+  const double step = angle[1] - angle[0];
+  auto edge = [&](int dir) -> std::optional<double> {
+    double offset = 0;
+    size_t i = peak;
+    for (size_t k = 0; k < n; ++k) {
+      long next = static_cast<long>(i) + dir;
+      if (circular) next = (next + static_cast<long>(n)) % static_cast<long>(n);
+      if (next < 0 || next >= static_cast<long>(n)) return std::nullopt;
+      const size_t j = static_cast<size_t>(next);
+      if (gain[j] < level) return offset + step * (gain[i] - level) / (gain[i] - gain[j]);
+      offset += step;
+      i = j;
+    }
+    return std::nullopt;
+  };
+  auto a = edge(-1), b = edge(+1);
+  if (!a || !b) return std::nullopt;
+  return *a + *b;
+}
+
+std::string MissingMessage(const std::string& tool) {
+  return tool + " is not installed (not found on PATH): install the Debian package " + tool;
+}
+
+}  // namespace
+
+double Vswr(std::complex<double> z, double referenceOhms) {
+  const double rho = std::abs((z - referenceOhms) / (z + referenceOhms));
+  if (!std::isfinite(rho) || rho >= 1 - 1e-15) return 1e15;
+  return (1 + rho) / (1 - rho);
+}
+
+bool ReadNecOutput(const std::string& output, NecFigures& f, std::string& error) {
+  const auto lines = Lines(output);
+  bool haveFeed = false;
+  std::vector<std::vector<Sample>> cuts;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!haveFeed && lines[i].find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      for (size_t j = i + 1; j < lines.size() && j < i + 6; ++j) {
+        auto w = Words(lines[j]);
+        if (w.size() < 8 || !Number(w[0])) continue;
+        auto re = Number(w[6]), im = Number(w[7]);
+        if (re && im) {
+          f.feed = {*re, *im};
+          haveFeed = true;
+        }
+        break;
+      }
+    }
+    if (lines[i].find("RADIATION PATTERNS") != std::string::npos) {
+      std::vector<Sample> cut;
+      size_t j = i + 1;
+      while (j < lines.size() && lines[j].find("DEGREES") == std::string::npos) ++j;
+      for (++j; j < lines.size(); ++j) {
+        auto w = Words(lines[j]);
+        if (w.size() < 5) break;
+        auto th = Number(w[0]), ph = Number(w[1]), total = Number(w[4]);
+        if (!th || !ph || !total) break;
+        cut.push_back({*th, *ph, *total});
+      }
+      cuts.push_back(std::move(cut));
+      i = j;
+    }
+  }
+  if (!haveFeed) {
+    error = "nec2c gave no input impedance";
+    return false;
+  }
+  const std::vector<Sample>* horizontal = nullptr;
+  const std::vector<Sample>* vertical = nullptr;
+  for (const auto& c : cuts) {
+    if (c.size() < 3) continue;
+    if (c[0].theta == c[1].theta) horizontal = &c;
+    if (c[0].phi == c[1].phi) vertical = &c;
+  }
+  if (!horizontal || !vertical) {
+    error = "nec2c gave no pattern of both planes";
+    return false;
+  }
+  std::vector<double> angle, gain;
+  std::optional<double> forward, back;
+  for (const auto& s : *horizontal) {
+    angle.push_back(s.phi);
+    gain.push_back(s.gain);
+    if (s.phi == 0) forward = s.gain;
+    if (s.phi == 180) back = s.gain;
+  }
+  const bool round = std::fabs(horizontal->back().phi - horizontal->front().phi - 360) < 1e-9;
+  auto h = BeamWidth(angle, gain, round);
+  angle.clear();
+  gain.clear();
+  for (const auto& s : *vertical) {
+    angle.push_back(s.theta);
+    gain.push_back(s.gain);
+  }
+  auto v = BeamWidth(angle, gain, false);
+  if (!forward || !back || !h || !v) {
+    error = "nec2c's patterns have no forward and back direction or no -3 dB points";
+    return false;
+  }
+  f.gainDbi = *forward;
+  f.gainDbd = *forward - kDipoleGainDbi;
+  f.frontToBackDb = *forward - *back;
+  f.beamH = *h;
+  f.beamV = *v;
+  f.vswr50 = Vswr(f.feed, 50);
+  return true;
+}
+
+bool ReadSpiceOutput(const std::string& output, SpiceFigures& f, std::string& error, const std::string& prefix) {
+  std::map<std::string, double> value, at;
+  for (const auto& line : Lines(output)) {
+    auto w = Words(line);
+    if (w.size() >= 3 && w[1] == "=") {
+      if (auto v = Number(w[2])) value[w[0]] = *v;
+      if (w.size() >= 5 && w[3] == "at=")
+        if (auto a = Number(w[4])) at[w[0]] = *a;
+    }
+  }
+  for (const char* key : {"zin_re_at_f", "zin_im_at_f", "vswr_at_f", "vswr_worst"})
+    if (!value.count(prefix + key)) {
+      error = "ngspice gave no " + prefix + key;
+      return false;
+    }
+  f.inputAtF = {value[prefix + "zin_re_at_f"], value[prefix + "zin_im_at_f"]};
+  f.vswrAtF = value[prefix + "vswr_at_f"];
+  f.worstVswr = value[prefix + "vswr_worst"];
+  f.worstHz = at.count(prefix + "vswr_band") ? at[prefix + "vswr_band"] : 0;
+  return true;
+}
+
+namespace {
+
+// Finds and runs a simulator; false, with the status and message set, when it
+// is missing or did not run to its end.
+bool RunSimulator(const std::string& name, const std::vector<std::string>& args,
+                  const std::vector<std::pair<std::string, std::string>>& files, const std::string& outputFile,
+                  const SimOptions& options, SimStatus& status, std::string& message, ToolRun& run) {
+  const std::string tool = FindOnPath(name);
+  if (tool.empty()) {
+    status = SimStatus::Missing;
+    message = MissingMessage(name);
+    return false;
+  }
+  run = RunTool(tool, args, files, outputFile, options.timeoutSeconds);
+  status = SimStatus::Failed;
+  if (!run.started) {
+    message = run.failure;
+    return false;
+  }
+  if (run.timedOut) {
+    message = name + " did not finish within " + std::to_string(static_cast<int>(options.timeoutSeconds)) + " s";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+NecSimulation SimulateNec(const std::string& deck, const SimOptions& options) {
+  NecSimulation sim;
+  ToolRun run;
+  if (!RunSimulator("nec2c", {"-i", "{dir}/antenna.nec", "-o", "{dir}/antenna.out"}, {{"antenna.nec", deck}},
+                    "antenna.out", options, sim.status, sim.message, run))
+    return sim;
+  std::string error;
+  if (!ReadNecOutput(run.output, sim.figures, error)) {
+    sim.message = "nec2c failed: " + FirstLine(run.errorOutput + run.output, error);
+    return sim;
+  }
+  sim.status = SimStatus::Ok;
+  return sim;
+}
+
+SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
+                               const SimOptions& options) {
+  SpiceSimulations sim;
+  ToolRun run;
+  if (!RunSimulator("ngspice", {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options, sim.status,
+                    sim.message, run))
+    return sim;
+  for (const std::string& prefix : prefixes) {
+    SpiceFigures f;
+    std::string error;
+    if (!ReadSpiceOutput(run.output, f, error, prefix)) {
+      sim.message = "ngspice failed: " + FirstLine(run.errorOutput, error);
+      sim.figures.clear();
+      return sim;
+    }
+    sim.figures.push_back(f);
+  }
+  sim.status = SimStatus::Ok;
+  return sim;
+}
+
+SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options) {
+  const SpiceSimulations all = SimulateSpice(netlist, {""}, options);
+  SpiceSimulation sim;
+  sim.status = all.status;
+  sim.message = all.message;
+  if (!all.figures.empty()) sim.figures = all.figures.front();
+  return sim;
+}
+
+}  // namespace rfexport

@@ -1,0 +1,75 @@
+// --simulate: run an export in its simulator and read the figures back.
+// The simulator is found on PATH and started without a shell, in a private
+// temporary folder that is removed afterwards, and stopped after a time limit.
+// Every figure returned is finite.
+#pragma once
+
+#include <complex>
+#include <string>
+#include <vector>
+
+namespace rfexport {
+
+enum class SimStatus {
+  Ok,
+  Missing,  // the simulator is not on PATH; message names the Debian package
+  Failed,   // it ran but gave no usable figures, or ran out of time
+};
+
+// Figures of a NEC-2 run, in free space.
+struct NecFigures {
+  double gainDbi = 0;  // forward, at the boom's direction
+  double gainDbd = 0;  // gainDbi - 2.15
+  double frontToBackDb = 0;
+  double beamH = 0;  // -3 dB width in the horizontal plane, degrees
+  double beamV = 0;  // in the vertical plane through the boom
+  std::complex<double> feed;  // ohms, at the driven segment
+  double vswr50 = 0;          // of the feed on 50 ohms
+};
+
+struct NecSimulation {
+  SimStatus status = SimStatus::Failed;
+  std::string message;  // empty when Ok
+  NecFigures figures;
+};
+
+// Figures of an ngspice run of a network's netlist.
+struct SpiceFigures {
+  std::complex<double> inputAtF;  // ohms, looking from the source
+  double vswrAtF = 0;             // on the source resistance
+  double worstVswr = 0;           // over the band
+  double worstHz = 0;             // where it is worst
+};
+
+struct SpiceSimulation {
+  SimStatus status = SimStatus::Failed;
+  std::string message;
+  SpiceFigures figures;
+};
+
+struct SimOptions {
+  double timeoutSeconds = 20;
+};
+
+NecSimulation SimulateNec(const std::string& deck, const SimOptions& options = {});
+SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options = {});
+
+// A netlist of several networks: the figures of each prefix, in order.
+struct SpiceSimulations {
+  SimStatus status = SimStatus::Failed;
+  std::string message;
+  std::vector<SpiceFigures> figures;
+};
+SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
+                               const SimOptions& options = {});
+
+// The readers of the simulators' output, apart from running them.
+bool ReadNecOutput(const std::string& output, NecFigures& figures, std::string& error);
+bool ReadSpiceOutput(const std::string& output, SpiceFigures& figures, std::string& error,
+                     const std::string& prefix = "");
+
+// VSWR of an impedance on a real reference resistance; never inf (a total
+// reflection gives a very large finite value).
+double Vswr(std::complex<double> z, double referenceOhms);
+
+}  // namespace rfexport

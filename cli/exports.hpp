@@ -1,0 +1,22 @@
+// The command line's side of the exports: a design's deck or netlist, and
+// with --simulate the simulator's figures as results beside the design's.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/export/nec_deck.hpp"
+#include "cli/export/netlist.hpp"
+#include "cli/report.hpp"
+
+namespace cli {
+
+Export NecExport(const rfexport::QelvoEntry& entry, bool simulate);
+
+// One or more networks, each with the prefix of its simulated figures; more
+// than one share a netlist under the title.
+Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
+                   const std::string& title = {});
+
+}  // namespace cli

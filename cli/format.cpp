@@ -1,0 +1,320 @@
+#include "cli/format.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+// The power of ten of a value's first digit.
+int Exponent10(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
+
+// `precision` significant digits: plain decimals for everyday magnitudes,
+// an exponent only for very large or very small ones.
+std::string General(double v, int precision, int exp10) {
+  char buf[400];
+  if (v == 0) return "0";
+  if (exp10 < -5 || exp10 >= 16) {
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+    return std::string(buf, r.ptr);
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::max(0, precision - 1 - exp10));
+  std::string s(buf, r.ptr);
+  // log10 may land one off near a power of ten: drop zeros it added.
+  if (s.find('.') != std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+std::string General(double v, int precision) { return v == 0 ? "0" : General(v, precision, Exponent10(v)); }
+
+// The decimal digits of |v| rounded to `decimals` places, exactly (half to
+// even, as the fixed notation rounds), for |v| = m * 2^e with e < 0 and
+// decimals from 0 to 25; and whether they name the 6-byte value, that is lie
+// within half a unit of its last place.
+struct Rounded {
+  uint64_t n;
+  bool names;
+};
+__extension__ typedef unsigned __int128 u128;
+
+Rounded RoundExact(uint64_t m, int shift, int decimals) {
+  u128 pow10 = 1;
+  for (int i = 0; i < decimals; ++i) pow10 *= 10;
+  const u128 x = u128(m) * pow10;  // |v| * 10^decimals * 2^shift
+  u128 n = x >> shift;
+  const u128 rest = x - (n << shift), half = u128(1) << (shift - 1);
+  if (rest > half || (rest == half && (n & 1))) ++n;
+  const u128 back = n << shift;
+  const u128 err = back > x ? back - x : x - back;
+  // Half a unit of the 40-bit significand is 2^(shift - 1) in these units
+  // times 10^decimals / 2^shift: err < 10^decimals / 2.
+  return {static_cast<uint64_t>(n), 2 * err < pow10};
+}
+
+// n with the decimal point `decimals` places from its right, zeros after the
+// point dropped: the same text as General.
+std::string PlaceDecimals(bool negative, uint64_t n, int decimals) {
+  std::string d = std::to_string(n);
+  if (static_cast<int>(d.size()) <= decimals) d.insert(0, static_cast<size_t>(decimals + 1) - d.size(), '0');
+  std::string s = d.substr(0, d.size() - static_cast<size_t>(decimals));
+  std::string frac = d.substr(d.size() - static_cast<size_t>(decimals));
+  while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  if (!frac.empty()) s += "." + frac;
+  return (negative && s != "0" ? "-" : "") + s;
+}
+
+// A 6-byte real has a 40-bit significand: the shortest decimal that lies
+// within half a unit of its last place names it. Most computed values need
+// 12 or 13 digits (at most 14), so the search starts there; everyday magnitudes take an
+// exact integer path, the others the general one.
+std::string ShortestReal48(double v) {
+  if (v == 0) return "0";
+  int ex;
+  const double f = std::frexp(std::fabs(v), &ex);
+  const int exp10 = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  if (exp10 >= -12 && exp10 < 11 && ex - 40 < 0) {
+    const uint64_t m = static_cast<uint64_t>(std::ldexp(f, 40));
+    const int shift = 40 - ex;
+    auto at = [&](int digits) { return RoundExact(m, shift, std::max(0, digits - 1 - exp10)); };
+    auto text = [&](int digits, uint64_t n) {
+      return exp10 >= -5 ? PlaceDecimals(v < 0, n, std::max(0, digits - 1 - exp10)) : General(v, digits);
+    };
+    const Rounded twelve = at(12);
+    if (!twelve.names) {
+      // 40 bits take up to 14 digits: just below a power of two above a power of ten.
+      const Rounded thirteen = at(13);
+      return thirteen.names ? text(13, thirteen.n) : text(14, at(14).n);
+    }
+    Rounded best = at(11);
+    if (!best.names) return text(12, twelve.n);
+    int lo = 1, hi = 11;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      const Rounded r = at(mid);
+      if (r.names) {
+        hi = mid;
+        best = r;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return text(lo, best.n);
+  }
+  const double halfUlp = std::ldexp(1.0, ex - 41);
+  auto names = [&](int digits) {
+    std::string s = General(v, digits);
+    double back = 0;
+    std::from_chars(s.data(), s.data() + s.size(), back);
+    return std::fabs(back - v) < halfUlp;
+  };
+  if (!names(12)) return names(13) ? General(v, 13) : General(v, 14);
+  if (!names(11)) return General(v, 12);
+  int lo = 1, hi = 11;
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    if (names(mid)) hi = mid;
+    else lo = mid + 1;
+  }
+  return General(v, lo);
+}
+
+std::string Shortest(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+const Field* Find(const std::vector<Field>& fields, const std::string& name) {
+  for (const Field& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+std::string JsonString(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonValue(const Field& f) {
+  if (!f.word.empty()) return JsonString(f.word);
+  if (f.absent) return "null";
+  return Number(f);
+}
+
+std::string CsvCell(std::string_view s) {
+  if (s.find_first_of(",\"\n") == std::string_view::npos) return std::string(s);
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string CsvValue(const Field* f) {
+  if (!f || f->absent) return "";
+  if (!f->word.empty()) return CsvCell(f->word);
+  return Number(*f);
+}
+
+std::string Heading(const Field& f) { return f.unit.empty() ? f.name : f.name + "[" + f.unit + "]"; }
+
+std::string Joined(const std::vector<std::string>& items, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += sep;
+    out += items[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Number(const Field& f) {
+  switch (f.digits) {
+    case Digits::Float: return Shortest(static_cast<float>(f.value));
+    case Digits::Whole: return General(f.value, 17);
+    case Digits::Simulated: return General(f.value, 6);
+    case Digits::Real48: break;
+  }
+  return ShortestReal48(f.value);
+}
+
+void Writer::Write(const Report& r) {
+  switch (format_) {
+    case Format::Text: Text(r); break;
+    case Format::Json: Json(r); break;
+    case Format::Csv: Csv(r); break;
+    case Format::Screen: Screen(r); break;
+    case Format::Nec:
+    case Format::Spice: break;  // the exports are written by the caller
+  }
+  ++written_;
+}
+
+void Writer::Text(const Report& r) {
+  if (written_) out_ << '\n';
+  auto line = [&](const Field& f) {
+    out_ << f.name << " = " << (f.word.empty() ? (f.absent ? std::string("-") : Number(f)) : f.word);
+    if (!f.unit.empty() && f.word.empty()) out_ << ' ' << f.unit;
+    out_ << '\n';
+  };
+  for (const Field& f : r.inputs) line(f);
+  if (!r.solved) {
+    out_ << "no solution: " << r.failure << '\n';
+  } else {
+    for (const Field& f : r.results) line(f);
+    if (!r.table.rows.empty()) {
+      std::vector<std::string> head;
+      for (const Field& c : columns_.table) head.push_back(Heading(c));
+      out_ << Joined(head, "  ") << '\n';
+      for (const auto& row : r.table.rows) {
+        std::vector<std::string> cells;
+        for (const Field& c : row) cells.push_back(c.absent ? "-" : Number(c));
+        out_ << Joined(cells, "  ") << '\n';
+      }
+    }
+  }
+  for (const std::string& w : r.warnings) out_ << "warning: " << w << '\n';
+}
+
+void Writer::Json(const Report& r) {
+  auto object = [&](const std::vector<Field>& fields) {
+    std::string s = "{";
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i) s += ",";
+      s += JsonString(fields[i].name) + ":" + JsonValue(fields[i]);
+    }
+    return s + "}";
+  };
+  std::string units = "{";
+  bool first = true;
+  auto addUnits = [&](const std::vector<Field>& fields) {
+    for (const Field& f : fields) {
+      if (f.unit.empty()) continue;
+      if (!first) units += ",";
+      first = false;
+      units += JsonString(f.name) + ":" + JsonString(f.unit);
+    }
+  };
+  addUnits(r.inputs);
+  addUnits(r.results);
+  if (!r.table.rows.empty()) addUnits(columns_.table);
+  units += "}";
+  out_ << "{\"program\":" << JsonString(r.program);
+  if (!r.command.empty()) out_ << ",\"command\":" << JsonString(r.command);
+  out_ << ",\"inputs\":" << object(r.inputs) << ",\"solved\":" << (r.solved ? "true" : "false");
+  if (!r.solved) out_ << ",\"failure\":" << JsonString(r.failure);
+  out_ << ",\"results\":" << object(r.results);
+  if (!r.table.rows.empty()) {
+    out_ << ",\"rows\":[";
+    for (size_t i = 0; i < r.table.rows.size(); ++i) {
+      if (i) out_ << ",";
+      out_ << object(r.table.rows[i]);
+    }
+    out_ << "]";
+  }
+  out_ << ",\"units\":" << units << ",\"warnings\":[";
+  for (size_t i = 0; i < r.warnings.size(); ++i) out_ << (i ? "," : "") << JsonString(r.warnings[i]);
+  out_ << "]}\n";
+}
+
+void Writer::Csv(const Report& r) {
+  if (!written_) {
+    // Results beyond the command's own (--simulate's figures) get columns too.
+    for (const Field& f : r.results)
+      if (!Find(columns_.results, f.name)) columns_.results.push_back(f);
+    std::vector<std::string> head;
+    for (const Field& f : columns_.inputs) head.push_back(CsvCell(Heading(f)));
+    for (const Field& f : columns_.results) head.push_back(CsvCell(Heading(f)));
+    for (const Field& f : columns_.table) head.push_back(CsvCell(Heading(f)));
+    head.push_back("solved");
+    head.push_back("warnings");
+    out_ << Joined(head, ",") << '\n';
+  }
+  std::vector<std::string> design;
+  for (const Field& f : columns_.inputs) design.push_back(CsvValue(Find(r.inputs, f.name)));
+  for (const Field& f : columns_.results) design.push_back(CsvValue(r.solved ? Find(r.results, f.name) : nullptr));
+  std::vector<std::string> tail = {r.solved ? "yes" : "no",
+                                   CsvCell(r.solved ? Joined(r.warnings, "; ")
+                                                    : Joined(std::vector<std::string>{r.failure}, ""))};
+  if (!r.solved && !r.warnings.empty()) tail[1] = CsvCell(r.failure + "; " + Joined(r.warnings, "; "));
+  auto emit = [&](const std::vector<Field>* row) {
+    std::vector<std::string> cells = design;
+    for (const Field& c : columns_.table) cells.push_back(row ? CsvValue(Find(*row, c.name)) : "");
+    cells.insert(cells.end(), tail.begin(), tail.end());
+    out_ << Joined(cells, ",") << '\n';
+  };
+  if (r.solved && !r.table.rows.empty()) {
+    for (const auto& row : r.table.rows) emit(&row);
+  } else {
+    emit(nullptr);
+  }
+}
+
+void Writer::Screen(const Report& r) {
+  if (written_) out_ << '\n';
+  for (const std::string& l : r.screen) out_ << l << '\n';
+}
+
+}  // namespace cli

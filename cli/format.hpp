@@ -1,0 +1,43 @@
+// The output formats of the command line: text (every value with its unit
+// and all its digits), json (one object per line and design), csv (a header,
+// then one row per design or per table row) and screen (the dialogue's lines).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/report.hpp"
+
+namespace cli {
+
+enum class Format { Text, Json, Csv, Screen, Nec, Spice };
+
+// The fewest digits that give back exactly the value of its number type.
+std::string Number(const Field& f);
+
+// The columns every design of one command has, for the csv header; a value a
+// design lacks (a failed design's results) is an empty cell.
+struct Columns {
+  std::vector<Field> inputs, results, table;
+};
+
+class Writer {
+ public:
+  Writer(std::ostream& out, Format format, Columns columns)
+      : out_(out), format_(format), columns_(std::move(columns)) {}
+  void Write(const Report& r);
+
+ private:
+  void Text(const Report& r);
+  void Json(const Report& r);
+  void Csv(const Report& r);
+  void Screen(const Report& r);
+
+  std::ostream& out_;
+  Format format_;
+  Columns columns_;
+  int written_ = 0;
+};
+
+}  // namespace cli

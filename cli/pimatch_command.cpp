@@ -1,0 +1,155 @@
+// pimatch on the command line: the broadband C-L-C pi network between an
+// amplifier and a line over a band, and its sweep over frequency.
+#include <utility>
+
+#include "cli/command.hpp"
+#include "cli/exports.hpp"
+#include "cli/screen_text.hpp"
+#include "pimatch/dialogue.hpp"
+#include "pimatch/sweep.hpp"
+#include "pimatch/design.hpp"
+
+namespace cli {
+
+namespace {
+
+using numeric::operator""_r;
+using numeric::Real48;
+
+
+pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
+  d.Ra = in.PositiveReal("ra");
+  d.Rl = in.PositiveReal("rl");
+  d.F1 = in.PositiveReal("f1");
+  d.F2 = in.PositiveReal("f2");
+  d.Cs = in.PositiveReal("cs");
+  const pimatch::Design r = pimatch::Synthesize(d);
+  out.exporter = [d](bool simulate) { return SpiceExport({{"", rfexport::PimatchNetwork(d)}}, simulate); };
+
+  std::string first = "Capacitance at the source end:  ";
+  std::string second = "Capacitance at the load end:    ";
+  if (r.Swapped) std::swap(first, second);
+  if (!r.solved) {
+    out.screen.push_back(At(56, "There is no solution..."));
+    out.solved = false;
+    out.failure = "the design cubic has no root above 1";
+    return r;
+  }
+  if (out.wantScreen) {
+  out.screen.push_back(At(10, first + "C1 = " + Fixed(r.C1 * 1e12_r, 12, 3) + " pF"));
+  out.screen.push_back("");
+  out.screen.push_back(At(10, second + "C2 = " + Fixed(r.C2 * 1e12_r, 12, 3) + " pF"));
+  out.screen.push_back("");
+  out.screen.push_back(At(10, "L = " + Fixed(r.L * 1000000_r, 12, 3) + " uH"));
+  out.screen.push_back("");
+  out.screen.push_back(At(10, "Loaded Q = " + Fixed(r.QL, 6, 2)));
+  }
+
+  if (r.C1 < 0_r || r.C2 < 0_r) {
+    out.solved = false;
+    out.failure = "the stray capacitance is larger than the capacitor at the source end, which would be negative";
+    return r;
+  }
+  out.results.push_back(Real("C1", "pF", r.C1 * 1e12_r));
+  out.results.push_back(Real("C2", "pF", r.C2 * 1e12_r));
+  out.results.push_back(Real("L", "uH", r.L * 1000000_r));
+  out.results.push_back(Real("QL", "", r.QL));
+  Field end;
+  end.name = "C1_end";
+  end.word = r.Swapped ? "load" : "source";
+  out.results.push_back(end);
+  out.results.push_back(Real("Q", "", r.Q));
+  out.results.push_back(Real("F0", "MHz", r.F0 / 1000000_r));
+  return r;
+}
+
+void RunDesign(Inputs& in, Report& out) {
+  pimatch::DesignInputs d;
+  Design(in, out, d);
+}
+
+void RunSweep(Inputs& in, Report& out) {
+  pimatch::DesignInputs inputs;
+  const pimatch::Design d = Design(in, out, inputs);
+  Real48 Fs = in.PositiveReal("start");
+  Real48 St = in.PositiveReal("step");
+  const Real48 steps = in.Real("steps");
+  // The number-of-steps field holds a whole number from 1 to 32767.
+  if (!(steps >= 1_r && steps <= 32767_r) || numeric::fracPart(steps) != 0_r) in.Refuse("steps");
+  const int N = numeric::trunc(steps);
+  const Real48 Qu = in.PositiveReal("qu");
+  if (!out.solved) return;
+  // The export covers the sweep's band, from its first row to its last.
+  const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
+  out.exporter = [inputs, first, last](bool simulate) {
+    return SpiceExport({{"", rfexport::PimatchNetwork(inputs, first, last)}}, simulate);
+  };
+
+  out.screen.push_back("");
+  out.screen.push_back(At(10, "f [MHz]      VSWR      Norm. Delay   Loss [dB]"));
+  out.screen.push_back("");
+  pimatch::Sweep sweep(d, {Fs, St, N, Qu});
+  for (int i = 0; i < N; ++i) {
+    const pimatch::SweepRow row = sweep.next();
+    if (out.wantScreen)
+      out.screen.push_back(At(4, pimatch::ColumnText(row.MHz) + pimatch::ColumnText(row.vswr) +
+                                     pimatch::ColumnText(row.delay) + pimatch::ColumnText(row.loss)));
+    std::vector<Field> cells;
+    auto cell = [&](std::string_view name, std::string_view unit, numeric::Checked g) {
+      Field c = Real(name, unit, g.ok() ? g.value() : 0_r);
+      c.absent = !g.ok();
+      cells.push_back(c);
+    };
+    cell("f", "MHz", row.MHz);
+    cell("VSWR", "", row.vswr);
+    cell("delay", "", row.delay);
+    cell("loss", "dB", row.loss);
+    out.table.rows.push_back(std::move(cells));
+  }
+}
+
+const std::vector<OptionSpec> kDesignOptions = {
+    {"ra", Unit::Ohm, "amplifier output impedance", "above 0", ""},
+    {"rl", Unit::Ohm, "line impedance", "above 0", "50"},
+    {"f1", Unit::MHz, "lower band edge", "above 0", ""},
+    {"f2", Unit::MHz, "upper band edge", "above 0", ""},
+    {"cs", Unit::pF, "stray capacitance at the source end", "above 0", ""},
+};
+
+std::vector<OptionSpec> SweepOptions() {
+  std::vector<OptionSpec> o = kDesignOptions;
+  o.push_back({"start", Unit::MHz, "start frequency (the first row is at start + step)", "above 0", ""});
+  o.push_back({"step", Unit::MHz, "frequency step", "above 0", ""});
+  o.push_back({"steps", Unit::None, "number of steps (rows)", "1 to 32767", ""});
+  o.push_back({"qu", Unit::None, "unloaded Q of the components", "above 0", ""});
+  return o;
+}
+
+const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L", "uH"},   {"QL", ""},
+                                                {"C1_end", ""}, {"Q", ""},   {"F0", "MHz"}};
+
+}  // namespace
+
+ProgramSpec PimatchSpec() {
+  return {"pimatch",
+          {{"design",
+            "the network (the default command)",
+            kDesignOptions,
+            kDesignResults,
+            {},
+            RunDesign,
+            "C1 is on the side of the larger impedance: C1_end says which end that is. The stray\n"
+            "capacitance is taken off the capacitor at the source end.",
+            "spice"},
+           {"sweep",
+            "the network, then VSWR, normalised delay and loss over frequency",
+            SweepOptions(),
+            kDesignResults,
+            {{"f", "MHz"}, {"VSWR", ""}, {"delay", ""}, {"loss", "dB"}},
+            RunSweep,
+            "A value the arithmetic cannot give (far above the band) is left empty.",
+            "spice"}},
+          "rfcalc pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100"};
+}
+
+}  // namespace cli

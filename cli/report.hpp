@@ -1,0 +1,55 @@
+// One design as the command line gives it back: the inputs as the program
+// took them, the results in the units the screens use, the dialogue's
+// warnings, whether the design exists, and the result lines of the screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The number type a value was computed in; it decides how many digits
+// identify the value exactly.
+enum class Digits { Float, Real48, Whole, Simulated };
+
+struct Field {
+  std::string name;
+  std::string unit;
+  double value = 0;
+  Digits digits = Digits::Real48;
+  std::string word;     // a choice such as "round": shown instead of the value
+  bool absent = false;  // a value the arithmetic could not give (a sweep cell)
+};
+
+// Rows of one design that has more than one line of results (pimatch's sweep).
+struct Table {
+  std::vector<Field> columns;  // names and units; the values unused
+  std::vector<std::vector<Field>> rows;
+};
+
+// A design written for a simulator, and what the simulator made of it.
+struct Export {
+  bool ok = false;
+  std::string error;  // why the design cannot be exported
+  std::string text;   // the NEC-2 deck or the ngspice netlist
+  std::vector<Field> simulated;
+  std::string message;  // why the simulator gave no figures
+};
+
+struct Report {
+  std::string program;
+  std::string command;  // the subcommand, "" for a program that has none
+  std::vector<Field> inputs;
+  std::vector<Field> results;
+  std::vector<std::string> warnings;
+  bool solved = true;
+  std::string failure;              // why there is no design, when !solved
+  bool wantScreen = true;            // false: the screen lines are not needed
+  std::vector<std::string> screen;  // the dialogue's result lines, UTF-8
+  Table table;
+  // The design's export (simulate: also run it); unset for a program without one.
+  std::function<Export(bool simulate)> exporter;
+};
+
+}  // namespace cli

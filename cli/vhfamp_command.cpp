@@ -1,0 +1,100 @@
+// vhfamp on the command line: the input and output matching components of a
+// single-transistor VHF power amplifier stage.
+#include <array>
+
+#include "cli/command.hpp"
+#include "cli/exports.hpp"
+#include "cli/screen_text.hpp"
+#include "vhfamp/design.hpp"
+
+namespace cli {
+
+namespace {
+
+using numeric::operator""_r;
+using vhfamp::NoDesign;
+
+constexpr std::array<std::string_view, vhfamp::kComponents> kNames{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
+constexpr std::array<std::string_view, vhfamp::kComponents> kUnits{"pF", "pF", "pF", "pF", "nH", "nH", "nH"};
+
+std::string Reason(const vhfamp::MatchingResult& r) {
+  const std::string name = r.component < vhfamp::kComponents ? std::string(kNames[r.component]) : "";
+  switch (r.failure) {
+    case NoDesign::ZeroF: return "F is 0";
+    case NoDesign::ZeroPo: return "Po is 0";
+    case NoDesign::RizNotAboveRc: return "Riz must be above Rc = Vcc*Vcc/(2*Po)";
+    case NoDesign::NegativePo: return "Po must be above 0";
+    case NoDesign::ZeroCout: return "Cout is 0";
+    case NoDesign::ZeroRul: return "Rul is 0";
+    case NoDesign::RvBelowRul: return "Rb*(Q*Q+1)/Rul must be at least 1";
+    case NoDesign::QEqualsK: return "C2 has no finite value for this Q (Q equals k)";
+    case NoDesign::InfiniteComponent: return name + " has no finite value (its reactance is 0)";
+    case NoDesign::ComponentTooLarge: return name + " is out of range";
+    case NoDesign::OutOfRange:
+    case NoDesign::None: break;
+  }
+  return "the values are out of the calculation range";
+}
+
+void Run(Inputs& in, Report& out) {
+  vhfamp::MatchingInputs m;
+  m.Rul = in.Real("rul");
+  m.Rb = in.Real("rb");
+  m.Riz = in.Real("riz");
+  m.Vcc = in.Real("vcc");
+  m.Po = in.Real("po");
+  m.F = in.Real("freq");
+  m.Cout = in.Real("cout");
+  m.Q = in.Real("q");
+  out.exporter = [m](bool simulate) {
+    return SpiceExport({{"in_", rfexport::VhfampInputNetwork(m)}, {"out_", rfexport::VhfampOutputNetwork(m)}}, simulate,
+                       "vhfamp: the input and the output matching network");
+  };
+  const vhfamp::MatchingResult r = vhfamp::MatchingComponents(m);
+  if (!r.ok()) {
+    out.solved = false;
+    out.failure = Reason(r);
+    return;
+  }
+  std::string negative;
+  for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c) {
+    if (out.wantScreen)
+      out.screen.push_back(std::string(kNames[c]) + " = " + std::to_string(r.shown[c]) + " " + std::string(kUnits[c]));
+    if (r.value[c] < 0_r && negative.empty()) negative = std::string(kNames[c]);
+  }
+  if (!negative.empty()) {
+    out.solved = false;
+    out.failure = negative + " would be negative (Q below k = sqrt(Rb*(Q*Q+1)/Rul - 1) makes C2 negative)";
+    return;
+  }
+  for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c)
+    out.results.push_back(Real(kNames[c], kUnits[c], r.value[c]));
+  out.results.push_back(Real("Rc", "ohm", r.x.Rc));
+}
+
+}  // namespace
+
+ProgramSpec VhfampSpec() {
+  return {"vhfamp",
+          {{"",
+            "the input network C1, C2, L1, the collector coil L3 and the output network L4, C3, C4",
+            {{"rul", Unit::Ohm, "amplifier input resistance", "any number", ""},
+             {"rb", Unit::Ohm, "transistor base resistance", "any number", ""},
+             {"riz", Unit::Ohm, "amplifier output resistance", "any number", ""},
+             {"vcc", Unit::V, "supply voltage", "any number", ""},
+             {"po", Unit::W, "output power", "any number", ""},
+             {"freq", Unit::MHz, "working frequency", "any number", ""},
+             {"cout", Unit::pF, "transistor output capacitance", "any number", ""},
+             {"q", Unit::None, "loaded Q of the networks", "any number", ""}},
+            {{"C1", "pF"}, {"C2", "pF"}, {"C3", "pF"}, {"C4", "pF"}, {"L1", "nH"}, {"L3", "nH"}, {"L4", "nH"},
+             {"Rc", "ohm"}},
+            {},
+            Run,
+            "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1.\n"
+            "--format spice writes both networks into one netlist, the input network's names\n"
+            "beginning with in_, the output network's with out_.",
+            "spice"}},
+          "rfcalc vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5"};
+}
+
+}  // namespace cli

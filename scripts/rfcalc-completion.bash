@@ -1,0 +1,39 @@
+# Bash completion for rfcalc: calculators, their commands and options, and
+# the values of --format, --type and --shield. The lists come from rfcalc's
+# own --help, so they are always those of the installed version.
+_rfcalc() {
+  local cur prev rfcalc=${COMP_WORDS[0]}
+  cur=${COMP_WORDS[COMP_CWORD]}
+  prev=${COMP_WORDS[COMP_CWORD-1]}
+
+  if ((COMP_CWORD == 1)); then
+    local names
+    names=$("$rfcalc" --help 2>/dev/null | sed -n '/^Calculators:/,/^$/s/^  \([a-z]*\) .*/\1/p')
+    COMPREPLY=($(compgen -W "$names --help --version" -- "$cur"))
+    return
+  fi
+  local program=${COMP_WORDS[1]} command=
+  if ((COMP_CWORD > 2)) && [[ ${COMP_WORDS[2]} != -* ]]; then command=${COMP_WORDS[2]}; fi
+
+  case $prev in
+    --format) COMPREPLY=($(compgen -W "text json csv screen nec spice" -- "$cur")); return ;;
+    --batch) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    --type) COMPREPLY=($(compgen -W "1 2 3" -- "$cur")); return ;;
+    --shield) COMPREPLY=($(compgen -W "round square" -- "$cur")); return ;;
+    --sweep) return ;;
+  esac
+  if [[ $prev == --* ]] && [[ $prev != --simulate && $prev != --help ]]; then return; fi
+
+  local help
+  help=$("$rfcalc" "$program" $command --help 2>/dev/null)
+  if ((COMP_CWORD == 2)) && [[ $cur != -* ]]; then
+    local commands
+    commands=$(sed -n 's/^Usage: rfcalc [a-z]* \[\{0,1\}\([a-z|]*\).*/\1/p' <<<"$help" | tr '|' ' ')
+    COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+    return
+  fi
+  local options
+  options=$(grep -o '^  --[a-z0-9_]*' <<<"$help" | sort -u)
+  COMPREPLY=($(compgen -W "$options --format --batch --sweep --simulate --help" -- "$cur"))
+}
+complete -F _rfcalc rfcalc
