@@ -1,17 +1,49 @@
 #include "console/app.hpp"
 
+#include <errno.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
 #include "console/halt.hpp"
+#include "console/interrupts.hpp"
 #include "console/pipe_terminal.hpp"
 #include "console/posix_terminal.hpp"
 
 namespace console {
+
+namespace {
+
+// The exit code of a failed output (EX_IOERR).
+constexpr int kOutputError = 74;
+
+const char* programName() { return program_invocation_short_name; }
+
+// Everything the pipe backend writes at the end: the screen, then the
+// run-time error's line. A failed write is said on standard error.
+bool writeOut(const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+int outputFailed() {
+  std::fprintf(stderr, "%s: cannot write the screen to standard output: %s\n", programName(),
+               std::strerror(errno));
+  return kOutputError;
+}
+
+}  // namespace
 
 std::string runtimeErrorText(int code) {
   // The original printed a code address; ours has none worth showing.
@@ -42,7 +74,13 @@ int runProgram(const ProgramBody& body) {
   std::string error;
   int code;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    PosixTerminal::installSignalHandlers();
+    std::string why = PosixTerminal::unusable(std::getenv("TERM"));
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s: %s, so the screen cannot be shown; give it its keys through a pipe instead: "
+                   "printf 'KEYS' | %s\n", programName(), why.c_str(), programName());
+      return 1;
+    }
+    installSignalHandlers();
     PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
     try {
       code = runOn(terminal, screen, body, &error);
@@ -52,23 +90,19 @@ int runProgram(const ProgramBody& body) {
       return 70;
     }
     terminal.restore(&screen);
-  } else {
-    PipeTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
-    try {
-      code = runOn(terminal, screen, body, &error);
-    } catch (const std::exception& e) {
-      terminal.dump(screen);
-      std::fprintf(stderr, "%s\n", e.what());
-      return 70;
-    }
+    if (!error.empty()) writeOut(error + "\n");
+    return code;
+  }
+  PipeTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
+  try {
+    code = runOn(terminal, screen, body, &error);
+  } catch (const std::exception& e) {
     terminal.dump(screen);
+    std::fprintf(stderr, "%s\n", e.what());
+    return 70;
   }
-  if (!error.empty()) {
-    std::string line = error + "\n";
-    if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) {
-      // nothing more can be said
-    }
-  }
+  if (!terminal.dump(screen)) return outputFailed();
+  if (!error.empty() && !writeOut(error + "\n")) return outputFailed();
   return code;
 }
 

@@ -1,5 +1,7 @@
 #include "console/key_decoder.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,22 +49,25 @@ std::optional<uint8_t> letterKey(uint8_t c) {
 
 // Parses an escape sequence at the front of buf (buf[0] is Esc).
 Result parse(const std::deque<uint8_t>& buf) {
-  size_t n = buf.size();
-  if (n < 2) return {Match::Incomplete};
+  // Only the first kMaxSequence bytes can be a key; a sequence still open
+  // there, with more bytes behind it, is none.
+  size_t n = std::min(buf.size(), KeyDecoder::kMaxSequence);
+  const Result incomplete{buf.size() > n ? Match::None : Match::Incomplete};
+  if (n < 2) return incomplete;
   uint8_t intro = buf[1];
   if (intro == 'O') {  // SS3: ESC O x, as application-mode keypads send
-    if (n < 3) return {Match::Incomplete};
+    if (n < 3) return incomplete;
     // Modified forms such as ESC O 5 A: digits, then the final letter.
     size_t i = 2;
     while (i < n && buf[i] >= '0' && buf[i] <= '9') ++i;
-    if (i == n) return {Match::Incomplete};
+    if (i == n) return incomplete;
     if (auto k = letterKey(buf[i])) return {Match::Key, Key{true, *k}, i + 1};
     return {Match::None};
   }
   if (intro != '[') return {Match::None};
-  if (n < 3) return {Match::Incomplete};
+  if (n < 3) return incomplete;
   if (buf[2] == '[') {  // Linux console F1..F5: ESC [ [ A..E
-    if (n < 4) return {Match::Incomplete};
+    if (n < 4) return incomplete;
     if (buf[3] >= 'A' && buf[3] <= 'E') return {Match::Key, Key{true, uint8_t(scan::F1 + (buf[3] - 'A'))}, 4};
     return {Match::None};
   }
@@ -70,7 +75,7 @@ Result parse(const std::deque<uint8_t>& buf) {
   size_t i = 2;
   while (i < n && buf[i] >= 0x30 && buf[i] <= 0x3F) ++i;
   while (i < n && buf[i] >= 0x20 && buf[i] <= 0x2F) ++i;
-  if (i == n) return {Match::Incomplete};
+  if (i == n) return incomplete;
   uint8_t final = buf[i];
   if (final < 0x40 || final > 0x7E) return {Match::None};
   std::vector<int> params;
@@ -102,6 +107,14 @@ Result parse(const std::deque<uint8_t>& buf) {
 
 }  // namespace
 
+int64_t KeyDecoder::escTimeoutFrom(const char* escDelay) {
+  if (escDelay == nullptr || *escDelay == '\0') return kEscTimeoutMs;
+  char* end = nullptr;
+  long ms = std::strtol(escDelay, &end, 10);
+  if (*end != '\0' || ms < 0) return kEscTimeoutMs;
+  return std::min(ms, 10000L);  // a key must come eventually
+}
+
 void KeyDecoder::feed(uint8_t byte, int64_t nowMs) {
   buf_.push_back(byte);
   lastByteMs_ = nowMs;
@@ -112,7 +125,7 @@ std::optional<Key> KeyDecoder::next(int64_t nowMs) {
   uint8_t b = buf_.front();
   if (b == 27) {
     Result r = parse(buf_);
-    if (r.match == Match::Incomplete && nowMs - lastByteMs_ < kEscTimeoutMs) return std::nullopt;
+    if (r.match == Match::Incomplete && nowMs - lastByteMs_ < escTimeoutMs_) return std::nullopt;
     if (r.match == Match::Key) {
       buf_.erase(buf_.begin(), buf_.begin() + static_cast<long>(r.length));
       return r.key;
@@ -134,7 +147,7 @@ std::optional<Key> KeyDecoder::next(int64_t nowMs) {
 int64_t KeyDecoder::msUntilTimeout(int64_t nowMs) const {
   if (buf_.empty()) return -1;
   if (buf_.front() != 27) return 0;
-  int64_t left = kEscTimeoutMs - (nowMs - lastByteMs_);
+  int64_t left = escTimeoutMs_ - (nowMs - lastByteMs_);
   return left < 0 ? 0 : left;
 }
 

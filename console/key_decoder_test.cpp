@@ -68,11 +68,25 @@ TEST(KeyDecoder, LoneEscAfterTimeout) {
   KeyDecoder d;
   d.feed(27, 100);
   EXPECT_FALSE(d.next(100).has_value());
-  EXPECT_FALSE(d.next(129).has_value());
-  EXPECT_EQ(d.msUntilTimeout(110), 20);
-  EXPECT_EQ(d.next(130), ch(27));
+  EXPECT_FALSE(d.next(199).has_value());  // an arrow's second packet may still come
+  EXPECT_EQ(d.msUntilTimeout(110), 90);
+  EXPECT_EQ(d.next(200), ch(27));
   EXPECT_TRUE(d.empty());
-  EXPECT_EQ(d.msUntilTimeout(130), -1);
+  EXPECT_EQ(d.msUntilTimeout(200), -1);
+}
+
+TEST(KeyDecoder, EscDelayFromTheEnvironment) {
+  struct {
+    const char* value;
+    int64_t ms;
+  } cases[] = {{nullptr, 100}, {"", 100}, {"25", 25}, {"0", 0}, {"1000", 1000}, {"x", 100},
+               {"10ms", 100},  {"-5", 100}, {"99999999", 10000}};
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyDecoder::escTimeoutFrom(c.value), c.ms) << (c.value ? c.value : "(unset)");
+  KeyDecoder d(KeyDecoder::escTimeoutFrom("25"));
+  d.feed(27, 0);
+  EXPECT_FALSE(d.next(24).has_value());
+  EXPECT_EQ(d.next(25), ch(27));
 }
 
 TEST(KeyDecoder, SequenceSplitAcrossReads) {
@@ -90,6 +104,32 @@ TEST(KeyDecoder, UnknownSequencesAreGivenBackWhole) {
   EXPECT_EQ(decode("\x1b[?1;2c"), (std::vector{ch(27), ch('['), ch('?'), ch('1'), ch(';'), ch('2'), ch('c')}));
   EXPECT_EQ(decode("\x1b\x1b[A"), (std::vector{ch(27), ext(scan::Up)}));
   EXPECT_EQ(decode("\x1b["), (std::vector{ch(27), ch('[')}));
+}
+
+// A sequence that never ends is given back as text once it is longer than any
+// key, without waiting for more: each byte is then looked at a bounded number
+// of times, however long the run of digits.
+TEST(KeyDecoder, OverlongSequenceIsGivenBackAsText) {
+  KeyDecoder d;
+  d.feed(27, 0);
+  d.feed('[', 0);
+  for (size_t i = 2; i < KeyDecoder::kMaxSequence; ++i) d.feed('1', 0);
+  EXPECT_FALSE(d.next(0).has_value());  // still a sequence that may complete
+  d.feed('1', 0);
+  EXPECT_EQ(d.next(0), ch(27));
+  EXPECT_EQ(d.next(0), ch('['));
+  EXPECT_EQ(d.next(0), ch('1'));
+
+  // A long key just inside the bound is still a key.
+  std::string longest = "\x1b[1;" + std::string(KeyDecoder::kMaxSequence - 5, '0') + "~";
+  ASSERT_EQ(longest.size(), KeyDecoder::kMaxSequence);
+  EXPECT_EQ(decode(longest), (std::vector{ext(scan::Home)}));
+
+  std::string endless = "\x1b[" + std::string(200000, '7');
+  std::vector<Key> keys = decode(endless);
+  ASSERT_EQ(keys.size(), endless.size());
+  EXPECT_EQ(keys.front(), ch(27));
+  EXPECT_EQ(keys.back(), ch('7'));
 }
 
 }  // namespace

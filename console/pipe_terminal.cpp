@@ -11,12 +11,12 @@ namespace console {
 
 bool PipeTerminal::fill() {
   if (ended_) return false;
-  // One byte at a time: a program started from this one (the launcher's
-  // calculators) must find the rest of the input still unread.
-  unsigned char buf[1];
+  // Without read-ahead one byte at a time: a program started from this one
+  // (the launcher's calculators) must find the rest of the input unread.
+  unsigned char buf[4096];
   ssize_t n;
   do {
-    n = ::read(in_, buf, sizeof buf);
+    n = ::read(in_, buf, readAhead_ ? sizeof buf : 1);
   } while (n < 0 && errno == EINTR);
   if (n <= 0) {
     ended_ = true;
@@ -54,17 +54,18 @@ std::optional<Key> PipeTerminal::pollKey(const Screen& screen) {
   return readKey(screen);
 }
 
-void PipeTerminal::dump(const Screen& screen) {
+bool PipeTerminal::dump(const Screen& screen) {
   std::string text = screen.dump();
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::write(out_, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
+  return true;
 }
 
 }  // namespace console

@@ -23,9 +23,11 @@ class PipeTerminal : public Terminal {
   void delay(int, const Screen&) override {}
   void bell() override {}
   void present(const Screen&) override {}
+  void setReadAhead(bool on) override { readAhead_ = on; }
 
-  // Writes the screen as 25 lines, trailing blanks dropped.
-  void dump(const Screen& screen);
+  // Writes the screen as 25 lines, trailing blanks dropped. False when it
+  // could not be written (errno tells why).
+  bool dump(const Screen& screen);
 
  private:
   bool fill();  // false at the end of input
@@ -34,6 +36,7 @@ class PipeTerminal : public Terminal {
   KeyDecoder decoder_;
   bool ended_ = false;
   bool lastWasCr_ = false;
+  bool readAhead_ = true;
 };
 
 }  // namespace console

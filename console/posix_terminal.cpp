@@ -1,5 +1,6 @@
 #include "console/posix_terminal.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -18,38 +19,38 @@ namespace console {
 
 namespace {
 
-volatile sig_atomic_t gSignal = 0;
-volatile sig_atomic_t gResized = 0;
-
-void onSignal(int sig) {
-  if (sig == SIGWINCH)
-    gResized = 1;
-  else
-    gSignal = sig;
-}
+// Typed-ahead input kept in memory at most; the rest waits in the terminal.
+constexpr size_t kMaxQueued = 1 << 20;
 
 }  // namespace
 
-void PosixTerminal::installSignalHandlers() {
-  struct sigaction sa {};
-  sa.sa_handler = onSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a wait must wake up and look at the flags
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGWINCH, SIGQUIT}) sigaction(sig, &sa, nullptr);
-  signal(SIGPIPE, SIG_IGN);
+std::string PosixTerminal::unusable(const char* term) {
+  if (term == nullptr || *term == '\0') return "TERM is not set";
+  if (std::strcmp(term, "dumb") == 0) return "the terminal is dumb (TERM=dumb)";
+  return "";
 }
 
-PosixTerminal::PosixTerminal(int inFd, int outFd) : in_(inFd), out_(outFd) {
+PosixTerminal::PosixTerminal(int inFd, int outFd)
+    : in_(inFd), out_(outFd), decoder_(KeyDecoder::escTimeoutFrom(std::getenv("ESCDELAY"))) {
+  waitForForeground();
   saved_ = new termios;
   tcgetattr(in_, saved_);
   enterRawMode();
+  charset_ = charsetOfEnvironment();
+  input_ = InputCharset(charset_);
+  renderer_.setCharset(charset_);
+  setStopHandler(this);
   // Autowrap off (so the bottom-right cell cannot scroll), screen cleared once:
   // the program draws every cell itself.
   undo_.push_back("\x1b[?7h");
   undo_.push_back("\x1b[0 q\x1b[?25h");
   undo_.push_back("\x1b[0m");
-  writeAll("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
-  askForFullSize();
+  writeBestEffort("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
+  try {
+    askForFullSize();
+  } catch (const Terminated&) {
+    // still pending: the first key wait ends the program
+  }
 }
 
 void PosixTerminal::enterRawMode() {
@@ -60,23 +61,33 @@ void PosixTerminal::enterRawMode() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  tcsetattr(in_, TCSAFLUSH, &raw);
+  // Without flushing: keys typed ahead (a program's first entry typed while
+  // it starts) are kept.
+  tcsetattr(in_, TCSANOW, &raw);
 }
 
+// The launcher hands the terminal to a program in raw mode, so that no key
+// raises a real signal and nothing typed ahead is lost on the way.
 void PosixTerminal::suspend() {
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) writeAll(*it);
   writeAll("\x1b[H\x1b[2J");
-  tcsetattr(in_, TCSAFLUSH, saved_);
+  handedOver_ = true;
 }
 
 void PosixTerminal::resume() {
+  handedOver_ = false;
   enterRawMode();
+  // Keys the program left unread are not meant for the menu.
+  tcflush(in_, TCIFLUSH);
+  decoder_.clear();
+  breakPending_ = false;
   writeAll("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
   renderer_.invalidate();
 }
 
 PosixTerminal::~PosixTerminal() {
   restore(nullptr);
+  setStopHandler(nullptr);
   delete saved_;
 }
 
@@ -91,18 +102,46 @@ void PosixTerminal::writeAll(const std::string& bytes) {
   while (done < bytes.size()) {
     ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // the terminal is gone; nothing more to show
+      if (errno != EINTR) return;  // the terminal is gone; nothing more to show
+      if (int sig = pendingTermination()) {
+        // Nobody reads the terminal: more output would block the way out too.
+        outputBlocked_ = true;
+        throw Terminated{sig};
+      }
+      continue;
     }
     done += static_cast<size_t>(n);
+    // A write cut short by a signal: the rest would block again.
+    if (done < bytes.size() && pendingTermination() != 0) {
+      outputBlocked_ = true;
+      throw Terminated{pendingTermination()};
+    }
   }
 }
 
-void PosixTerminal::checkSignals() {
-  if (gSignal != 0) {
-    int sig = gSignal;
-    throw Terminated{sig};
+void PosixTerminal::writeBestEffort(const std::string& bytes) {
+  if (outputBlocked_) {
+    // One try that cannot block; what does not fit is dropped.
+    int flags = fcntl(out_, F_GETFL);
+    if (flags < 0) return;
+    fcntl(out_, F_SETFL, flags | O_NONBLOCK);
+    ssize_t n = ::write(out_, bytes.data(), bytes.size());
+    (void)n;
+    fcntl(out_, F_SETFL, flags);
+    return;
   }
+  try {
+    writeAll(bytes);
+  } catch (const Terminated&) {
+    // the flags stay set; the program is on its way out anyway
+  }
+}
+
+void PosixTerminal::checkSignals(const Screen* screen) {
+  if (int sig = pendingTermination()) throw Terminated{sig};
+  if (takeStopRequest()) stopProcess();
+  if (takeContinued()) afterContinue();
+  if (redraw_ && screen != nullptr) render(*screen);
 }
 
 void PosixTerminal::render(const Screen& screen) {
@@ -111,28 +150,71 @@ void PosixTerminal::render(const Screen& screen) {
   writeAll(renderer_.frame(screen, view_));
 }
 
-void PosixTerminal::fill(int timeoutMs) {
+void PosixTerminal::take(const unsigned char* bytes, size_t n) {
+  int64_t now = nowMs();
+  for (size_t i = 0; i < n; ++i) {
+    uint8_t b = bytes[i];
+    if (b == 3) {
+      // Ctrl-C acts at once: the keys queued before it are dropped.
+      decoder_.clear();
+      input_ = InputCharset(charset_);
+      breakPending_ = true;
+      continue;
+    }
+    if (b == 26 && underJobControl()) {
+      // Ctrl-Z does what the terminal would do with signals on: stop the job.
+      kill(0, SIGTSTP);
+      continue;
+    }
+    uint8_t c;
+    if (input_.feed(b, &c)) decoder_.feed(c, now);
+  }
+}
+
+bool PosixTerminal::fill(int timeoutMs) {
   pollfd p{in_, POLLIN, 0};
   int r = ::poll(&p, 1, timeoutMs);
-  if (r <= 0) return;  // timeout, or a signal: the caller looks at the flags
+  if (r <= 0) return false;  // timeout, or a signal: the caller looks at the flags
   if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
     if (!(p.revents & POLLIN)) throw Terminated{SIGHUP};
   }
-  unsigned char buf[256];
-  ssize_t n = ::read(in_, buf, sizeof buf);
+  unsigned char buf[4096];
+  ssize_t n = ::read(in_, buf, readAhead_ ? sizeof buf : 1);
   if (n == 0) throw Terminated{SIGHUP};
-  if (n < 0) return;
-  int64_t now = nowMs();
-  for (ssize_t i = 0; i < n; ++i) decoder_.feed(buf[i], now);
+  if (n < 0) return false;
+  take(buf, static_cast<size_t>(n));
+  return true;
+}
+
+void PosixTerminal::drain() {
+  if (!readAhead_) return;
+  for (size_t got = 0; got < kMaxQueued;) {
+    pollfd p{in_, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) return;
+    unsigned char buf[4096];
+    ssize_t n = ::read(in_, buf, sizeof buf);
+    if (n <= 0) return;  // an end is noticed by the next blocking wait
+    take(buf, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
+  }
 }
 
 Key PosixTerminal::readKey(const Screen& screen) {
   for (;;) {
-    checkSignals();
+    drain();
+    checkSignals(&screen);
+    if (breakPending_) {
+      breakPending_ = false;
+      seenWrites_ = screen.writes();
+      return Key{false, 3};
+    }
     if (auto k = decoder_.next(nowMs())) {
       seenWrites_ = screen.writes();
       return *k;
     }
+    // Keys already typed come before showing the screen: a paste is taken
+    // in one go, not one frame per key.
+    if (fill(0)) continue;
     render(screen);
     int64_t wait = decoder_.msUntilTimeout(nowMs());
     fill(wait < 0 ? -1 : static_cast<int>(wait) + 1);
@@ -140,10 +222,17 @@ Key PosixTerminal::readKey(const Screen& screen) {
 }
 
 std::optional<Key> PosixTerminal::pollKey(const Screen& screen) {
-  checkSignals();
+  checkSignals(&screen);
   render(screen);
-  fill(0);
-  auto k = decoder_.next(nowMs());
+  drain();
+  if (!readAhead_) fill(0);
+  std::optional<Key> k;
+  if (breakPending_) {
+    breakPending_ = false;
+    k = Key{false, 3};
+  } else {
+    k = decoder_.next(nowMs());
+  }
   if (k) seenWrites_ = screen.writes();
   return k;
 }
@@ -152,15 +241,19 @@ void PosixTerminal::sound(int) { bell(); }
 
 void PosixTerminal::bell() { writeAll("\a"); }
 
+// A delay (and a tone, which lasts one) watches the keyboard: after Ctrl-C it
+// ends at once, and the program reads the Ctrl-C next.
 void PosixTerminal::delay(int ms, const Screen& screen) {
   render(screen);
   int64_t until = nowMs() + ms;
   for (;;) {
-    checkSignals();
+    drain();
+    checkSignals(&screen);
+    if (breakPending_) return;
     int64_t left = until - nowMs();
     if (left <= 0) return;
-    timespec ts{static_cast<time_t>(left / 1000), static_cast<long>((left % 1000) * 1000000)};
-    nanosleep(&ts, nullptr);  // a signal cuts it short; the loop looks at the flags
+    pollfd p{in_, POLLIN, 0};
+    ::poll(&p, readAhead_ ? 1 : 0, static_cast<int>(left));  // a key or a signal cuts it short; the loop looks
   }
 }
 
@@ -170,11 +263,25 @@ void PosixTerminal::present(const Screen& screen) {
 
 void PosixTerminal::restore(const Screen* finalScreen) {
   if (restored_) return;
-  if (finalScreen != nullptr && gSignal != SIGHUP) showFinalScreen(*finalScreen);
-  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) writeAll(*it);
+  try {
+    if (finalScreen != nullptr && pendingTermination() != SIGHUP && !outputBlocked_ && !handedOver_)
+      showFinalScreen(*finalScreen);
+  } catch (const Terminated&) {
+    // a second signal while the final screen was written: the modes still come back
+  }
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) writeBestEffort(*it);
   undo_.clear();
-  giveBackFoundSize();
-  tcsetattr(in_, TCSAFLUSH, saved_);
+  try {
+    if (!outputBlocked_) giveBackFoundSize();
+  } catch (const Terminated&) {
+  }
+  if (outputBlocked_) {
+    // Waiting for the output to drain would wait for ever.
+    tcsetattr(in_, TCSANOW, saved_);
+    tcflush(in_, TCIFLUSH);
+  } else {
+    tcsetattr(in_, TCSAFLUSH, saved_);
+  }
   restored_ = true;
 }
 
@@ -227,8 +334,8 @@ void PosixTerminal::giveBackFoundSize() {
 // The terminal's size once it can show a window of the screen; after a resize
 // everything is drawn again.
 PosixTerminal::TermSize PosixTerminal::fitToTerminal() {
-  if (gResized) {
-    gResized = 0;
+  if (takeResized() || redraw_) {
+    redraw_ = false;
     // Some terminals reflow or clear on resize.
     writeAll("\x1b[0m\x1b[H\x1b[2J");
     renderer_.invalidate();
@@ -256,8 +363,8 @@ void PosixTerminal::waitWhileTooSmall() {
       writeAll(notice);
       shown = size;
     }
-    gResized = 0;
-    checkSignals();
+    takeResized();
+    checkSignals(nullptr);
     // A resize wakes the wait; a terminal that sends no SIGWINCH is looked at again soon.
     pollfd p{in_, POLLIN, 0};
     if (::poll(&p, 1, 200) <= 0) continue;
@@ -268,7 +375,7 @@ void PosixTerminal::waitWhileTooSmall() {
     for (ssize_t i = 0; i < n; ++i)
       if (buf[i] == 3) throw Halt{255};
   }
-  gResized = 0;
+  takeResized();
   writeAll("\x1b[0m\x1b[H\x1b[2J");
   renderer_.invalidate();
 }
@@ -277,7 +384,7 @@ void PosixTerminal::waitWhileTooSmall() {
 // would outlive the program), the cursor below its last used row.
 void PosixTerminal::showFinalScreen(const Screen& screen) {
   const TermSize size = termSize();
-  if (gResized || !viewFits(size.cols, size.rows)) {
+  if (takeResized() || !viewFits(size.cols, size.rows)) {
     writeAll("\x1b[0m\x1b[H\x1b[2J");
     renderer_.invalidate();
     if (!viewFits(size.cols, size.rows)) return;  // no room for it: only the notice goes
@@ -294,6 +401,44 @@ void PosixTerminal::showFinalScreen(const Screen& screen) {
   else
     out += "\x1b[" + std::to_string(view.rows) + ";1H\r\n";
   writeAll(out);
+}
+
+// --- Job control ---------------------------------------------------------
+
+// A program started in the background (`pinet &`) waits, stopped, until it
+// is brought to the foreground: before that the terminal's settings are the
+// shell's, not the ones to come back to.
+void PosixTerminal::waitForForeground() {
+  if (!underJobControl()) return;
+  for (int tries = 0; tries < 100; ++tries) {
+    pid_t fg = tcgetpgrp(in_);
+    if (fg < 0 || fg == getpgrp()) return;
+    kill(0, SIGTTIN);
+  }
+}
+
+void PosixTerminal::beforeStop() {
+  if (restored_) return;
+  if (!handedOver_) {
+    // The shell's prompt goes below the screen.
+    writeBestEffort("\x1b[0m\x1b[" + std::to_string(termSize().rows) + ";1H\r\n");
+  }
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) writeBestEffort(*it);
+  tcsetattr(in_, TCSADRAIN, saved_);
+}
+
+void PosixTerminal::afterContinue() {
+  // Stopped by SIGSTOP or SIGTSTP alike: the shell may have changed any mode.
+  if (restored_ || handedOver_) return;
+  enterRawMode();
+  writeBestEffort("\x1b[?7l");
+  redraw_ = true;
+}
+
+bool PosixTerminal::breakTyped() {
+  if (handedOver_ || restored_) return false;
+  drain();
+  return breakPending_;
 }
 
 }  // namespace console

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/charset.hpp"
+#include "console/interrupts.hpp"
 #include "console/key_decoder.hpp"
 #include "console/renderer.hpp"
 #include "console/terminal.hpp"
@@ -14,7 +16,7 @@ struct termios;
 
 namespace console {
 
-class PosixTerminal : public Terminal {
+class PosixTerminal : public Terminal, private StopHandler {
  public:
   PosixTerminal(int inFd, int outFd);
   ~PosixTerminal() override;
@@ -30,20 +32,29 @@ class PosixTerminal : public Terminal {
   void present(const Screen& screen) override;
   void suspend() override;
   void resume() override;
+  void setReadAhead(bool on) override { readAhead_ = on; }
 
   // Shows the final screen, leaves the cursor below it and undoes every mode.
   // Safe to call more than once.
   void restore(const Screen* finalScreen);
 
-  // Installs the SIGTERM, SIGHUP, SIGINT and SIGWINCH handlers (they only set flags).
-  static void installSignalHandlers();
+  // Why this terminal cannot show the screens (a dumb terminal), or "".
+  static std::string unusable(const char* term);
 
  private:
   void render(const Screen& screen);
+  // Writes everything; a signal that ends the program ends a blocked write.
   void writeAll(const std::string& bytes);
-  // Reads what the terminal has sent, waiting at most timeoutMs (-1: forever).
-  void fill(int timeoutMs);
-  void checkSignals();
+  // The same on the way out: gives up instead of blocking or throwing.
+  void writeBestEffort(const std::string& bytes);
+  // Reads what the terminal has sent, waiting at most timeoutMs (-1: forever);
+  // false when nothing came.
+  bool fill(int timeoutMs);
+  // Takes everything already typed, so that Ctrl-C is seen behind any number
+  // of queued keys.
+  void drain();
+  void take(const unsigned char* bytes, size_t n);
+  void checkSignals(const Screen* screen);
   int64_t nowMs() const;
 
   // Terminal size: a smaller terminal is asked once to grow to 80x25 and
@@ -60,10 +71,23 @@ class PosixTerminal : public Terminal {
   void waitWhileTooSmall();
   void showFinalScreen(const Screen& screen);
 
+  // Job control: a stopped program gives the terminal back as it was.
+  void waitForForeground();
+  void beforeStop() override;
+  void afterContinue() override;
+  bool breakTyped() override;
+
   int in_, out_;
   void enterRawMode();
   termios* saved_ = nullptr;
   bool restored_ = false;
+  bool breakPending_ = false;  // Ctrl-C typed, not yet read
+  bool redraw_ = false;        // the terminal may show anything: draw it all
+  bool outputBlocked_ = false;
+  bool handedOver_ = false;    // another program has the terminal
+  bool readAhead_ = true;
+  Charset charset_ = Charset::Utf8;
+  InputCharset input_{Charset::Utf8};
   KeyDecoder decoder_;
   Renderer renderer_;
   std::vector<std::string> undo_;  // sequences that undo output modes, newest last

@@ -16,6 +16,9 @@ class Printer {
   // Sends the printout. False when it could not be printed (no printer, no
   // print service, a refused job); nothing else is affected.
   virtual bool end() = 0;
+  // After an end() that failed: whether the job did reach the queue and
+  // waits there because its printer is paused.
+  virtual bool pausedQueue() const { return false; }
 };
 
 // Keeps every printout, for tests (and for a program with no printer).
@@ -34,12 +37,14 @@ class CapturePrinter : public Printer {
     open = false;
     return succeed;
   }
+  bool pausedQueue() const override { return !succeed && paused; }
   // The lines of the last printout, without their CR LF.
   std::vector<std::string> lines() const;
 
   std::vector<Job> jobs;
   bool open = false;
   bool succeed = true;
+  bool paused = false;  // with succeed false: the queue is paused
 };
 
 }  // namespace console

@@ -70,7 +70,7 @@ void Renderer::reach(std::string& out, const ViewCells& cells, int col, int row)
     for (int c = col_; c < col && ok && same.size() < best.size(); ++c) {
       const Cell cell = cells.at(c, row);
       ok = cell.attr == attr_;
-      appendUtf8(same, cell.ch);
+      appendGlyph(same, cell.ch, charset_);
     }
     if (ok && same.size() < best.size()) best = same;
   } else if (row_ != 0 && row == row_ + 1) {
@@ -105,7 +105,7 @@ std::string Renderer::frame(const Screen& screen, const Viewport& view) {
         out += attr_ < 0 ? sgr(c.attr) : sgrChange(static_cast<uint8_t>(attr_), c.attr);
         attr_ = c.attr;
       }
-      appendUtf8(out, c.ch);
+      appendGlyph(out, c.ch, charset_);
       s = c;
       // Without autowrap the cursor sticks at the last column.
       col_ = col < cols_ ? col + 1 : 0;

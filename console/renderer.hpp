@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "console/charset.hpp"
 #include "console/screen.hpp"
 #include "console/viewport.hpp"
 
@@ -24,6 +25,8 @@ class Renderer {
   static std::string sgr(uint8_t attr);
   // The shortest SGR sequence from one attribute to another.
   static std::string sgrChange(uint8_t from, uint8_t to);
+  // The character set glyphs are written in (UTF-8 unless told otherwise).
+  void setCharset(Charset charset) { charset_ = charset; }
 
  private:
   void reach(std::string& out, const ViewCells& cells, int col, int row);
@@ -33,6 +36,7 @@ class Renderer {
   int col_ = 0, row_ = 0;  // terminal cursor, 0 when unknown
   int attr_ = -1;          // terminal attribute, -1 when unknown
   int shape_ = -1;         // CursorShape shown, -1 when unknown
+  Charset charset_ = Charset::Utf8;
 };
 
 }  // namespace console

@@ -104,7 +104,12 @@ std::string Screen::text(int col, int row, int count) const {
 std::string Screen::dump() const {
   std::string out;
   for (int r = 1; r <= kRows; ++r) {
-    out += rowUtf8(r);
+    // An empty field's pad character is a blank to whoever reads the text.
+    std::string raw = row(r);
+    for (char& c : raw)
+      if (static_cast<uint8_t>(c) == 255) c = ' ';
+    raw.erase(raw.find_last_not_of(' ') + 1);
+    for (char c : raw) appendUtf8(out, static_cast<uint8_t>(c));
     out += '\n';
   }
   return out;

@@ -48,7 +48,8 @@ class Screen {
   std::string rowUtf8(int r) const;
   // Characters from (col, row), count of them, as CP437 bytes.
   std::string text(int col, int row, int count) const;
-  // The whole screen as 25 UTF-8 lines, each ended by '\n'.
+  // The whole screen as 25 UTF-8 lines, each ended by '\n', trailing blanks
+  // dropped; the field pad character is a plain space here.
   std::string dump() const;
 
   void fill(int x1, int y1, int x2, int y2, Cell c);

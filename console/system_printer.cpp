@@ -1,18 +1,29 @@
 #include "console/system_printer.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <string>
 
+#include "console/interrupts.hpp"
 #include "console/screen.hpp"
 
 namespace console {
 
 namespace {
+
+// The whole printout, from connecting to the last byte sent, in milliseconds.
+constexpr int64_t kPrintoutMs = 10000;
+constexpr size_t kMaxPrintout = 1 << 20;
+// The helper's status for a job that waits in a paused queue.
+constexpr int kHelperPaused = 3;
 
 // The print helper: beside the program (a build tree), or in the suite's
 // libexec folder (an installed tree). Never looked up on PATH.
@@ -50,6 +61,9 @@ class SystemPrinter : public Printer {
   }
 
   bool end() override {
+    paused_ = false;
+    // Far beyond any printout; the helper refuses it too.
+    if (text_.size() > kMaxPrintout) return false;
     std::string helper = helperPath();
     if (helper.empty()) return false;
     int fds[2];
@@ -61,6 +75,9 @@ class SystemPrinter : public Printer {
       return false;
     }
     if (pid == 0) {
+      // A session of its own: no controlling terminal that the print
+      // service's library could prompt on, and one group to end it with.
+      setsid();
       dup2(fds[0], STDIN_FILENO);
       close(fds[0]);
       close(fds[1]);
@@ -75,28 +92,88 @@ class SystemPrinter : public Printer {
       _exit(127);
     }
     close(fds[0]);
-    bool sent = true;
-    size_t done = 0;
-    while (done < text_.size()) {
-      ssize_t n = ::write(fds[1], text_.data() + done, text_.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        sent = false;  // the helper went away early
-        break;
-      }
-      done += static_cast<size_t>(n);
-    }
-    close(fds[1]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-      if (errno != EINTR) return false;
+    try {
+      if (!waitFor(pid, fds[1], &status)) {
+        // Too slow (a server that never answers): the printout is given up.
+        kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
+        reap(pid, &status);
+        return false;
+      }
+    } catch (...) {
+      // The program is ending (a signal): the helper goes with it.
+      kill(-pid, SIGKILL);
+      kill(pid, SIGKILL);
+      reap(pid, &status);
+      throw;
     }
-    return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status)) return false;
+    paused_ = WEXITSTATUS(status) == kHelperPaused;
+    return WEXITSTATUS(status) == 0;
   }
 
+  bool pausedQueue() const override { return paused_; }
+
  private:
+  // Sends the text and waits for the helper's end, watching the keyboard and
+  // the signals meanwhile. False when the time is up or Ctrl-C was typed;
+  // the pipe's end is closed either way.
+  bool waitFor(pid_t pid, int out, int* status) {
+    fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+    int64_t deadline = nowMs() + kPrintoutMs;
+    size_t done = 0;
+    bool open = true;
+    for (;;) {
+      if (open && done == text_.size()) {
+        close(out);
+        open = false;
+      }
+      pid_t r = waitpid(pid, status, WNOHANG);
+      if (r == pid) break;
+      if (r < 0 && errno != EINTR) break;
+      bool interrupted = false;
+      try {
+        interrupted = interruptedWhileWaiting();
+      } catch (...) {
+        if (open) close(out);
+        throw;
+      }
+      int64_t left = deadline - nowMs();
+      if (interrupted || left <= 0) {
+        if (open) close(out);
+        return false;
+      }
+      pollfd p{out, POLLOUT, 0};
+      ::poll(&p, open ? 1 : 0, static_cast<int>(std::min<int64_t>(left, 50)));
+      if (open && (p.revents & (POLLERR | POLLHUP))) {
+        close(out);  // the helper went away early; its status tells why
+        open = false;
+        continue;
+      }
+      if (open && (p.revents & POLLOUT)) {
+        ssize_t n = ::write(out, text_.data() + done, text_.size() - done);
+        if (n > 0) done += static_cast<size_t>(n);
+      }
+    }
+    if (open) close(out);
+    return true;
+  }
+
+  static void reap(pid_t pid, int* status) {
+    while (waitpid(pid, status, 0) < 0 && errno == EINTR) {
+    }
+  }
+
+  static int64_t nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  }
+
   std::string title_;
   std::string text_;
+  bool paused_ = false;
 };
 
 }  // namespace

@@ -45,6 +45,10 @@ class Terminal {
   // full redraw).
   virtual void suspend() {}
   virtual void resume() {}
+  // Whether keys may be read from the terminal before they are asked for (so
+  // that Ctrl-C acts behind any number of queued keys). A program that hands
+  // the terminal on turns it off: keys typed ahead stay for the next one.
+  virtual void setReadAhead(bool) {}
 };
 
 }  // namespace console

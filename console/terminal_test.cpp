@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
+#include "console/testing/pty_session.hpp"
 #include "console/testing/tmux_session.hpp"
 
 namespace console {
@@ -116,6 +118,77 @@ TEST_F(RealTerminal, KeysTypedInAWindowAreKept) {
   EXPECT_EQ(t.row(4), "99");
   t.press("C-c");
   EXPECT_EQ(t.waitExit(), 255);
+}
+
+// Without a shell that does job control there is nobody to hand the terminal
+// to: Ctrl-Z stays a key.
+TEST_F(RealTerminal, CtrlZIsAKeyWithoutJobControl) {
+  TmuxSession t(binary("keyecho"));
+  ASSERT_TRUE(t.waitFor("keys:"));
+  t.press("C-z");
+  ASSERT_TRUE(t.waitFor("26"));
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+}
+
+TEST(PtyTerminal, DumbOrUnsetTermIsRefusedWithAPointerToThePipe) {
+  for (const char* term : {"dumb", ""}) {
+    PtySession p(binary("keyecho"), {{"TERM", term}});
+    EXPECT_EQ(p.waitExit(), 1) << term;
+    EXPECT_NE(p.output().find("through a pipe"), std::string::npos) << p.output();
+    EXPECT_EQ(p.output().find("\x1b["), std::string::npos) << term;  // not one escape sequence
+    EXPECT_EQ(std::count(p.output().begin(), p.output().end(), '\n'), 1) << p.output();
+  }
+}
+
+// What a terminal sends for typed é ° µ is UTF-8; the program gets the CP437
+// characters (130, 248, 230), and nothing for a character CP437 lacks.
+TEST(PtyTerminal, TypedUtf8ArrivesAsCp437) {
+  PtySession p(binary("keyecho"), {{"LANG", "C.UTF-8"}});
+  ASSERT_TRUE(p.waitFor("keys:"));
+  p.type("\xC3\xA9\xC2\xB0\xE2\x82\xAC\xC2\xB5!");
+  ASSERT_TRUE(p.waitFor("33"));
+  p.type("\x03");
+  EXPECT_EQ(p.waitExit(), 255);
+  std::string out = p.output();
+  size_t a = out.find("130"), b = out.find("248"), c = out.find("230");
+  EXPECT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos && a < b && b < c) << out;
+  EXPECT_EQ(out.find("195"), std::string::npos);  // the first byte of é
+  EXPECT_EQ(out.find("226"), std::string::npos);  // the first byte of the euro sign
+}
+
+// Under a locale whose character set is not UTF-8 the screen's glyphs come in
+// that set, or as one-column ASCII stand-ins: vhfamp's schematic stays drawn.
+TEST(PtyTerminal, GlyphsFollowTheLocalesCharacterSet) {
+  if (access(binary("vhfamp").c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  for (const char* lang : {"de_DE.ISO-8859-1", "C"}) {
+    PtySession p(binary("vhfamp"), {{"LANG", lang}, {"LC_ALL", ""}, {"LC_CTYPE", ""}});
+    ASSERT_TRUE(p.waitFor("Unesi Rul pojacavaca (O)?")) << lang << "\n" << p.output();
+    p.type("\x03");
+    p.waitExit();
+    const std::string& out = p.output();
+    EXPECT_NE(out.find("+---------------------------------------+"), std::string::npos) << lang;
+    for (char c : out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << lang;  // no UTF-8, no Latin-1 letter here
+  }
+  PtySession p(binary("vhfamp"), {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"LC_CTYPE", ""}});
+  EXPECT_TRUE(p.waitFor("Unesi Rul pojacavaca (\xCE\xA9)?"));
+  EXPECT_NE(p.output().find("\xE2\x94\x8C\xE2\x94\x80"), std::string::npos);  // the box's corner and line
+}
+
+// A terminal that nobody reads blocks the program's output; SIGTERM still
+// ends it, with its exit code, instead of after the next key.
+TEST(PtyTerminal, SignalEndsAProgramWhoseOutputIsBlocked) {
+  PtySession p(binary("keyecho"));
+  ASSERT_TRUE(p.waitFor("keys:"));
+  // Each resize redraws the whole screen; unread, the redraws fill the
+  // terminal's buffer until a write blocks.
+  for (int i = 0; i < 300; ++i) {
+    p.resize(80 + i % 2, 25);
+    usleep(1000);
+  }
+  usleep(200000);
+  p.signal(SIGTERM);
+  EXPECT_EQ(p.waitExit(3000, false), 128 + SIGTERM);
 }
 
 TEST(PipeBackend, ScreenIsPrintedAtTheEndOfInput) {

@@ -65,6 +65,8 @@ class TextConsole : public LineChannel {
   void beginPrintout(std::string_view title);
   // False when the printout could not be printed.
   bool endPrintout();
+  // After a failed endPrintout: the job waits in the queue of a paused printer.
+  bool printoutWaitsInQueue() const { return printerDevice_.pausedQueue(); }
 
  protected:
   void put(uint8_t ch) override;

@@ -10,6 +10,7 @@
 
 #include "console/colours.hpp"
 #include "programs/registry.hpp"
+#include "console/interrupts.hpp"
 
 namespace launcher {
 
@@ -59,6 +60,8 @@ void Run(console::WindowConsole& con, const Starter& start) {
   int selected = 0;
   std::string note;
   const int count = static_cast<int>(kPrograms.size());
+  // What is typed behind a choice is the chosen program's first entry.
+  con.terminal().setReadAhead(false);
   for (;;) {
     DrawMenu(con, selected, note);
     note.clear();
@@ -131,8 +134,23 @@ int StartBeside(const std::string& program) {
     _exit(127);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  for (;;) {
+    if (waitpid(pid, &status, WUNTRACED) == pid) {
+      if (!WIFSTOPPED(status)) break;
+      // The program was stopped (Ctrl-Z, or from outside): stop with it, so
+      // the shell gets the terminal back, and go on together when continued.
+      if (console::underJobControl()) {
+        console::stopProcess();
+        kill(pid, SIGCONT);
+      }
+      continue;
+    }
     if (errno != EINTR) return -1;
+    if (console::takeStopRequest()) {
+      // Stopped from outside while the program runs: it stops first, and its
+      // terminal modes are undone by the one who saved them, this menu.
+      kill(pid, SIGTSTP);
+    }
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
   return 128 + WTERMSIG(status);

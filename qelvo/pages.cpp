@@ -191,10 +191,12 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
   con.beginPrintout("qelvo " + trimmed(e.frequency) + " MHz " + trimmed(e.elements) + " el.");
   PrintResults(con.printer(), e, d);
   if (!con.endPrintout()) {
-    // No printer took the job: say so and go on as after a printout.
+    // No printer took the job, or it waits for a paused one: say so and go
+    // on as after a printout.
     con.locate(3, 1);
     con.color(console::LightRed);
-    con.text("Stampac nije dostupan - pritisnite bilo koji taster");
+    con.text(con.printoutWaitsInQueue() ? "Stampac je pauziran, posao ceka u redu - pritisnite bilo koji taster"
+                                        : "Stampac nije dostupan - pritisnite bilo koji taster");
     con.color(console::LightGreen);
     con.waitKey();
   }

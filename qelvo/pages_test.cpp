@@ -222,6 +222,14 @@ TEST_F(YagiPages, PrintoutWithoutAPrinterSaysSoAndGoesOn) {
   EXPECT_EQ(screen.row(24), "Ponovni prikaz rezultata  ( D / N )");
 }
 
+TEST_F(YagiPages, PrintoutIntoAPausedQueueSaysItWaits) {
+  printer.succeed = false;
+  printer.paused = true;
+  EXPECT_FALSE(show("    d x"));
+  EXPECT_EQ(screen.row(3), "Stampac je pauziran, posao ceka u redu - pritisnite bilo koji taster");
+  EXPECT_EQ(screen.row(24), "Ponovni prikaz rezultata  ( D / N )");
+}
+
 TEST_F(YagiPages, ReDisplayQuestion) {
   EXPECT_FALSE(show("    nx"));
   EXPECT_EQ(screen.row(24), "Ponovni prikaz rezultata  ( D / N )");

@@ -84,7 +84,8 @@ void hardCopy(TextConsole& c, std::initializer_list<PrintLine> lines) {
   }
   if (!c.endPrintout()) {
     c.color(LightRed);
-    c.text("PRINTER NOT AVAILABLE - PRESS ANY KEY");
+    c.text(c.printoutWaitsInQueue() ? "PRINTER PAUSED - THE JOB WAITS IN THE QUEUE - PRESS ANY KEY"
+                                    : "PRINTER NOT AVAILABLE - PRESS ANY KEY");
     c.waitKey();
     c.newline();
   }

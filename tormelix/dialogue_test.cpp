@@ -329,5 +329,14 @@ TEST_F(InductanceDialogue, PrinterNotAvailableSaysSoWaitsAndGoesOn) {
   EXPECT_EQ(s.row(19), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
 }
 
+// A job accepted into a paused queue is not printed yet: its own message.
+TEST_F(InductanceDialogue, PausedPrinterHasItsOwnMessage) {
+  printer.succeed = false;
+  printer.paused = true;
+  runOut(" w\ra\r1\r100\ry\rx");
+  EXPECT_EQ(screen.row(17), "PRINTER PAUSED - THE JOB WAITS IN THE QUEUE - PRESS ANY KEY");
+  EXPECT_EQ(screen.row(19), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
+}
+
 }  // namespace
 }  // namespace tormelix

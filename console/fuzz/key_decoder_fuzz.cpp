@@ -5,7 +5,8 @@
 // other extended key for a whole escape sequence that encodes it (ESC [ ...
 // final byte, ESC O digits letter, ESC [ [ letter). A known sequence whose
 // bytes came without a pause of the Esc timeout is never split into plain
-// keys, and once the timeout has passed nothing is held back.
+// keys (unless longer than any key can be), and once the timeout has passed
+// nothing is held back.
 //
 // Input: pairs of (byte to feed, pause before it: 0 for codes below 200,
 // else code - 200 milliseconds).
@@ -142,7 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Sequence s = sequenceAt(fed, pos);
         bool inTime = s.length > 0;
         for (size_t j = pos + 1; inTime && j < pos + s.length; ++j) inTime = at[j] - at[j - 1] < console::KeyDecoder::kEscTimeoutMs;
-        FUZZ_CHECK(!(inTime && s.key && s.plainNumbers), "key %zu: the sequence at byte %zu (%zu bytes) came as a lone Esc",
+        // (One longer than any key is given back as text.)
+        bool bounded = s.length <= console::KeyDecoder::kMaxSequence;
+        FUZZ_CHECK(!(inTime && s.key && s.plainNumbers && bounded),
+                   "key %zu: the sequence at byte %zu (%zu bytes) came as a lone Esc",
                    k, pos, s.length);
       }
       ++pos;

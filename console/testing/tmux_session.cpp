@@ -72,9 +72,29 @@ TmuxSession::TmuxSession(const std::string& program, int cols, int rows) : progr
   }
   run("chmod +x " + quote(script));
   tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
-       " -e TERM=xterm-256color " + quote(script));
+       " -e TERM=xterm-256color -e LANG=C.UTF-8 -e LC_ALL= -e LC_CTYPE= " + quote(script));
   tmux("set-option -g status off");
   tmux("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
+
+TmuxSession::TmuxSession(Shell) {
+  char tmpl[] = "/tmp/rfcalc-e2e-XXXXXX";
+  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  dir_ = tmpl;
+  socket_ = dir_ + "/tmux.sock";
+  tmux("-f /dev/null new-session -d -x 80 -y 25 -e TERM=xterm-256color -e LANG=C.UTF-8 -e LC_ALL= -e LC_CTYPE= "
+       "\"env 'PS1=$ ' bash --norc --noprofile -i\"");
+  tmux("set-option -g status off");
+  tmux("resize-window -x 80 -y 25");
+  std::ofstream(dir_ + "/shell") << tmux("display-message -p '#{pane_pid}'");
+  waitFor("$");
+}
+
+bool TmuxSession::shellAvailable() { return system("command -v bash >/dev/null 2>&1") == 0; }
+
+void TmuxSession::command(const std::string& line) {
+  type(line);
+  press("Enter");
 }
 
 TmuxSession::~TmuxSession() {
@@ -87,6 +107,13 @@ std::string TmuxSession::tmux(const std::string& args) {
 }
 
 void TmuxSession::type(const std::string& text) { tmux("send-keys -l " + quote(text)); }
+
+void TmuxSession::paste(const std::string& text) {
+  std::string file = dir_ + "/paste";
+  std::ofstream(file, std::ios::binary) << text;
+  tmux("load-buffer " + quote(file));
+  tmux("paste-buffer");
+}
 
 void TmuxSession::press(const std::string& keyName) { tmux("send-keys " + keyName); }
 
@@ -130,6 +157,12 @@ void TmuxSession::signal(int sig) {
   if (shell.empty()) return;
   run("pkill -" + std::to_string(sig) + " -P " + std::to_string(std::stoi(shell)) + " -x " +
       quote(program_.substr(program_.find_last_of('/') + 1).substr(0, 15)));
+}
+
+void TmuxSession::signalChild(const std::string& name, int sig) {
+  std::string shell = readFile(dir_ + "/shell");
+  if (shell.empty()) return;
+  run("pkill -" + std::to_string(sig) + " -P " + std::to_string(std::stoi(shell)) + " -x " + quote(name.substr(0, 15)));
 }
 
 void TmuxSession::resize(int cols, int rows) {

@@ -13,12 +13,18 @@ class TmuxSession {
   // small shell wrapper that records `stty -g` before and after it and its
   // exit status.
   explicit TmuxSession(const std::string& program, int cols = 80, int rows = 25);
+  // An interactive shell with job control (bash) instead, its prompt "$ ";
+  // commands are typed with command().
+  struct Shell {};
+  explicit TmuxSession(Shell);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   // Types text literally (no key names).
   void type(const std::string& text);
+  // Pastes text as a terminal does, in one go.
+  void paste(const std::string& text);
   // Presses keys by tmux name: "Enter", "Escape", "Up", "C-c", "F1", "BTab" ...
   void press(const std::string& keyName);
   // Types text, then Enter.
@@ -41,6 +47,14 @@ class TmuxSession {
   // Sends a signal to the program.
   void signal(int sig);
   void resize(int cols, int rows);
+  // Types a shell command and Enter (Shell sessions).
+  void command(const std::string& line);
+  // Sends a signal to the shell's child of that name (Shell sessions).
+  void signalChild(const std::string& name, int sig);
+  // The session's own scratch folder.
+  const std::string& dir() const { return dir_; }
+  // Whether bash is installed, for Shell sessions.
+  static bool shellAvailable();
 
   static bool available();
 

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -118,6 +120,80 @@ TEST(LauncherThroughAPipe, CalculatorGetsTheKeysBehindItsChoice) {
   ASSERT_EQ(out.substr(0, pinet.size()), pinet);
   EXPECT_NE(out.find("      6  pinet       Pi matching network for a loaded Q", pinet.size()), std::string::npos);
 }
+
+// Input of any kind and length ends: 10 MB of an escape sequence that never
+// ends (once quadratic to decode), of random bytes, of one refused letter.
+class AnyInput : public ::testing::TestWithParam<const char*> {};
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers slow every key down some 30 times: a tenth of the input
+// still shows a decoding that is not linear.
+constexpr size_t kInputBytes = 1'000'000;
+#else
+constexpr size_t kInputBytes = 10'000'000;
+#endif
+
+TEST_P(AnyInput, TenMegabytesEndWithinTenSeconds) {
+  std::string program = console::builtProgram(GetParam());
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  std::string random(kInputBytes, ' ');
+  uint32_t x = 12345;
+  for (char& c : random) {
+    x = x * 1664525u + 1013904223u;
+    c = static_cast<char>(x >> 24);
+    if (c == 3) c = 'x';  // Ctrl-C would end it at once
+  }
+  const std::pair<const char*, std::string> inputs[] = {
+      {"an endless escape sequence", "\x1b[" + std::string(kInputBytes, '1')},
+      {"random bytes", random},
+      {"one letter", std::string(kInputBytes, 'x')},
+  };
+  for (const auto& [what, input] : inputs) {
+    auto start = std::chrono::steady_clock::now();
+    int code = -1;
+    // A hang is cut off well after the bound instead of holding the suite.
+    std::string out = runWithInput("timeout -s KILL 60 " + program, input, &code);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(s, 10.0) << what;
+    EXPECT_NE(code, 137) << what;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n') % 25, 0) << what;  // whole screens
+  }
+}
+
+// A screen that cannot be written is an error, said on standard error, not a
+// silent success.
+TEST_P(ThroughAPipe, FailedOutputExitsWith74) {
+  std::string name(GetParam().name);
+  std::string program = console::builtProgram(name.c_str());
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  for (const char* redirect : {" > /dev/full", " >&-"}) {
+    std::string cmd = "printf 1 | " + program + " 2>&1" + redirect;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string err;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
+    int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 74) << redirect;
+    EXPECT_NE(err.find(name + ": cannot write the screen"), std::string::npos) << redirect << err;
+  }
+}
+
+// The empty field's pad character is a blank to the terminal (a no-break
+// space) and a plain space in the printed screen.
+TEST(PipeScreen, PadCharacterIsAPlainSpace) {
+  if (access(console::builtProgram("pimatch").c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  int code = -1;
+  std::string out = runWithInput(console::builtProgram("pimatch"), "2\r", &code);
+  EXPECT_EQ(out.find("\xC2\xA0"), std::string::npos) << out;
+  EXPECT_EQ(out.find(" \n"), std::string::npos) << out;  // trailing blanks dropped, pads too
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, AnyInput,
+                         ::testing::Values("qelvo", "tormelix", "pimatch", "coilhelix", "picell", "pinet", "vhfamp",
+                                           "rfcalc"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Programs, ThroughAPipe, ::testing::ValuesIn(programs::kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });

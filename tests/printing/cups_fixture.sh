@@ -22,8 +22,13 @@ SH
   # The scheduler starts every filter through its cups-exec helper.
   mkdir -p "$dir/bin/daemon"
   cp /usr/lib/cups/daemon/cups-exec "$dir/bin/daemon/"
+  # A local TCP port too: there the service cannot tell the user from the
+  # socket, so the password queue really asks for one.
+  port=$((20000 + $$ % 20000))
+  echo "$port" > "$dir/port"
   cat > "$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
+Listen 127.0.0.1:$port
 LogLevel warn
 Browsing No
 DefaultAuthType None
@@ -32,6 +37,18 @@ DefaultAuthType None
   Allow all
 </Location>
 <Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+<Policy secret>
+  <Limit Create-Job Print-Job Send-Document>
+    AuthType Basic
+    Require valid-user
+    Order allow,deny
+    Allow all
+  </Limit>
   <Limit All>
     Order allow,deny
     Allow all
@@ -88,6 +105,9 @@ PPD
   export CUPS_SERVER="$dir/cups.sock"
   lpadmin -p textfile -E -v "file://$dir/out/printed.txt" -P "$dir/text.ppd" 2>/dev/null
   lpadmin -d textfile
+  # A queue that asks for a password, and one whose device cannot be opened.
+  lpadmin -p secret -E -v "file://$dir/out/secret.txt" -P "$dir/text.ppd" -o printer-op-policy=secret 2>/dev/null
+  lpadmin -p broken -E -v "file:///nonexistent/rfcalc/printed.txt" -P "$dir/text.ppd" 2>/dev/null
   echo "$dir/cups.sock"
   ;;
 stop)

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <map>
@@ -75,6 +76,32 @@ TEST_P(EveryProgram, SigtermAndSighupRestoreTheTerminal) {
     t.signal(sig);
     EXPECT_EQ(t.waitExit(), 128 + sig) << sig;
     EXPECT_TRUE(t.terminalRestored()) << sig;
+  }
+}
+
+// Ctrl-C, SIGTERM and SIGHUP act at once behind a long paste: the keys queued
+// before them are dropped, however long each refusal's tone would last.
+TEST_P(EveryProgram, InterruptsActAtOnceBehindA100kBPaste) {
+  struct {
+    const char* how;
+    int sig;  // 0: Ctrl-C typed
+    int code;
+  } ways[] = {{"Ctrl-C", 0, 255}, {"SIGTERM", SIGTERM, 128 + SIGTERM}, {"SIGHUP", SIGHUP, 128 + SIGHUP}};
+  for (const auto& w : ways) {
+    TmuxSession t(path());
+    ASSERT_TRUE(started(t, GetParam()));
+    t.paste(std::string(100000, 'x'));
+    usleep(100000);  // the program is busy with the paste
+    auto start = std::chrono::steady_clock::now();
+    if (w.sig == 0)
+      t.press("C-c");
+    else
+      t.signal(w.sig);
+    EXPECT_EQ(t.waitExit(), w.code) << w.how;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    // Generous for a loaded machine; it takes a few tens of milliseconds.
+    EXPECT_LT(ms, 1000) << w.how;
+    EXPECT_TRUE(t.terminalRestored()) << w.how;
   }
 }
 
