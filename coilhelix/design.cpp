@@ -1,23 +1,26 @@
 #include "coilhelix/design.hpp"
 
 #include "numeric/checked.hpp"
+#include "numeric/extended.hpp"
 
 namespace coilhelix {
 
 namespace {
 
 using numeric::Checked;
-// Each expression in long double; a division by zero, the root of a negative
-// number or a store beyond the 6-byte range leaves no value, and then the
-// whole design is OutOfRange.
+using numeric::Extended;
+using numeric::operator""_x;
+// Each expression in 80-bit extended; a division by zero, the root of a
+// negative number or a store beyond the 6-byte range leaves no value, and
+// then the whole design is OutOfRange.
 using X = numeric::CheckedExtended;
 
-long double ld(Real48 v) { return v.toLongDouble(); }
-long double ld(Checked v) { return v.value().toLongDouble(); }
+// A value shown but never stored: extended, held in a long double.
+long double shown(Extended v) { return v.value(); }
 
 }  // namespace
 
-Real48 WorkingFrequency(Real48 MHz) { return Real48(ld(MHz) * 1000000.0L); }
+Real48 WorkingFrequency(Real48 MHz) { return Real48((Extended(MHz) * 1000000_x).value()); }
 
 CoilResults CoilDesign(const CoilInputs& in) {
   CoilResults out;
@@ -26,10 +29,10 @@ CoilResults CoilDesign(const CoilInputs& in) {
   else if (in.len == 0) out.fault = Fault::ZeroLength;
   if (out.fault != Fault::None) return out;
 
-  const long double D = ld(in.D), len = ld(in.len);
-  const Checked L = (X(ld(in.nH)) * 0.000000001L).store();
-  const Checked r = (X(D) / 50.8L).store();
-  const Checked l = (X(len) / 25.4L).store();
+  const Extended D = in.D, len = in.len;
+  const Checked L = (X(in.nH) * 0.000000001_x).store();
+  const Checked r = (X(D) / 50.8_x).store();
+  const Checked l = (X(len) / 25.4_x).store();
   out.L = L.value();
   out.r = r.value();
   out.l = l.value();
@@ -43,13 +46,13 @@ CoilResults CoilDesign(const CoilInputs& in) {
       out.fault = Fault::CoilTooShort;
       return out;
     }
-    turnsSquared = ((X(L) * 1000000.0L) * radial) / (X(r) * X(r));
+    turnsSquared = ((X(L) * 1000000_x) * radial) / (X(r) * X(r));
   } else {
-    turnsSquared = ((X(L) * 1000000.0L) * (9 * X(r) + 10 * X(l))) / (X(r) * X(r));
+    turnsSquared = ((X(L) * 1000000_x) * (9 * X(r) + 10 * X(l))) / (X(r) * X(r));
   }
   const Checked N = sqrt(turnsSquared).store();
   const Checked p = (X(len) / X(N)).store();
-  const Checked Qu = ((X(D) * 1.97L) * sqrt(X(ld(in.F)) * 0.000001L)).store();
+  const Checked Qu = ((X(D) * 1.97_x) * sqrt(X(in.F) * 0.000001_x)).store();
   if (!(L.ok() && r.ok() && l.ok() && N.ok() && p.ok() && Qu.ok())) {
     out = CoilResults();
     out.fault = Fault::OutOfRange;
@@ -57,13 +60,13 @@ CoilResults CoilDesign(const CoilInputs& in) {
   }
   out.N = N.value();
   out.p = p.value();
-  out.wireSpacedMin = ld(p) / 2;
-  out.wireSpacedMax = ld(p) / 1.6L;
+  out.wireSpacedMin = shown(Extended(p.value()) / 2);
+  out.wireSpacedMax = shown(Extended(p.value()) / 1.6_x);
   out.Qu = Qu.value();
   return out;
 }
 
-long double ShieldLengthHint(Real48 D) { return ld(D) * 1.1L; }
+long double ShieldLengthHint(Real48 D) { return shown(Extended(D) * 1.1_x); }
 
 HelixResults HelixDesign(const HelixInputs& in) {
   HelixResults out;
@@ -71,10 +74,10 @@ HelixResults HelixDesign(const HelixInputs& in) {
   else if (in.D == 0) out.fault = Fault::ZeroDiameter;
   if (out.fault != Fault::None) return out;
 
-  const long double D = ld(in.D);
-  const Checked L = (X(ld(in.nH)) * 0.000000001L).store();
-  const Checked d = (X(D) * 0.55L).store();
-  const Checked b = (X(ld(in.H)) - D / 2).store();
+  const Extended D = in.D;
+  const Checked L = (X(in.nH) * 0.000000001_x).store();
+  const Checked d = (X(D) * 0.55_x).store();
+  const Checked b = (X(in.H) - D / 2).store();
   out.L = L.value();
   out.d = d.value();
   out.b = b.value();
@@ -84,9 +87,9 @@ HelixResults HelixDesign(const HelixInputs& in) {
     return out;
   }
   const Checked N =
-      sqrt(((X(L) * 1000000.0L) * X(b) * 0.001L) / (X(d) * X(d) * 0.6975L * 0.000001L)).store();
+      sqrt(((X(L) * 1000000_x) * X(b) * 0.001_x) / (X(d) * X(d) * 0.6975_x * 0.000001_x)).store();
   const Checked tau = (X(b) / X(N)).store();
-  const Checked Qu = ((X(D) * 1.97L) * sqrt(X(ld(in.F)) * 0.000001L)).store();
+  const Checked Qu = ((X(D) * 1.97_x) * sqrt(X(in.F) * 0.000001_x)).store();
   if (!(L.ok() && d.ok() && b.ok() && N.ok() && tau.ok() && Qu.ok())) {
     out = HelixResults();
     out.fault = Fault::OutOfRange;
@@ -94,10 +97,10 @@ HelixResults HelixDesign(const HelixInputs& in) {
   }
   out.N = N.value();
   out.tau = tau.value();
-  out.wireMin = ld(tau) / 2;
-  out.wireMax = ld(tau) / 1.6L;
+  out.wireMin = shown(Extended(tau.value()) / 2);
+  out.wireMax = shown(Extended(tau.value()) / 1.6_x);
   out.Qu = Qu.value();
-  out.QuSquare = ld(Qu) * 1.2L;
+  out.QuSquare = shown(Extended(Qu.value()) * 1.2_x);
   return out;
 }
 

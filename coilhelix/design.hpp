@@ -1,7 +1,8 @@
-// The coil and helix formulas. Each expression is evaluated in long double
-// and rounded into a 6-byte real where a quantity is stored; the values shown
-// but never stored (wire ranges, the hint, the square-shield Qu) stay long
-// double, as they were written straight from the expression.
+// The coil and helix formulas. Each expression is evaluated in 80-bit
+// extended precision and rounded into a 6-byte real where a quantity is
+// stored; the values shown but never stored (wire ranges, the hint, the
+// square-shield Qu) stay extended (held in a long double), as they were
+// written straight from the expression.
 #pragma once
 
 #include "numeric/real48.hpp"

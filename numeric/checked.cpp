@@ -9,7 +9,7 @@ namespace {
 
 Checked from(std::optional<Real48> v) { return v ? Checked(*v) : Checked::none(); }
 
-CheckedExtended finite(long double v) { return std::isfinite(v) ? CheckedExtended(v) : CheckedExtended(); }
+CheckedExtended finite(Extended v) { return v.finite() ? CheckedExtended(v) : CheckedExtended(); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ Checked operator-(Checked a) { return a.ok_ ? Checked(-a.v_) : a; }
 Checked sqrt(Checked a) { return a.ok_ ? from(checkedSqrt(a.v_)) : a; }
 Checked abs(Checked a) { return a.ok_ ? Checked(abs(a.v_)) : a; }
 
-Checked CheckedExtended::store() const { return ok_ ? from(checkedStore(v_)) : Checked(); }
+Checked CheckedExtended::store() const { return ok_ ? from(checkedStore(v_.value())) : Checked(); }
 
 CheckedExtended operator+(CheckedExtended a, CheckedExtended b) {
   return a.ok_ && b.ok_ ? finite(a.v_ + b.v_) : CheckedExtended();
@@ -36,7 +36,7 @@ CheckedExtended operator/(CheckedExtended a, CheckedExtended b) {
   return a.ok_ && b.ok_ && b.v_ != 0 ? finite(a.v_ / b.v_) : CheckedExtended();
 }
 CheckedExtended sqrt(CheckedExtended a) {
-  return a.ok_ && a.v_ >= 0 ? CheckedExtended(std::sqrt(a.v_)) : CheckedExtended();
+  return a.ok_ && a.v_ >= 0 ? CheckedExtended(sqrt(a.v_)) : CheckedExtended();
 }
 
 }  // namespace numeric

@@ -4,10 +4,12 @@
 // exists has the plain arithmetic's digits, and a step has none exactly
 // where the plain operation would stop the program.
 //   Checked          every step one 6-byte operation (the Real48 programs)
-//   CheckedExtended  every step in long double, stored into 6 bytes where
-//                    the formula keeps a quantity (the extended build)
+//   CheckedExtended  every step in 80-bit extended (numeric/extended.hpp),
+//                    stored into 6 bytes where the formula keeps a quantity
+//                    (the extended build)
 #pragma once
 
+#include "numeric/extended.hpp"
 #include "numeric/real48.hpp"
 
 namespace numeric {
@@ -39,11 +41,15 @@ class Checked {
 class CheckedExtended {
  public:
   CheckedExtended() = default;  // none
-  CheckedExtended(long double v) : ok_(true), v_(v) {}  // NOLINT(google-explicit-constructor)
-  CheckedExtended(Checked v) : ok_(v.ok()), v_(v.value().toLongDouble()) {}  // NOLINT(google-explicit-constructor)
+  CheckedExtended(Extended v) : ok_(true), v_(v) {}  // NOLINT(google-explicit-constructor)
+  CheckedExtended(Real48 v) : ok_(true), v_(v) {}    // NOLINT(google-explicit-constructor)
+  CheckedExtended(int v) : ok_(true), v_(v) {}       // NOLINT(google-explicit-constructor)
+  // This machine's long double, rounded to extended (exact on the x87).
+  CheckedExtended(long double v) : ok_(true), v_(Extended(v)) {}  // NOLINT(google-explicit-constructor)
+  CheckedExtended(Checked v) : ok_(v.ok()), v_(v.value()) {}  // NOLINT(google-explicit-constructor)
 
   bool ok() const { return ok_; }
-  long double value() const { return v_; }  // 0 when none
+  long double value() const { return v_.value(); }  // 0 when none
 
   // The 6-byte store of the value: none beyond the 6-byte range.
   Checked store() const;
@@ -56,7 +62,7 @@ class CheckedExtended {
 
  private:
   bool ok_ = false;
-  long double v_ = 0;
+  Extended v_;
 };
 
 }  // namespace numeric

@@ -1,11 +1,13 @@
 #include "numeric/number_format.hpp"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
+#include "numeric/exact_decimal.hpp"
+#include "numeric/extended.hpp"
 #include "numeric/real48.hpp"
 
 namespace numeric {
@@ -86,21 +88,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 Decimal exactDecimal(long double v) {
   Decimal d;
   if (v == 0 || !std::isfinite(v)) return d;
-  long double a = std::fabs(v);
   int ex;
-  long double f = std::frexp(a, &ex);
-  auto m = static_cast<uint64_t>(std::ldexp(f, 64));
-  int low = ex - 64 + __builtin_ctzll(m);  // exponent of the lowest set bit
-  int prec = low < 0 ? -low : 0;
-  int len = std::snprintf(nullptr, 0, "%.*Lf", prec, a);
-  std::vector<char> buf(static_cast<size_t>(len) + 1);
-  std::snprintf(buf.data(), buf.size(), "%.*Lf", prec, a);
-  std::string s(buf.data());
-  size_t dot = s.find('.');
-  if (dot != std::string::npos) s.erase(dot, 1);
-  d.digits = s;
-  d.exp10 = -prec;
-  normalize(d);
+  long double f = std::frexp(std::fabs(v), &ex);
+  auto m = static_cast<u128>(std::ldexp(f, LDBL_MANT_DIG));  // every bit of the value
+  binaryToDecimal(m, ex - LDBL_MANT_DIG, d.digits, d.exp10);
   return d;
 }
 
@@ -218,8 +209,7 @@ RealConversion convertReal(std::string_view text, NumberBuild build) {
   if (i < n) return fail(i);
   std::string number(text.substr(start));
   if (ext) {
-    errno = 0;
-    long double v = std::strtold(number.c_str(), nullptr);
+    long double v = Extended::fromDecimal(number).value();
     if (!std::isfinite(v)) return fail(n - 1);
     return RealConversion{v, 0};
   }

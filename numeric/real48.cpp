@@ -1,57 +1,32 @@
 #include "numeric/real48.hpp"
 
-#include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "numeric/binary_round.hpp"
+#include "numeric/exact_decimal.hpp"
 #include "numeric/runtime_error.hpp"
 
 namespace numeric {
 
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
-
 constexpr int kBits = 40;          // significand bits, implicit one included
 constexpr int kMinExp = -128;      // value = 1.f x 2^E, E in [kMinExp, kMaxExp]
 constexpr int kMaxExp = 126;
-
-int bitLength(u128 x) {
-  const uint64_t hi = static_cast<uint64_t>(x >> 64), lo = static_cast<uint64_t>(x);
-  if (hi != 0) return 128 - __builtin_clzll(hi);
-  return lo != 0 ? 64 - __builtin_clzll(lo) : 0;
-}
 
 // Rounds sign * (mag + a sticky fraction below it) * 2^e to 6 bytes; none
 // when the result lies beyond the 6-byte range.
 std::optional<double> roundToReal48(bool negative, u128 mag, int e, bool sticky) {
   // A 6-byte zero has no sign: the exponent byte 0 alone makes it zero.
   if (mag == 0) return 0.0;
-  int len = bitLength(mag);
-  uint64_t m;
-  if (len > kBits) {
-    int shift = len - kBits;
-    u128 rest = mag & ((u128(1) << shift) - 1);
-    u128 half = u128(1) << (shift - 1);
-    m = static_cast<uint64_t>(mag >> shift);
-    e += shift;
-    bool up = rest > half || (rest == half && (sticky || (m & 1) != 0));
-    if (up) {
-      ++m;
-      if (m == (uint64_t(1) << kBits)) {
-        m >>= 1;
-        ++e;
-      }
-    }
-  } else {
-    // Callers keep enough bits that a short significand is always exact.
-    m = static_cast<uint64_t>(mag) << (kBits - len);
-    e -= kBits - len;
-  }
-  int top = e + kBits - 1;
+  uint64_t m = roundSignificand(mag, e, sticky, kBits, std::numeric_limits<int>::min());
+  int top = e + bitLength(m) - 1;
   if (top > kMaxExp) return std::nullopt;
   if (top < kMinExp) return 0.0;
   double v = std::ldexp(static_cast<double>(m), e);
@@ -83,10 +58,11 @@ double orStop(std::optional<double> v) {
 std::optional<double> tryFromLongDouble(long double v) {
   if (!std::isfinite(v)) return std::nullopt;
   if (v == 0) return 0.0;
+  // Every bit of the argument, whatever the width of this machine's long double.
   int ex;
   long double f = std::frexp(std::fabs(v), &ex);
-  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));  // exact: 64-bit significand
-  return roundToReal48(std::signbit(v), m, ex - 64, false);
+  u128 m = static_cast<u128>(std::ldexp(f, LDBL_MANT_DIG));
+  return roundToReal48(std::signbit(v), m, ex - LDBL_MANT_DIG, false);
 }
 
 double fromLongDouble(long double v) {
@@ -192,7 +168,7 @@ bool fromShortDecimal(std::string_view text, std::optional<double>& out) {
 
 Real48 Real48::fromDecimal(std::string_view text) {
   std::optional<Real48> r = checkedFromDecimal(text);
-  if (!r) runtimeError(std::isnan(std::strtold(std::string(text).c_str(), nullptr)) ? 207 : 205);
+  if (!r) runtimeError(205);
   return *r;
 }
 
@@ -201,25 +177,9 @@ std::optional<Real48> checkedFromDecimal(std::string_view text) {
     if (!v) return std::nullopt;
     return Real48::fromExact(*v);
   }
-  // Truncate towards zero in extended precision and learn whether that was
-  // exact; the 24 bits below the 6-byte significand and the sticky flag then
-  // decide the rounding, so the decimal is rounded only once.
-  std::string s(text);
-  int saved = std::fegetround();
-  std::fesetround(FE_TOWARDZERO);
-  long double lo = std::strtold(s.c_str(), nullptr);
-  std::fesetround(FE_UPWARD);
-  long double up = std::strtold(s.c_str(), nullptr);
-  std::fesetround(FE_DOWNWARD);
-  long double down = std::strtold(s.c_str(), nullptr);
-  std::fesetround(saved);
-  if (!std::isfinite(lo)) return std::nullopt;
-  bool sticky = up != down;
-  if (lo == 0) return Real48::fromExact(0.0);  // zero, or far below the 6-byte range
-  int ex;
-  long double f = std::frexp(std::fabs(lo), &ex);
-  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 64));
-  std::optional<double> r = roundToReal48(std::signbit(lo), m, ex - 64, sticky);
+  // Any other text from its exact binary value, so the decimal is rounded only once.
+  BinaryValue b = decimalToBinary(text);
+  std::optional<double> r = roundToReal48(b.negative, b.mag, b.e, b.sticky);
   if (!r) return std::nullopt;
   return Real48::fromExact(*r);
 }
