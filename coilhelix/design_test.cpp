@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "numeric/extended.hpp"
 #include "numeric/number_format.hpp"
 
 namespace coilhelix {
@@ -148,7 +149,7 @@ TEST(CoilhelixHelix, StoredMeanDiameterDecidesTheTieDigit) {
 TEST(CoilhelixHelix, SquareShieldQuIsTheRoundOneTimesOnePointTwo) {
   HelixResults h = helix(7, 500, 33, 100);
   ASSERT_EQ(h.fault, Fault::None);
-  EXPECT_EQ(h.QuSquare, h.Qu.toLongDouble() * 1.2L);
+  EXPECT_EQ(h.QuSquare, (numeric::Extended(h.Qu) * numeric::Extended::fromDecimal("1.2")).value());
   HelixResults still = helix(0, 100, 20, 30);
   EXPECT_EQ(shown(still.Qu, 3), "0.0");
   EXPECT_EQ(shown(still.QuSquare, 3), "0.0");

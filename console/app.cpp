@@ -13,7 +13,11 @@
 #include "console/halt.hpp"
 #include "console/interrupts.hpp"
 #include "console/pipe_terminal.hpp"
+#ifdef __EMSCRIPTEN__
+#include "web/page_host.hpp"
+#else
 #include "console/posix_terminal.hpp"
+#endif
 
 namespace console {
 
@@ -66,12 +70,41 @@ int runOn(Terminal& terminal, Screen& screen, const ProgramBody& body, std::stri
   }
 }
 
+namespace {
+
+// Keys from standard input, the screen to standard output at the end.
+int runPiped(const ProgramBody& body, std::string& error) {
+  Screen screen;
+  int code;
+  PipeTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
+  try {
+    code = runOn(terminal, screen, body, &error);
+  } catch (const std::exception& e) {
+    terminal.dump(screen);
+    std::fprintf(stderr, "%s\n", e.what());
+    return 70;
+  }
+  if (!terminal.dump(screen)) return outputFailed();
+  if (!error.empty() && !writeOut(error + "\n")) return outputFailed();
+  return code;
+}
+
+}  // namespace
+
 int runProgram(const ProgramBody& body) {
   // A reader that went away (a closed pipe, the print helper) is an error to
   // handle where it happens, not a reason to die.
   signal(SIGPIPE, SIG_IGN);
-  Screen screen;
   std::string error;
+#ifdef __EMSCRIPTEN__
+  // In the web page its terminal; elsewhere (Node) standard input and output,
+  // and whoever runs the module hears how it ended.
+  if (web::inPage()) return web::runInPage(body);
+  int code = runPiped(body, error);
+  web::reportExit(code, error);
+  return code;
+#else
+  Screen screen;
   int code;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     std::string why = PosixTerminal::unusable(std::getenv("TERM"));
@@ -93,17 +126,8 @@ int runProgram(const ProgramBody& body) {
     if (!error.empty()) writeOut(error + "\n");
     return code;
   }
-  PipeTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
-  try {
-    code = runOn(terminal, screen, body, &error);
-  } catch (const std::exception& e) {
-    terminal.dump(screen);
-    std::fprintf(stderr, "%s\n", e.what());
-    return 70;
-  }
-  if (!terminal.dump(screen)) return outputFailed();
-  if (!error.empty() && !writeOut(error + "\n")) return outputFailed();
-  return code;
+  return runPiped(body, error);
+#endif
 }
 
 }  // namespace console

@@ -14,6 +14,9 @@
 
 #include "console/interrupts.hpp"
 #include "console/screen.hpp"
+#ifdef __EMSCRIPTEN__
+#include "web/page_host.hpp"
+#endif
 
 namespace console {
 
@@ -64,6 +67,9 @@ class SystemPrinter : public Printer {
     paused_ = false;
     // Far beyond any printout; the helper refuses it too.
     if (text_.size() > kMaxPrintout) return false;
+#ifdef __EMSCRIPTEN__
+    return web::printInPage(title_, text_);
+#endif
     std::string helper = helperPath();
     if (helper.empty()) return false;
     int fds[2];

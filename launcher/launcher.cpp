@@ -11,6 +11,9 @@
 #include "console/colours.hpp"
 #include "programs/registry.hpp"
 #include "console/interrupts.hpp"
+#ifdef __EMSCRIPTEN__
+#include "web/page_host.hpp"
+#endif
 
 namespace launcher {
 
@@ -123,6 +126,10 @@ void ExecBeside(const std::string& program) {
 }
 
 int StartBeside(const std::string& program) {
+#ifdef __EMSCRIPTEN__
+  // In the web page the page runs the program, in the same terminal.
+  return web::startInPage(program);
+#endif
   std::string path = PathBeside(program);
   if (path.empty()) return -1;
   pid_t pid = fork();

@@ -32,14 +32,14 @@ TEST(Checked, ImpossibleStepsLeaveNoValue) {
   EXPECT_TRUE((big / Real48::max()).ok());
 }
 
-TEST(CheckedExtended, SameDigitsAsTheLongDoubleOperations) {
-  long double a = 1.1L, b = 3;
-  EXPECT_EQ((CheckedExtended(a) + b).value(), a + b);
-  EXPECT_EQ((CheckedExtended(a) - b).value(), a - b);
-  EXPECT_EQ((CheckedExtended(a) * b).value(), a * b);
-  EXPECT_EQ((CheckedExtended(a) / b).value(), a / b);
-  EXPECT_EQ(sqrt(CheckedExtended(b)).value(), std::sqrt(b));
-  EXPECT_EQ(CheckedExtended(a).store().value(), Real48(a));
+TEST(CheckedExtended, SameDigitsAsTheExtendedOperations) {
+  const Extended a = Extended::fromDecimal("1.1"), b = 3;
+  EXPECT_EQ((CheckedExtended(a) + b).value(), (a + b).value());
+  EXPECT_EQ((CheckedExtended(a) - b).value(), (a - b).value());
+  EXPECT_EQ((CheckedExtended(a) * b).value(), (a * b).value());
+  EXPECT_EQ((CheckedExtended(a) / b).value(), (a / b).value());
+  EXPECT_EQ(sqrt(CheckedExtended(b)).value(), sqrt(b).value());
+  EXPECT_EQ(CheckedExtended(a).store().value(), Real48(a.value()));
 }
 
 TEST(CheckedExtended, ImpossibleStepsLeaveNoValue) {
@@ -54,7 +54,8 @@ TEST(CheckedExtended, ImpossibleStepsLeaveNoValue) {
 // The store refuses exactly the values the plain 6-byte store stops on.
 TEST(CheckedExtended, StoreRefusesWhatLeavesTheSixByteRange) {
   const long double limit = 0x1p127L - 0x1p86L;
-  for (long double v : {limit, -limit, std::nextafter(limit, 0.0L), std::nextafter(-limit, 0.0L), 1e38L, 2e38L}) {
+  const long double below = limit - 0x1p63L;  // the extended value next below the limit
+  for (long double v : {limit, -limit, below, -below, 1e38L, 2e38L}) {
     bool plainStops = false;
     try {
       (void)Real48(v);
@@ -63,7 +64,7 @@ TEST(CheckedExtended, StoreRefusesWhatLeavesTheSixByteRange) {
     }
     EXPECT_EQ(CheckedExtended(v).store().ok(), !plainStops) << static_cast<double>(v);
   }
-  EXPECT_EQ(CheckedExtended(std::nextafter(limit, 0.0L)).store().value(), Real48::max());
+  EXPECT_EQ(CheckedExtended(below).store().value(), Real48::max());
   EXPECT_FALSE(CheckedExtended(limit).store().ok());
 }
 

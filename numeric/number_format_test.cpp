@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric/extended.hpp"
 #include "numeric/real48.hpp"
 
 namespace numeric {
@@ -94,7 +95,8 @@ TEST(ConvertReal, ValuesAndErrorPositions) {
   for (const auto& c : cases) {
     RealConversion r = convertReal(c.text, c.b);
     EXPECT_EQ(r.errorPos, c.errorPos) << '"' << c.text << '"';
-    long double expected = c.errorPos != 0 || c.b == X ? c.value : Real48(c.value).toLongDouble();
+    // Both builds' values rounded from the literal (a wider long double on some machines).
+    long double expected = c.errorPos != 0 ? c.value : c.b == X ? Extended(c.value).value() : Real48(c.value).toLongDouble();
     EXPECT_EQ(r.value, expected) << '"' << c.text << '"';
   }
 }

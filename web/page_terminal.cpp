@@ -1,0 +1,128 @@
+#include "web/page_terminal.hpp"
+
+#include <emscripten.h>
+
+#include <exception>
+
+#include "console/halt.hpp"
+#include "web/page_host.hpp"
+
+// The page's side: Module.rfcalcHost, an object the page gives each module.
+// clang-format off
+EM_JS(int, rf_in_page, (), { return typeof Module.rfcalcHost === 'object' ? 1 : 0; });
+EM_JS(void, rf_write, (const char* p, int n), { Module.rfcalcHost.write(HEAPU8.slice(p, p + n)); });
+EM_JS(int, rf_take, (unsigned char* p, int max), {
+  const bytes = Module.rfcalcHost.takeInput(max);
+  HEAPU8.set(bytes, p);
+  return bytes.length;
+});
+EM_ASYNC_JS(void, rf_wait_input, (int ms), { await Module.rfcalcHost.waitInput(ms); });
+EM_JS(double, rf_now, (), { return Module.rfcalcHost.now(); });
+EM_JS(void, rf_sound, (int hz), { Module.rfcalcHost.sound(hz); });
+EM_JS(void, rf_no_sound, (), { Module.rfcalcHost.noSound(); });
+EM_JS(void, rf_bell, (), { Module.rfcalcHost.bell(); });
+EM_ASYNC_JS(int, rf_start, (const char* name), { return await Module.rfcalcHost.start(UTF8ToString(name)); });
+EM_JS(int, rf_print, (const char* title, const char* text, int n), {
+  return Module.rfcalcHost.print(UTF8ToString(title), UTF8ToString(text, n)) ? 1 : 0;
+});
+EM_JS(void, rf_exit, (int code, const char* message), {
+  if (typeof Module.rfcalcDone === 'function') Module.rfcalcDone(code, UTF8ToString(message));
+});
+// clang-format on
+
+namespace web {
+
+using console::Key;
+using console::KeyDecoder;
+using console::Screen;
+
+namespace {
+
+int64_t nowMs() { return static_cast<int64_t>(rf_now()); }
+
+}  // namespace
+
+PageTerminal::PageTerminal() {
+  // As on a real terminal: autowrap off, so the bottom-right cell cannot scroll.
+  write("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
+}
+
+void PageTerminal::write(const std::string& bytes) {
+  if (!bytes.empty()) rf_write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void PageTerminal::take() {
+  unsigned char buf[256];
+  int n;
+  while ((n = rf_take(buf, sizeof buf)) > 0) {
+    int64_t now = nowMs();
+    for (int i = 0; i < n; ++i) decoder_.feed(buf[i], now);
+  }
+}
+
+Key PageTerminal::readKey(const Screen& screen) {
+  for (;;) {
+    take();
+    if (auto k = decoder_.next(nowMs())) return *k;
+    present(screen);
+    int64_t wait = decoder_.msUntilTimeout(nowMs());
+    rf_wait_input(wait < 0 ? -1 : static_cast<int>(wait) + 1);
+  }
+}
+
+std::optional<Key> PageTerminal::pollKey(const Screen& screen) {
+  present(screen);
+  take();
+  return decoder_.next(nowMs());
+}
+
+void PageTerminal::sound(int hz) { rf_sound(hz); }
+void PageTerminal::noSound() { rf_no_sound(); }
+void PageTerminal::bell() { rf_bell(); }
+
+void PageTerminal::delay(int ms, const Screen& screen) {
+  present(screen);
+  if (ms > 0) emscripten_sleep(static_cast<unsigned>(ms));
+}
+
+void PageTerminal::present(const Screen& screen) { write(renderer_.frame(screen)); }
+
+void PageTerminal::suspend() { write("\x1b[?7h\x1b[0 q\x1b[?25h\x1b[0m\x1b[H\x1b[2J"); }
+
+void PageTerminal::resume() {
+  write("\x1b[?7l\x1b[0m\x1b[H\x1b[2J");
+  renderer_.invalidate();
+}
+
+void PageTerminal::restore(const Screen& finalScreen) {
+  present(finalScreen);
+  write("\x1b[0m\x1b[?7h");
+}
+
+bool inPage() { return rf_in_page() != 0; }
+
+int runInPage(const console::ProgramBody& body) {
+  Screen screen;
+  PageTerminal terminal;
+  std::string error;
+  int code;
+  try {
+    code = console::runOn(terminal, screen, body, &error);
+  } catch (const std::exception&) {
+    code = 70;
+  }
+  terminal.restore(screen);
+  // The page shows a run-time error's line beside the terminal.
+  reportExit(code, error);
+  return code;
+}
+
+int startInPage(const std::string& program) { return rf_start(program.c_str()); }
+
+bool printInPage(const std::string& title, const std::string& text) {
+  return rf_print(title.c_str(), text.data(), static_cast<int>(text.size())) != 0;
+}
+
+void reportExit(int code, const std::string& message) { rf_exit(code, message.c_str()); }
+
+}  // namespace web
