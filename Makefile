@@ -50,10 +50,10 @@ test-asan: build-asan
 test-fuzz: deps-test
 	@FUZZ_SECONDS=10 JOBS=$(JOBS) bash console/fuzz/run.sh
 
-test: test-plain test-asan test-fuzz
+test: test-plain test-asan test-fuzz test-web
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-bench $(WEB_BUILD)
 
 # The Debian package of the suite, in build/.
 package: build
@@ -75,3 +75,41 @@ bench: deps-bench build
 	@./build-bench/micro_bench --benchmark_min_time=0.05
 	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5
 	@./build-bench/cli_bench --bin $(BUILD)/bin
+
+# The suite in a web page: every program compiled to WebAssembly with
+# emscripten (its own configure, apart from the native build) and put
+# together with the terminal emulator, a font and the manual pages in
+# $(WEB_BUILD)/site/, static files only. `make serve-web` serves it on
+# 127.0.0.1:$(WEB_PORT).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8021
+# Debian's emscripten finds its JavaScript tools (acorn) there.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+.PHONY: web serve-web test-web bench-web web-modules web-npm
+
+web-npm:
+	@cd web && ([ -d node_modules/@xterm/xterm ] && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefer-offline)
+
+web-modules:
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web: web-npm web-modules
+	@node web/make_site.mjs . $(WEB_BUILD)
+
+serve-web: web
+	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+# Under Node: the golden screens through the WebAssembly builds and the unit
+# tests that need no native library; in Chromium: the page, typed at. Only
+# where emscripten is installed.
+test-web:
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web && \
+	  node web/tests/replay_golden.mjs $(WEB_BUILD)/bin tests/pipe/golden && \
+	  node --no-experimental-fetch $(WEB_BUILD)/bin/web_unit_test.js --gtest_brief=1 && \
+	  node web/tests/browser_test.mjs $(WEB_BUILD)/site tests/pipe/golden; \
+	else echo "test-web: emscripten is not installed; the web build is not tested"; fi
+
+# First screen, page weight and key-to-screen time in headless Chromium.
+bench-web: web
+	@node web/bench/bench_web.mjs $(WEB_BUILD)/site

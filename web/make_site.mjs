@@ -1,0 +1,47 @@
+// Puts the static site together: the page, the programs' modules, the
+// terminal emulator from node_modules, the font and its licence, and the
+// manual pages rendered to HTML.
+// Usage: node make_site.mjs <source folder> <web build folder>
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+const [source, build] = process.argv.slice(2).map((p) => path.resolve(p));
+const web = path.join(source, 'web');
+const bin = path.join(build, 'bin');
+const site = path.join(build, 'site');
+const fontDir = '/usr/share/fonts/truetype/dejavu';
+const fontLicence = '/usr/share/doc/fonts-dejavu-core/copyright';
+
+rmSync(site, { recursive: true, force: true });
+for (const dir of ['', 'xterm', 'font', 'man']) mkdirSync(path.join(site, dir), { recursive: true });
+
+const programs = JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', path.join(bin, 'list_programs.js')]));
+const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const menu = programs.map((p) => `      <li data-name="${p.name}"><a class="program" href="?program=${p.name}">${p.name}</a>` +
+    `<span>${escape(p.description)}</span><a class="manual" href="man/${p.name}.html">manual</a></li>`).join('\n');
+const page = readFileSync(path.join(web, 'site', 'index.html'), 'utf8')
+    .replace('<!--PROGRAM MENU-->', menu)
+    .replace('<!--PROGRAM LIST-->', JSON.stringify(programs));
+writeFileSync(path.join(site, 'index.html'), page);
+for (const f of ['page.js', 'page.css']) copyFileSync(path.join(web, 'site', f), path.join(site, f));
+
+for (const name of ['rfcalc', ...programs.map((p) => p.name)])
+  for (const ext of ['js', 'wasm']) copyFileSync(path.join(bin, `${name}.${ext}`), path.join(site, `${name}.${ext}`));
+
+const xterm = path.join(web, 'node_modules', '@xterm', 'xterm');
+copyFileSync(path.join(xterm, 'lib', 'xterm.js'), path.join(site, 'xterm', 'xterm.js'));
+copyFileSync(path.join(xterm, 'css', 'xterm.css'), path.join(site, 'xterm', 'xterm.css'));
+copyFileSync(path.join(xterm, 'LICENSE'), path.join(site, 'xterm', 'LICENSE'));
+
+copyFileSync(path.join(fontDir, 'DejaVuSansMono.ttf'), path.join(site, 'font', 'DejaVuSansMono.ttf'));
+copyFileSync(fontLicence, path.join(site, 'font', 'LICENSE'));
+
+// groff's HTML, with a way back to the page.
+for (const name of ['rfcalc', ...programs.map((p) => p.name)]) {
+  let html = execFileSync('groff', ['-k', '-Thtml', '-man', path.join(source, 'man', `${name}.1`)], { encoding: 'utf8' });
+  html = html.replace(/<!-- CreationDate:.*-->\n/, '')
+      .replace('<body>', `<body>\n<p><a href="../index.html">rfcalc</a> &middot; <a href="../index.html?program=${name}">run ${name}</a></p>`);
+  writeFileSync(path.join(site, 'man', `${name}.html`), html);
+}
+console.log(`site in ${site}`);

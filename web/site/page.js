@@ -1,0 +1,212 @@
+// The page: one terminal emulator, the programs' WebAssembly modules behind
+// it. Each module calls the host below for its screen bytes, keys, tones,
+// printouts and for starting another program (the launcher's menu).
+(() => {
+  'use strict';
+
+  const programs = JSON.parse(document.getElementById('programs-data').textContent);
+  const names = programs.map((p) => p.name);
+  const statusLine = document.getElementById('status');
+
+  // The PC's sixteen text colours, in ANSI order.
+  const theme = {
+    background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa', cursorAccent: '#000000',
+    selectionBackground: '#5555ff80',
+    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+    blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
+    brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
+    brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
+  };
+  const fontFamily = '"rfcalc DejaVu Sans Mono", "DejaVu Sans Mono", monospace';
+  const term = new window.Terminal({
+    cols: 80, rows: 25, scrollback: 0, fontFamily, fontSize: 16, lineHeight: 1, theme,
+    cursorStyle: 'underline', cursorBlink: true, drawBoldTextInBrightColors: false,
+    minimumContrastRatio: 1, allowProposedApi: false,
+  });
+  window.rfcalcTerminal = term;  // for the browser tests and the curious
+
+  // Keys: the emulator's bytes, queued for the module that waits for them.
+  const input = [];
+  let wake = null;
+  const encoder = new TextEncoder();
+  function deliver(bytes) {
+    for (const b of bytes) input.push(b);
+    if (wake) wake();
+  }
+  term.onData((s) => deliver(encoder.encode(s)));
+  term.onBinary((s) => deliver(Uint8Array.from(s, (c) => c.charCodeAt(0) & 0xff)));
+  // Ctrl-C over a selection copies it; without one it is Ctrl-Break, as in a terminal.
+  term.attachCustomKeyEventHandler((e) => !(e.type === 'keydown' && (e.ctrlKey || e.metaKey) &&
+                                            e.key === 'c' && term.hasSelection()));
+
+  // Tones: a square wave at the program's frequency until it stops it.
+  let audio = null;
+  let playing = null;
+  window.rfcalcTones = [];  // every tone: frequency and start and stop times
+  function audioContext() {
+    if (!audio) audio = new (window.AudioContext || window.webkitAudioContext)();
+    if (audio.state === 'suspended') audio.resume();
+    return audio;
+  }
+  function tone(hz, seconds) {
+    const a = audioContext();
+    const osc = a.createOscillator();
+    const gain = a.createGain();
+    osc.type = 'square';
+    osc.frequency.value = hz;
+    gain.gain.value = 0.06;
+    osc.connect(gain).connect(a.destination);
+    const record = { hz, start: a.currentTime, stop: null };
+    window.rfcalcTones.push(record);
+    osc.start();
+    if (seconds) {
+      osc.stop(a.currentTime + seconds);
+      record.stop = a.currentTime + seconds;
+    }
+    return { osc, record };
+  }
+  // Browsers let sound start only after a key or a click on the page.
+  window.addEventListener('keydown', () => audioContext(), { once: true, capture: true });
+  window.addEventListener('pointerdown', () => audioContext(), { once: true, capture: true });
+  term.onBell(() => tone(800, 0.2));
+
+  function slug(text) {
+    return (text || 'printout').trim().toLowerCase().replace(/[^a-z0-9]+/g, '-').replace(/^-|-$/g, '') || 'printout';
+  }
+
+  // A printout: a text file to download, and the browser's print dialog.
+  function print(title, text) {
+    const name = `${slug(title || current)}.txt`;
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.textContent = name;
+    statusLine.replaceChildren('Printout: ', link);
+    link.click();
+    const frame = document.createElement('iframe');
+    frame.style.cssText = 'position:absolute;width:0;height:0;border:0;visibility:hidden';
+    const pre = document.createElement('pre');
+    pre.textContent = text.replace(/\f/g, '');
+    frame.srcdoc = `<!doctype html><meta charset="utf-8"><title>${name}</title>` +
+        `<style>pre{font:10pt "DejaVu Sans Mono",monospace}</style>${pre.outerHTML}`;
+    frame.onload = () => {
+      if (!window.rfcalcNoPrintDialog) frame.contentWindow.print();
+      setTimeout(() => frame.remove(), 60000);
+    };
+    document.body.appendChild(frame);
+    return true;
+  }
+
+  let current = null;
+  function showRunning(name) {
+    current = name;
+    for (const li of document.querySelectorAll('#programs li')) li.classList.toggle('running', li.dataset.name === name);
+  }
+
+  const host = {
+    write: (bytes) => term.write(bytes),
+    takeInput: (max) => Uint8Array.from(input.splice(0, max)),
+    waitInput: (ms) => new Promise((resolve) => {
+      if (input.length) return resolve();
+      const timer = ms >= 0 ? setTimeout(done, ms) : null;
+      function done() {
+        if (timer !== null) clearTimeout(timer);
+        wake = null;
+        resolve();
+      }
+      wake = done;
+    }),
+    now: () => performance.now(),
+    sound: (hz) => {
+      host.noSound();
+      playing = tone(hz, 0);
+    },
+    noSound: () => {
+      if (!playing) return;
+      playing.osc.stop();
+      playing.record.stop = audio.currentTime;
+      playing = null;
+    },
+    bell: () => tone(800, 0.2),
+    print,
+    // The launcher's choice: the program runs in this terminal, then the menu again.
+    start: async (name) => {
+      if (!names.includes(name)) return -1;
+      const parent = current;
+      const { code } = await run(name);
+      showRunning(parent);
+      return code;
+    },
+  };
+
+  const factories = {};
+  function load(name) {
+    if (factories[name]) return Promise.resolve(factories[name]);
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = `${name}.js`;
+      script.onload = () => resolve(factories[name] = window[`rfcalc_${name}`]);
+      script.onerror = () => reject(new Error(`${name}.js could not be loaded`));
+      document.head.appendChild(script);
+    });
+  }
+
+  // Runs one program until it ends; its exit code and run-time error line.
+  async function run(name) {
+    const factory = await load(name);
+    showRunning(name);
+    return new Promise((resolve) => {
+      factory({
+        rfcalcHost: host,
+        rfcalcDone: (code, message) => {
+          if (message) statusLine.textContent = `${name}: ${message}`;
+          resolve({ code, message });
+        },
+        print: () => {},
+        printErr: (text) => console.warn(`${name}: ${text}`),
+      }).catch((e) => {
+        statusLine.textContent = `${name} stopped: ${e}`;
+        resolve({ code: -1, message: String(e) });
+      });
+    });
+  }
+
+  // The 80 x 25 screen as large as the window allows, its aspect kept.
+  function fit() {
+    const area = document.getElementById('screen-area');
+    const screen = term.element.querySelector('.xterm-screen');
+    const availW = area.clientWidth - 16;
+    const availH = window.innerHeight - area.getBoundingClientRect().top - statusLine.offsetHeight - 24;
+    for (let i = 0; i < 3; i++) {
+      const scale = Math.min(availW / screen.offsetWidth, availH / screen.offsetHeight);
+      const size = Math.max(6, Math.floor(term.options.fontSize * scale * 4) / 4);
+      if (Math.abs(size - term.options.fontSize) < 0.25) break;
+      term.options.fontSize = size;
+    }
+  }
+
+  async function main() {
+    try {
+      await document.fonts.load(`16px ${fontFamily}`);
+    } catch (e) {
+      // the fallback monospace font serves
+    }
+    term.open(document.getElementById('terminal'));
+    fit();
+    window.addEventListener('resize', fit);
+    term.focus();
+    const wanted = new URLSearchParams(location.search).get('program');
+    if (names.includes(wanted)) await run(wanted);
+    for (;;) {
+      const { code } = await run('rfcalc');
+      if (code !== 0) break;
+      // The menu was left: in a page there is nowhere else to go.
+      term.write('\x1b[0m\x1b[2J\x1b[H\x1b[?25lrfcalc has ended. Press any key for the menu.');
+      input.length = 0;
+      await host.waitInput(-1);
+      input.length = 0;
+    }
+  }
+  window.rfcalcReady = main();
+})();
