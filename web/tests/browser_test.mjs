@@ -1,0 +1,181 @@
+// The page in headless Chromium (Debian's, never a downloaded one): worked
+// designs typed at the keyboard and compared with the golden screens, the
+// launcher's menu, a tone, a printout and the screen's colours.
+// Usage: node browser_test.mjs <site folder> <golden folder>
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const [site, goldenDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const golden = (program) => readFileSync(path.join(goldenDir, `${program}.txt`), 'utf8');
+const keysOf = (program) => readFileSync(path.join(goldenDir, `${program}.keys`), 'latin1');
+
+const server = await serve(site, 0);
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  args: ['--autoplay-policy=no-user-gesture-required'],
+});
+
+// The terminal's 25 rows as the golden files hold them: trailing blanks dropped.
+function screenText(page) {
+  return page.evaluate(() => {
+    const b = window.rfcalcTerminal.buffer.active;
+    let out = '';
+    for (let i = 0; i < 25; i++) out += b.getLine(i).translateToString(true).replace(/ +$/, '') + '\n';
+    return out;
+  });
+}
+
+async function waitForScreen(page, test, ms = 10000) {
+  const until = Date.now() + ms;
+  let text = '';
+  while (Date.now() < until) {
+    text = await screenText(page);
+    if (test(text)) return text;
+    await page.waitForTimeout(25);
+  }
+  throw new Error(`the screen never showed what was awaited; it shows:\n${text}`);
+}
+
+const sameAs = (want) => (text) => text === want;
+const showing = (s) => (text) => text.includes(s);
+
+// Types a key script as a user would: Enter for CR, the arrow key for its sequence.
+async function type(page, keys) {
+  const named = { '\r': 'Enter', '\x1b[B': 'ArrowDown', '\x1b[A': 'ArrowUp', '\x1b': 'Escape' };
+  for (let i = 0; i < keys.length;) {
+    const seq = ['\x1b[B', '\x1b[A', '\r', '\x1b'].find((s) => keys.startsWith(s, i));
+    if (seq) {
+      await page.keyboard.press(named[seq]);
+      i += seq.length;
+    } else {
+      await page.keyboard.type(keys[i]);
+      i += 1;
+    }
+  }
+}
+
+async function open(query, prompt) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.goto(`${base}${query}`);
+  await page.waitForFunction(() => window.rfcalcTerminal !== undefined);
+  await waitForScreen(page, showing(prompt));
+  return page;
+}
+
+const tests = {
+  async 'pinet: the worked design, typed, gives the golden screen'() {
+    const page = await open('?program=pinet', 'What is the source resistance');
+    await type(page, keysOf('pinet'));
+    await waitForScreen(page, sameAs(golden('pinet')));
+    // A program's end returns to the menu.
+    await type(page, 'n');
+    await waitForScreen(page, showing('rfcalc - RF design calculators for radio amateurs'));
+    return page;
+  },
+  async 'qelvo: the worked design, typed, gives the golden screen'() {
+    const page = await open('?program=qelvo', 'QELVO');
+    await type(page, keysOf('qelvo'));
+    await waitForScreen(page, sameAs(golden('qelvo')), 15000);
+    return page;
+  },
+  async 'picell: a Pi-L design, typed, gives the golden screen'() {
+    const page = await open('?program=picell', 'PI');
+    await type(page, keysOf('picell'));
+    await waitForScreen(page, sameAs(golden('picell')));
+    return page;
+  },
+  async 'the launcher starts the chosen program in the same terminal'() {
+    const page = await open('', 'rfcalc - RF design calculators for radio amateurs');
+    await type(page, '6');
+    await waitForScreen(page, showing('What is the source resistance'));
+    await type(page, keysOf('pinet'));
+    await waitForScreen(page, sameAs(golden('pinet')));
+    await type(page, 'n');
+    await waitForScreen(page, showing('6  pinet'));
+    return page;
+  },
+  async 'a refused entry sounds its tone for its time'() {
+    const page = await open('?program=pinet', 'What is the source resistance');
+    await type(page, 'x');
+    await page.waitForFunction(() => window.rfcalcTones.some((t) => t.stop !== null), null, { timeout: 5000 });
+    const tones = await page.evaluate(() => window.rfcalcTones);
+    const t = tones.find((x) => x.stop !== null);
+    if (t.hz !== 600) throw new Error(`tone of ${t.hz} Hz, not 600`);
+    const ms = (t.stop - t.start) * 1000;
+    if (ms < 200 || ms > 450) throw new Error(`tone of ${ms.toFixed(0)} ms, not about 250`);
+    return page;
+  },
+  async 'a hard copy is offered as a text download'() {
+    const page = await open('?program=tormelix', 'INDUCTANCE');
+    const download = page.waitForEvent('download', { timeout: 10000 });
+    await type(page, ' w\ra\r1\r100\ry\r');
+    const file = await download;
+    if (!file.suggestedFilename().endsWith('.txt')) throw new Error(`download named ${file.suggestedFilename()}`);
+    const text = readFileSync(await file.path(), 'utf8');
+    if (!text.includes('104.83')) throw new Error(`the printout lacks the inductance:\n${text}`);
+    return page;
+  },
+  async 'the screenshot shows the program in its colours'() {
+    const page = await open('?program=picell', 'PI');
+    const shot = await page.locator('#terminal .xterm-screen').screenshot();
+    // Cells per colour, from the emulator's own buffer, against pixels per colour.
+    const result = await page.evaluate(async (png) => {
+      const theme = window.rfcalcTerminal.options.theme;
+      const ansi = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
+      const colourOf = (i) => theme[i < 8 ? ansi[i] : `bright${ansi[i - 8][0].toUpperCase()}${ansi[i - 8].slice(1)}`];
+      const cells = {};
+      const b = window.rfcalcTerminal.buffer.active;
+      for (let y = 0; y < 25; y++)
+        for (let x = 0; x < 80; x++) {
+          const c = b.getLine(y).getCell(x);
+          const bg = c.isBgPalette() ? colourOf(c.getBgColor()) : theme.background;
+          cells[bg] = (cells[bg] ?? 0) + 1;
+        }
+      const img = new Image();
+      img.src = `data:image/png;base64,${png}`;
+      await img.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = img.width;
+      canvas.height = img.height;
+      const ctx = canvas.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      const data = ctx.getImageData(0, 0, img.width, img.height).data;
+      const pixels = {};
+      for (let i = 0; i < data.length; i += 4) {
+        const hex = `#${[data[i], data[i + 1], data[i + 2]].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
+        pixels[hex] = (pixels[hex] ?? 0) + 1;
+      }
+      return { cells, pixels, cellArea: (img.width / 80) * (img.height / 25) };
+    }, shot.toString('base64'));
+    const used = Object.entries(result.cells).filter(([, n]) => n >= 20);
+    if (used.length < 2) throw new Error(`only ${used.length} background colour(s) on the screen`);
+    for (const [colour, n] of used) {
+      const share = (result.pixels[colour] ?? 0) / (n * result.cellArea);
+      if (share < 0.5) throw new Error(`${colour}: ${n} cells but ${(share * 100).toFixed(0)}% of their pixels`);
+    }
+    return page;
+  },
+};
+
+let failed = 0;
+for (const [name, test] of Object.entries(tests)) {
+  let page;
+  try {
+    page = await test();
+    if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
+    console.log(`ok   ${name}`);
+  } catch (e) {
+    failed++;
+    console.log(`FAIL ${name}\n${e.message}`);
+  }
+  await page?.close();
+}
+await browser.close();
+server.close();
+process.exit(failed ? 1 : 0);
