@@ -28,11 +28,15 @@ export function serve(root, port = 0) {
         body = gzipSync(body, { level: 9 });
         headers['Content-Encoding'] = 'gzip';
       }
+      server.bytesSent += body.length;
+      server.sent.push({ path: url.pathname, bytes: body.length });
       res.writeHead(200, headers).end(body);
     } catch {
       res.writeHead(404).end('not found');
     }
   });
+  server.bytesSent = 0;  // response bodies as sent (gzipped), for the benchmark
+  server.sent = [];
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 

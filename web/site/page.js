@@ -104,10 +104,18 @@
     for (const li of document.querySelectorAll('#programs li')) li.classList.toggle('running', li.dataset.name === name);
   }
 
+  // The first wait for a key: the first complete screen, once it is drawn.
+  function markFirstScreen() {
+    if (window.rfcalcFirstScreenAt !== undefined || markFirstScreen.asked) return;
+    markFirstScreen.asked = true;
+    term.write('', () => requestAnimationFrame(() => { window.rfcalcFirstScreenAt = performance.now(); }));
+  }
+
   const host = {
     write: (bytes) => term.write(bytes),
     takeInput: (max) => Uint8Array.from(input.splice(0, max)),
     waitInput: (ms) => new Promise((resolve) => {
+      markFirstScreen();
       if (input.length) return resolve();
       const timer = ms >= 0 ? setTimeout(done, ms) : null;
       function done() {

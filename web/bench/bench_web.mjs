@@ -1,0 +1,104 @@
+// The page's targets in headless Chromium from a local server: the time from
+// navigation to a program's first complete screen, the bytes sent (gzip) for
+// the launcher and one program and for each further program, and the time
+// from a typed digit's key event to the terminal showing it.
+// Usage: node bench_web.mjs <site folder> [runs]
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const site = path.resolve(process.argv[2]);
+const runs = Number(process.argv[3] ?? 5);
+const server = await serve(site, 0);
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+// A text of each program's first screen.
+const firstPrompt = {
+  qelvo: 'QELVO', tormelix: 'INDUCTANCES', pimatch: 'Amplifier', coilhelix: 'Working', picell: 'Odaberite',
+  pinet: 'What is the source resistance', vhfamp: 'VHF',
+};
+
+// Navigation start is 0 on the page's clock; the page notes the frame that
+// shows the program's first screen (its first wait for a key).
+async function firstScreen(query) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(`${base}${query}`);
+  await page.waitForFunction(() => window.rfcalcFirstScreenAt !== undefined, null, { timeout: 10000 });
+  const ms = await page.evaluate(() => window.rfcalcFirstScreenAt);
+  await context.close();
+  return ms;
+}
+
+console.log(`first complete screen (navigation to the frame that shows it, median of ${runs}; target 300 ms)`);
+for (const name of ['rfcalc', ...Object.keys(firstPrompt)]) {
+  const times = [];
+  for (let i = 0; i < runs; i++) times.push(await firstScreen(name === 'rfcalc' ? '' : `?program=${name}`));
+  console.log(`  ${name.padEnd(10)} ${median(times).toFixed(0).padStart(5)} ms`);
+}
+
+// Weight: a fresh context (no cache), the launcher's menu, then one program from it.
+{
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  server.bytesSent = 0;
+  await page.goto(base);
+  await page.waitForFunction(() => window.rfcalcTerminal?.buffer.active.getLine(2).translateToString(true).includes('rfcalc'));
+  await page.keyboard.type('6');
+  await page.waitForFunction(() => window.rfcalcTerminal.buffer.active.getLine(9).translateToString(true).includes('source'));
+  const first = server.bytesSent;
+  // A further program in the same page brings only its own module.
+  const further = {};
+  for (const name of ['qelvo', 'tormelix', 'pimatch', 'coilhelix', 'picell', 'vhfamp']) {
+    server.sent = [];
+    const p = await context.newPage();
+    await p.goto(`${base}?program=${name}`);
+    await p.waitForFunction(() => window.rfcalcFirstScreenAt !== undefined);
+    further[name] = server.sent.filter((r) => r.path === `/${name}.js` || r.path === `/${name}.wasm`)
+        .reduce((n, r) => n + r.bytes, 0);
+    await p.close();
+  }
+  await context.close();
+  console.log('bytes sent with gzip (target 1.5 MB for the launcher and one program, 300 kB each further one)');
+  console.log(`  launcher + pinet   ${(first / 1024).toFixed(0).padStart(6)} kB`);
+  for (const [name, n] of Object.entries(further))
+    console.log(`  + ${name.padEnd(15)} ${(n / 1024).toFixed(0).padStart(6)} kB`);
+}
+
+// A typed digit: key event to the terminal's buffer, and to the next frame.
+{
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(`${base}?program=pinet`);
+  await page.waitForFunction(() => window.rfcalcTerminal?.buffer.active.getLine(9).translateToString(true).includes('source'));
+  await page.evaluate(() => {
+    window.rfcalcKeyTimes = [];
+    const term = window.rfcalcTerminal;
+    let pending = null;
+    window.addEventListener('keydown', () => { pending = performance.now(); }, true);
+    term.onWriteParsed(() => {
+      if (pending === null) return;
+      const down = pending;
+      const parsed = performance.now();
+      pending = null;
+      requestAnimationFrame(() => window.rfcalcKeyTimes.push({ parsed: parsed - down, frame: performance.now() - down }));
+    });
+  });
+  const digits = '1234567';
+  for (const d of digits) {
+    await page.keyboard.type(d);
+    await page.waitForFunction((n) => window.rfcalcKeyTimes.length >= n, digits.indexOf(d) + 1);
+  }
+  const times = await page.evaluate(() => window.rfcalcKeyTimes);
+  await context.close();
+  console.log('typed digit (target: within one animation frame, 16.7 ms at 60 Hz)');
+  console.log(`  key event to buffer: median ${median(times.map((t) => t.parsed)).toFixed(1)} ms, ` +
+              `max ${Math.max(...times.map((t) => t.parsed)).toFixed(1)} ms`);
+  console.log(`  key event to the frame that shows it: median ${median(times.map((t) => t.frame)).toFixed(1)} ms, ` +
+              `max ${Math.max(...times.map((t) => t.frame)).toFixed(1)} ms`);
+}
+
+await browser.close();
+server.close();
