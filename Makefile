@@ -85,12 +85,17 @@ WEB_BUILD ?= build-web
 WEB_PORT ?= 8021
 # Debian's emscripten finds its JavaScript tools (acorn) there.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
-.PHONY: web serve-web test-web bench-web web-modules web-npm
+.PHONY: web serve-web test-web bench-web web-modules web-npm deps-web
 
-web-npm:
+# npm itself: Debian's npm package, unless this machine's nodejs brings it.
+web-npm: deps-web
+	@command -v npm >/dev/null || scripts/install-deps web_npm
 	@cd web && ([ -d node_modules/@xterm/xterm ] && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefer-offline)
 
-web-modules:
+deps-web:
+	@scripts/install-deps web
+
+web-modules: deps-web
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
@@ -100,14 +105,15 @@ web: web-npm web-modules
 serve-web: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
-# Under Node: the golden screens through the WebAssembly builds and the unit
-# tests that need no native library; in Chromium: the page, typed at. Only
-# where emscripten is installed.
-test-web:
+# Under Node: every worked example through the WebAssembly builds and the
+# unit tests that need no native library; in Chromium: the page, typed at.
+# The set-up installs emscripten for the tests; a machine without it (and
+# without the means to install it) skips them.
+test-web: deps-test
 	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web && \
-	  node web/tests/replay_golden.mjs $(WEB_BUILD)/bin tests/pipe/golden && \
+	  node web/tests/replay_golden.mjs $(WEB_BUILD)/bin . && \
 	  node --no-experimental-fetch $(WEB_BUILD)/bin/web_unit_test.js --gtest_brief=1 && \
-	  node web/tests/browser_test.mjs $(WEB_BUILD)/site tests/pipe/golden; \
+	  node web/tests/browser_test.mjs $(WEB_BUILD)/site .; \
 	else echo "test-web: emscripten is not installed; the web build is not tested"; fi
 
 # First screen, page weight and key-to-screen time in headless Chromium.

@@ -1,15 +1,16 @@
 // The page in headless Chromium (Debian's, never a downloaded one): worked
 // designs typed at the keyboard and compared with the golden screens, the
 // launcher's menu, a tone, a printout and the screen's colours.
-// Usage: node browser_test.mjs <site folder> <golden folder>
+// Usage: node browser_test.mjs <site folder> <source folder>
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
+import { readKeys } from './worked_examples.mjs';
 
-const [site, goldenDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const golden = (program) => readFileSync(path.join(goldenDir, `${program}.txt`), 'utf8');
-const keysOf = (program) => readFileSync(path.join(goldenDir, `${program}.keys`), 'latin1');
+const [site, source] = process.argv.slice(2).map((p) => path.resolve(p));
+const golden = (program) => readFileSync(path.join(source, program, 'worked_example.screen'), 'utf8');
+const keysOf = (program) => readKeys(path.join(source, program, 'worked_example.keys'));
 
 const server = await serve(site, 0);
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
