@@ -9,6 +9,7 @@
 #include <string>
 
 #include "numeric/binary_round.hpp"
+#include "numeric/elementary.hpp"
 #include "numeric/exact_decimal.hpp"
 #include "numeric/runtime_error.hpp"
 
@@ -184,6 +185,10 @@ std::optional<Real48> checkedFromDecimal(std::string_view text) {
   return Real48::fromExact(*r);
 }
 
+Real48 Real48::fromBinary(const BinaryValue& b) {
+  return fromExact(orStop(roundToReal48(b.negative, b.mag, b.e, b.sticky)));
+}
+
 Real48 Real48::fromBytes(const uint8_t b[6]) {
   if (b[0] == 0) return fromExact(0.0);
   uint64_t frac = 0;
@@ -302,18 +307,20 @@ Real48 sqrt(Real48 a) {
 Real48 abs(Real48 a) { return a < Real48() ? -a : a; }
 Real48 sqr(Real48 a) { return a * a; }
 
+// The library functions: from their binary128 value, rounded once.
 Real48 ln(Real48 a) {
   if (a.toDouble() <= 0) runtimeError(207);
-  return Real48(std::log(a.toLongDouble()));
+  return Real48::fromBinary(lnOf(a.toDouble()));
 }
 Real48 exp(Real48 a) {
-  long double r = std::exp(a.toLongDouble());
-  if (std::isinf(r)) runtimeError(205);
-  return Real48(r);
+  double x = a.toDouble();
+  if (x > 12000) runtimeError(205);
+  if (x < -12000) return Real48();
+  return Real48::fromBinary(expOf(x));
 }
-Real48 arctan(Real48 a) { return Real48(std::atan(a.toLongDouble())); }
-Real48 sin(Real48 a) { return Real48(std::sin(a.toLongDouble())); }
-Real48 cos(Real48 a) { return Real48(std::cos(a.toLongDouble())); }
+Real48 arctan(Real48 a) { return Real48::fromBinary(arctanOf(a.toDouble())); }
+Real48 sin(Real48 a) { return Real48::fromBinary(sinOf(a.toDouble())); }
+Real48 cos(Real48 a) { return Real48::fromBinary(cosOf(a.toDouble())); }
 
 int32_t round(Real48 a) {
   double r = std::round(a.toDouble());  // halves away from zero

@@ -14,6 +14,8 @@
 
 namespace numeric {
 
+struct BinaryValue;
+
 class Real48 {
  public:
   constexpr Real48() = default;
@@ -26,6 +28,9 @@ class Real48 {
   // The 6-byte value nearest to a decimal text such as "6.28318530718"
   // (correctly rounded; no text check: use the console's conversion for input).
   static Real48 fromDecimal(std::string_view text);
+  // The 6-byte value nearest to an exact binary value (numeric/exact_decimal.hpp);
+  // run-time error 205 beyond the range.
+  static Real48 fromBinary(const BinaryValue& b);
   // Rebuilds a value from its 6 stored bytes (little-endian, exponent byte first).
   static Real48 fromBytes(const uint8_t bytes[6]);
   void toBytes(uint8_t bytes[6]) const;
