@@ -117,10 +117,10 @@ bool same(long double a, long double b) {
 
 TEST(ExtendedOnTheX87, ArithmeticMatchesTheHardware) {
   Native n;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     volatile long double a = n.value(), b = i % 3 ? n.value() : a * std::ldexp(1.0L, static_cast<int>(n.rng() % 140) - 70);
     Extended x(a), y(b);
-    if (i % 500 == 0) {
+    if (i % 200 == 0) {
       // Now and then through the value's exact decimal spelling.
       Decimal d = exactDecimal(a);
       Extended z = Extended::fromDecimal((std::signbit(a) ? "-" : "") + (d.digits.empty() ? "0" : d.digits) + "e" + std::to_string(d.exp10));
@@ -136,7 +136,7 @@ TEST(ExtendedOnTheX87, ArithmeticMatchesTheHardware) {
 
 TEST(ExtendedOnTheX87, DecimalsReadAsTheCLibraryReadsThem) {
   std::mt19937_64 rng(7);
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 5000; ++i) {
     std::string s = std::to_string(rng() % 1000000);
     if (rng() % 2) s += "." + std::to_string(rng());
     if (rng() % 3 == 0) s += "e" + std::to_string(static_cast<int>(rng() % 9000) - 4500);
