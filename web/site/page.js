@@ -180,6 +180,24 @@
     });
   }
 
+  // Blinking text (attribute bit 7): the emulator keeps the attribute but
+  // does not draw it, so the rows it redraws get their blinking runs marked.
+  function markBlink(start, end) {
+    const rows = term.element.querySelector('.xterm-rows');
+    const buffer = term.buffer.active;
+    for (let y = start; y <= end; y++) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      const row = rows && rows.children[y];
+      if (!line || !row) continue;
+      let x = 0;
+      for (const node of row.childNodes) {
+        const cell = line.getCell(x);
+        if (node.nodeType === Node.ELEMENT_NODE) node.classList.toggle('rfcalc-blink', !!(cell && cell.isBlink()));
+        x += node.textContent.length;
+      }
+    }
+  }
+
   // The 80 x 25 screen as large as the window allows, its aspect kept.
   function fit() {
     const area = document.getElementById('screen-area');
@@ -201,6 +219,7 @@
       // the fallback monospace font serves
     }
     term.open(document.getElementById('terminal'));
+    term.onRender(({ start, end }) => markBlink(start, end));
     fit();
     window.addEventListener('resize', fit);
     term.focus();

@@ -122,6 +122,17 @@ const tests = {
     if (!text.includes('104.83')) throw new Error(`the printout lacks the inductance:\n${text}`);
     return page;
   },
+  async 'blinking text blinks: qelvo\'s boom warning'() {
+    const page = await open('?program=qelvo', 'QELVO');
+    await type(page, ' 144\r16\r300\r');
+    await waitForScreen(page, showing('Precnik booma je prevelik'));
+    await page.waitForFunction(() => [...document.querySelectorAll('.rfcalc-blink')]
+      .some((e) => e.textContent.includes('Precnik booma je prevelik')), null, { timeout: 5000 });
+    const steady = await page.evaluate(() => [...document.querySelectorAll('.rfcalc-blink')]
+      .filter((e) => e.textContent.includes('PRECNIK BOOMA')).length);
+    if (steady) throw new Error('the prompt asked again blinks too');
+    return page;
+  },
   async 'the screenshot shows the program in its colours'() {
     const page = await open('?program=picell', 'PI');
     const shot = await page.locator('#terminal .xterm-screen').screenshot();
