@@ -13,6 +13,8 @@ const types = {
 
 export function serve(root, port = 0) {
   root = path.resolve(root);
+  // Each file compressed once, as a static host keeps its .gz files.
+  const gzipped = new Map();
   const server = createServer(async (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
@@ -25,7 +27,8 @@ export function serve(root, port = 0) {
       let body = await readFile(file);
       const headers = { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
       if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
-        body = gzipSync(body, { level: 9 });
+        if (!gzipped.has(file)) gzipped.set(file, gzipSync(body, { level: 9 }));
+        body = gzipped.get(file);
         headers['Content-Encoding'] = 'gzip';
       }
       server.bytesSent += body.length;

@@ -148,6 +148,19 @@
     },
   };
 
+  // Each module's code compiled once, from the first moment it is known to
+  // be wanted (while the font and the emulator are still loading).
+  const compiled = {};
+  function compile(name) {
+    if (!compiled[name]) {
+      const response = fetch(`${name}.wasm`);
+      compiled[name] = WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(response)
+        : response.then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+    }
+    return compiled[name];
+  }
+
   const factories = {};
   function load(name) {
     if (factories[name]) return Promise.resolve(factories[name]);
@@ -166,6 +179,10 @@
     showRunning(name);
     return new Promise((resolve) => {
       factory({
+        instantiateWasm: (imports, done) => {
+          compile(name).then((module) => WebAssembly.instantiate(module, imports).then((i) => done(i, module)));
+          return {};
+        },
         rfcalcHost: host,
         rfcalcDone: (code, message) => {
           if (message) statusLine.textContent = `${name}: ${message}`;
@@ -213,6 +230,10 @@
   }
 
   async function main() {
+    const wanted = new URLSearchParams(location.search).get('program');
+    const first = names.includes(wanted) ? wanted : 'rfcalc';
+    compile(first);
+    load(first).catch(() => {});  // run() tries again and says why
     try {
       await document.fonts.load(`16px ${fontFamily}`);
     } catch (e) {
@@ -223,8 +244,7 @@
     fit();
     window.addEventListener('resize', fit);
     term.focus();
-    const wanted = new URLSearchParams(location.search).get('program');
-    if (names.includes(wanted)) await run(wanted);
+    if (first !== 'rfcalc') await run(first);
     for (;;) {
       const { code } = await run('rfcalc');
       if (code !== 0) break;
