@@ -153,7 +153,8 @@
   const compiled = {};
   function compile(name) {
     if (!compiled[name]) {
-      const response = fetch(`${name}.wasm`);
+      const early = name === window.rfcalcFirst && window.rfcalcEarly;
+      const response = early ? early.then((r) => (r.ok ? r : fetch(`${name}.wasm`))) : fetch(`${name}.wasm`);
       compiled[name] = WebAssembly.compileStreaming
         ? WebAssembly.compileStreaming(response)
         : response.then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
@@ -164,12 +165,15 @@
   const factories = {};
   function load(name) {
     if (factories[name]) return Promise.resolve(factories[name]);
-    return new Promise((resolve, reject) => {
+    const loaded = name === window.rfcalcFirst && window.rfcalcEarlyScript ? window.rfcalcEarlyScript : new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = `${name}.js`;
-      script.onload = () => resolve(factories[name] = window[`rfcalc_${name}`]);
-      script.onerror = () => reject(new Error(`${name}.js could not be loaded`));
+      script.onload = resolve;
+      script.onerror = reject;
       document.head.appendChild(script);
+    });
+    return loaded.then(() => (factories[name] = window[`rfcalc_${name}`]), () => {
+      throw new Error(`${name}.js could not be loaded`);
     });
   }
 
@@ -221,7 +225,7 @@
     const screen = term.element.querySelector('.xterm-screen');
     const availW = area.clientWidth - 16;
     const availH = window.innerHeight - area.getBoundingClientRect().top - statusLine.offsetHeight - 24;
-    for (let i = 0; i < 3; i++) {
+    for (let i = 0; i < 2; i++) {
       const scale = Math.min(availW / screen.offsetWidth, availH / screen.offsetHeight);
       const size = Math.max(6, Math.floor(term.options.fontSize * scale * 4) / 4);
       if (Math.abs(size - term.options.fontSize) < 0.25) break;
