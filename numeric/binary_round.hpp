@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace numeric {
 
@@ -40,6 +41,59 @@ inline uint64_t roundSignificand(u128 mag, int& e, bool sticky, int bits, int mi
     }
   }
   return static_cast<uint64_t>(m);
+}
+
+// The sum of two nonzero binary values x = ±mx * 2^ex and y = ±my * 2^ey
+// (significands of at most 64 bits) as one magnitude with a sticky fraction
+// below it: exact where it can be, and always with 63 bits or more below the
+// larger operand's last bit, which is as good as exact for rounding to 64 bits
+// or fewer. zero: the exact sum is 0.
+struct Sum {
+  bool negative = false;
+  u128 mag = 0;
+  int e = 0;
+  bool sticky = false;
+  bool zero = false;
+};
+
+inline Sum addSignificands(bool nx, uint64_t mx, int ex, bool ny, uint64_t my, int ey) {
+  if (ex < ey) {
+    std::swap(nx, ny);
+    std::swap(mx, my);
+    std::swap(ex, ey);
+  }
+  int diff = ex - ey;
+  u128 big, small;
+  Sum s;
+  if (diff <= 63) {
+    big = u128(mx) << diff;
+    small = my;
+    s.e = ey;
+  } else {
+    // y's low bits fall below every place the result can keep: a sticky fraction.
+    big = u128(mx) << 63;
+    s.e = ex - 63;
+    int drop = diff - 63;
+    small = drop >= 64 ? 0 : my >> drop;
+    s.sticky = drop >= 64 || (my & ((uint64_t(1) << drop) - 1)) != 0;
+  }
+  if (nx == ny) {
+    s.negative = nx;
+    s.mag = big + small;
+  } else if (s.sticky) {
+    // big - small - fraction = (big - small - 1) + (1 - fraction)
+    s.negative = nx;
+    s.mag = big - small - 1;
+  } else if (big == small) {
+    s.zero = true;
+  } else if (big > small) {
+    s.negative = nx;
+    s.mag = big - small;
+  } else {
+    s.negative = ny;
+    s.mag = small - big;
+  }
+  return s;
 }
 
 }  // namespace numeric

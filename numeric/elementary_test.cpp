@@ -8,6 +8,7 @@
 
 #include "numeric/real48.hpp"
 #include "numeric/runtime_error.hpp"
+#include "numeric/testing/stop_code.hpp"
 
 namespace numeric {
 namespace {
@@ -42,17 +43,9 @@ TEST(Real48Functions, CorrectlyRoundedValues) {
 }
 
 TEST(Real48Functions, RangeStops) {
-  auto code = [](auto f) {
-    try {
-      f();
-    } catch (const RuntimeError& e) {
-      return e.code;
-    }
-    return 0;
-  };
-  EXPECT_EQ(code([] { (void)ln(Real48(-1)); }), 207);
-  EXPECT_EQ(code([] { (void)exp(89); }), 205);
-  EXPECT_EQ(code([] { (void)exp(Real48(1e30)); }), 205);
+  EXPECT_EQ(stopCode([] { (void)ln(Real48(-1)); }), 207);
+  EXPECT_EQ(stopCode([] { (void)exp(89); }), 205);
+  EXPECT_EQ(stopCode([] { (void)exp(Real48(1e30)); }), 205);
   EXPECT_EQ(exp(-89), Real48());
   EXPECT_EQ(exp(Real48(-1e30)), Real48());
 }

@@ -68,29 +68,8 @@ Extended Extended::fromDecimal(std::string_view text) {
 Extended operator+(Extended a, Extended b) {
   if (special(a.v_, b.v_)) return Extended::exact(a.v_ + b.v_);
   Parts x = split(a.v_), y = split(b.v_);
-  if (x.e < y.e) std::swap(x, y);
-  int diff = x.e - y.e;
-  u128 big, small;
-  int e;
-  bool sticky = false;
-  if (diff <= 63) {
-    big = u128(x.m) << diff;
-    small = y.m;
-    e = y.e;
-  } else {
-    // y's low bits fall below every place the result can keep: a sticky fraction.
-    big = u128(x.m) << 63;
-    e = x.e - 63;
-    int drop = diff - 63;
-    small = drop >= 64 ? 0 : y.m >> drop;
-    sticky = drop >= 64 || (y.m & ((uint64_t(1) << drop) - 1)) != 0;
-  }
-  if (x.negative == y.negative) return Extended::exact(build(x.negative, big + small, e, sticky));
-  // big - small - fraction = (big - small - 1) + (1 - fraction)
-  if (sticky) return Extended::exact(build(x.negative, big - small - 1, e, true));
-  if (big == small) return Extended::exact(0.0L);
-  if (big > small) return Extended::exact(build(x.negative, big - small, e, false));
-  return Extended::exact(build(y.negative, small - big, e, false));
+  Sum sum = addSignificands(x.negative, x.m, x.e, y.negative, y.m, y.e);
+  return Extended::exact(sum.zero ? 0.0L : build(sum.negative, sum.mag, sum.e, sum.sticky));
 }
 
 Extended operator-(Extended a, Extended b) { return a + (-b); }

@@ -216,35 +216,8 @@ std::optional<Real48> checkedAdd(Real48 a, Real48 b) {
   if (x.m == 0 && y.m == 0) return Real48::fromExact(0.0);
   if (x.m == 0) return b;
   if (y.m == 0) return a;
-  if (x.e < y.e) std::swap(x, y);
-  int diff = x.e - y.e;
-  u128 big, small;
-  int e;
-  bool sticky = false;
-  if (diff <= 86) {
-    big = u128(x.m) << diff;
-    small = y.m;
-    e = y.e;
-  } else {
-    // y lies far below half an ulp of x: keep it only as a sticky bit.
-    big = u128(x.m) << 2;
-    small = 0;
-    e = x.e - 2;
-    sticky = true;
-  }
-  std::optional<double> r;
-  if (x.negative == y.negative) {
-    r = roundToReal48(x.negative, big + small, e, sticky);
-  } else if (sticky) {
-    // big - epsilon: one unit less with a sticky remainder.
-    r = roundToReal48(x.negative, big - 1, e, true);
-  } else if (big == small) {
-    r = 0.0;
-  } else if (big > small) {
-    r = roundToReal48(x.negative, big - small, e, false);
-  } else {
-    r = roundToReal48(y.negative, small - big, e, false);
-  }
+  Sum sum = addSignificands(x.negative, x.m, x.e, y.negative, y.m, y.e);
+  std::optional<double> r = sum.zero ? 0.0 : roundToReal48(sum.negative, sum.mag, sum.e, sum.sticky);
   if (!r) return std::nullopt;
   return Real48::fromExact(*r);
 }

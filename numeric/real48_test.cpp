@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/halt.hpp"
+#include "numeric/testing/stop_code.hpp"
 
 namespace numeric {
 namespace {
@@ -64,18 +65,10 @@ TEST(Real48, RangeLimits) {
 }
 
 TEST(Real48, ErrorsOfImpossibleOperations) {
-  auto code = [](auto f) {
-    try {
-      f();
-    } catch (const RuntimeError& e) {
-      return e.code;
-    }
-    return 0;
-  };
-  EXPECT_EQ(code([] { (void)(Real48(1) / Real48(0)); }), 200);
-  EXPECT_EQ(code([] { (void)sqrt(Real48(-1)); }), 207);
-  EXPECT_EQ(code([] { (void)ln(Real48(0)); }), 207);
-  EXPECT_EQ(code([] { (void)round(Real48(3e9)); }), 207);
+  EXPECT_EQ(stopCode([] { (void)(Real48(1) / Real48(0)); }), 200);
+  EXPECT_EQ(stopCode([] { (void)sqrt(Real48(-1)); }), 207);
+  EXPECT_EQ(stopCode([] { (void)ln(Real48(0)); }), 207);
+  EXPECT_EQ(stopCode([] { (void)round(Real48(3e9)); }), 207);
   EXPECT_EQ(round(Real48(2.5)), 3);
   EXPECT_EQ(round(Real48(-2.5)), -3);
   EXPECT_EQ(round(0.49_r), 0);
