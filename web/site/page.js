@@ -35,9 +35,14 @@
   }
   term.onData((s) => deliver(encoder.encode(s)));
   term.onBinary((s) => deliver(Uint8Array.from(s, (c) => c.charCodeAt(0) & 0xff)));
-  // Ctrl-C over a selection copies it; without one it is Ctrl-Break, as in a terminal.
-  term.attachCustomKeyEventHandler((e) => !(e.type === 'keydown' && (e.ctrlKey || e.metaKey) &&
-                                            e.key === 'c' && term.hasSelection()));
+  // Ctrl-C (or Ctrl-Shift-C) over a selection copies it; without one it is
+  // Ctrl-Break, as in a terminal.
+  term.attachCustomKeyEventHandler((e) => {
+    if (!(e.type === 'keydown' && (e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'c' && term.hasSelection())) return true;
+    // Where the page may not write the clipboard, the browser's own copy still runs.
+    if (navigator.clipboard) navigator.clipboard.writeText(term.getSelection()).catch(() => {});
+    return false;
+  });
 
   // Tones: a square wave at the program's frequency until it stops it.
   let audio = null;

@@ -59,7 +59,9 @@ async function type(page, keys) {
 }
 
 async function open(query, prompt) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.errors = errors;
@@ -120,6 +122,21 @@ const tests = {
     if (!file.suggestedFilename().endsWith('.txt')) throw new Error(`download named ${file.suggestedFilename()}`);
     const text = readFileSync(await file.path(), 'utf8');
     if (!text.includes('104.83')) throw new Error(`the printout lacks the inductance:\n${text}`);
+    return page;
+  },
+  async 'selected text is copied by Ctrl-C, which otherwise breaks the program'() {
+    const page = await open('?program=pinet', 'What is the source resistance');
+    await page.evaluate(() => window.rfcalcTerminal.selectAll());
+    await page.keyboard.press('Control+C');
+    await page.waitForTimeout(100);
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    if (!copied.includes('What is the source resistance')) throw new Error(`the clipboard holds ${JSON.stringify(copied)}`);
+    await page.evaluate(() => window.rfcalcTerminal.clearSelection());
+    await type(page, '2000\r');
+    await waitForScreen(page, showing('What is the load resistance'));
+    // Without a selection Ctrl-C is Ctrl-Break: the program ends, the menu comes.
+    await page.keyboard.press('Control+C');
+    await waitForScreen(page, showing('rfcalc - RF design calculators for radio amateurs'));
     return page;
   },
   async 'blinking text blinks: qelvo\'s boom warning'() {
@@ -186,7 +203,7 @@ for (const [name, test] of Object.entries(tests)) {
     failed++;
     console.log(`FAIL ${name}\n${e.message}`);
   }
-  await page?.close();
+  await page?.context().close();
 }
 await browser.close();
 server.close();
