@@ -73,6 +73,10 @@ Key PageTerminal::readKey(const Screen& screen) {
 std::optional<Key> PageTerminal::pollKey(const Screen& screen) {
   present(screen);
   take();
+  if (auto k = decoder_.next(nowMs())) return k;
+  // Keys arrive only while the browser runs: a program that polls must let it.
+  emscripten_sleep(0);
+  take();
   return decoder_.next(nowMs());
 }
 
