@@ -3,6 +3,7 @@
 // the launcher and one program and for each further program, and the time
 // from a typed digit's key event to the terminal showing it.
 // Usage: node bench_web.mjs <site folder> [runs]
+import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
@@ -32,6 +33,8 @@ async function firstScreen(query) {
   return ms;
 }
 
+// Figures on a shared machine depend on its load: it is printed with them.
+console.log(`load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);
 console.log(`first complete screen (navigation to the frame that shows it, median of ${runs}; target 300 ms)`);
 for (const name of ['rfcalc', ...Object.keys(firstPrompt)]) {
   const times = [];
