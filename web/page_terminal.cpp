@@ -112,8 +112,9 @@ int runInPage(const console::ProgramBody& body) {
   int code;
   try {
     code = console::runOn(terminal, screen, body, &error);
-  } catch (const std::exception&) {
-    code = 70;
+  } catch (const std::exception& e) {
+    code = 70;  // as natively: the screen stays, the reason is said
+    error = e.what();
   }
   terminal.restore(screen);
   // The page shows a run-time error's line beside the terminal.
