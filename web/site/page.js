@@ -184,7 +184,13 @@
 
   // Runs one program until it ends; its exit code and run-time error line.
   async function run(name) {
-    const factory = await load(name);
+    let factory;
+    try {
+      factory = await load(name);
+    } catch (e) {
+      statusLine.textContent = e.message;
+      return { code: -1, message: e.message };
+    }
     showRunning(name);
     return new Promise((resolve) => {
       factory({
@@ -241,6 +247,7 @@
   async function main() {
     const wanted = new URLSearchParams(location.search).get('program');
     const first = names.includes(wanted) ? wanted : 'rfcalc';
+    if (wanted !== null && first !== wanted) statusLine.textContent = `There is no program named "${wanted}"; the menu shows them all.`;
     compile(first);
     load(first).catch(() => {});  // run() tries again and says why
     try {
@@ -256,8 +263,8 @@
     if (first !== 'rfcalc') await run(first);
     for (;;) {
       const { code } = await run('rfcalc');
-      if (code !== 0) break;
-      // The menu was left: in a page there is nowhere else to go.
+      if (code === -1) break;  // it could not be loaded: the status line says why
+      // The menu was left (or broken off): in a page there is nowhere else to go.
       term.write('\x1b[0m\x1b[2J\x1b[H\x1b[?25lrfcalc has ended. Press any key for the menu.');
       input.length = 0;
       await host.waitInput(-1);
