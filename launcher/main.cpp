@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
 #include "cli/cli.hpp"
+#endif
 #include "console/app.hpp"
 #include "launcher/launcher.hpp"
 #include "programs/registry.hpp"
@@ -18,11 +20,13 @@ int main(int argc, char** argv) {
       return 127;
     }
   }
+#ifndef __EMSCRIPTEN__
   if (argc > 1) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     return cli::Main(args, std::cin, std::cout, std::cerr);
   }
+#endif
   return console::runProgram([](console::Terminal& t, console::Screen& s) {
     console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     launcher::Run(con, launcher::StartBeside);
