@@ -24,6 +24,30 @@ constexpr size_t kMaxQueued = 1 << 20;
 
 }  // namespace
 
+std::string exitClearing(const Screen& s, const Viewport& view) {
+  // Terminal row y shows screen row view.row + y - 1 through the window.
+  auto blank = [&](int y) {
+    for (int c = view.col; c < view.col + view.cols; ++c) {
+      uint8_t ch = s.at(c, view.row + y - 1).ch;
+      if (ch != ' ' && ch != 0 && ch != 255) return false;
+    }
+    return true;
+  };
+  int last = 0;
+  for (int y = 1; y <= view.rows; ++y)
+    if (!blank(y)) last = y;
+  std::string out = "\x1b[0m";
+  for (int y = 1; y < last; ++y)
+    if (blank(y)) out += "\x1b[" + std::to_string(y) + ";1H\x1b[2K";
+  // The cursor below the last row of text, so the shell's prompt does not
+  // overwrite the final screen.
+  if (last < view.rows)
+    out += "\x1b[" + std::to_string(last + 1) + ";1H\x1b[J";
+  else
+    out += "\x1b[" + std::to_string(view.rows) + ";1H\r\n";
+  return out;
+}
+
 std::string PosixTerminal::unusable(const char* term) {
   if (term == nullptr || *term == '\0') return "TERM is not set";
   if (std::strcmp(term, "dumb") == 0) return "the terminal is dumb (TERM=dumb)";
@@ -391,16 +415,7 @@ void PosixTerminal::showFinalScreen(const Screen& screen) {
   }
   Viewport view = followView(screen, seenWrites_, view_, size.cols, size.rows);
   view.markers = false;
-  writeAll(renderer_.frame(screen, view));
-  int last = 0;
-  for (int y = 1; y <= view.rows; ++y)
-    if (!screen.row(view.row + y - 1).empty()) last = y;
-  std::string out = "\x1b[0m";
-  if (last < view.rows)
-    out += "\x1b[" + std::to_string(last + 1) + ";1H";
-  else
-    out += "\x1b[" + std::to_string(view.rows) + ";1H\r\n";
-  writeAll(out);
+  writeAll(renderer_.frame(screen, view) + exitClearing(screen, view));
 }
 
 // --- Job control ---------------------------------------------------------

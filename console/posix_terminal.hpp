@@ -16,6 +16,12 @@ struct termios;
 
 namespace console {
 
+// What follows the final frame at exit, so the terminal stays readable in any
+// theme: blank rows and everything below the last row of text cleared in the
+// terminal's own colours, the cursor left below the text.
+// Through the window the terminal shows (terminal rows, not screen rows).
+std::string exitClearing(const Screen& finalScreen, const Viewport& view = {});
+
 class PosixTerminal : public Terminal, private StopHandler {
  public:
   PosixTerminal(int inFd, int outFd);

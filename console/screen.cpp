@@ -116,11 +116,18 @@ std::string Screen::dump() const {
 }
 
 void Screen::fill(int x1, int y1, int x2, int y2, Cell c) {
+  if (x1 <= 1 && y1 <= 1 && x2 >= kCols && y2 >= kRows) scrolledOff_.clear();
   for (int r = y1; r <= y2; ++r)
     for (int col = x1; col <= x2; ++col) at(col, r) = c;
 }
 
 void Screen::scrollUp(int x1, int y1, int x2, int y2, uint8_t attr) {
+  if (x1 == 1 && y1 == 1 && x2 == kCols) {
+    if (scrolledOff_.size() == kKeptLines) scrolledOff_.pop_front();
+    Line top;
+    for (int col = 1; col <= kCols; ++col) top[static_cast<size_t>(col - 1)] = at(col, 1);
+    scrolledOff_.push_back(top);
+  }
   for (int r = y1; r < y2; ++r)
     for (int col = x1; col <= x2; ++col) at(col, r) = at(col, r + 1);
   for (int col = x1; col <= x2; ++col) at(col, y2) = Cell{' ', attr};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 namespace console {
@@ -52,9 +53,18 @@ class Screen {
   // dropped; the field pad character is a plain space here.
   std::string dump() const;
 
+  // Filling the whole screen starts a new page: the scrolled-off lines of
+  // the old one are forgotten.
   void fill(int x1, int y1, int x2, int y2, Cell c);
-  // Moves rows y1+1..y2 of the rectangle up one and blanks its bottom row.
+  // Moves rows y1+1..y2 of the rectangle up one and blanks its bottom row. A
+  // full-width row that leaves the top of the screen is kept (scrolledOff).
   void scrollUp(int x1, int y1, int x2, int y2, uint8_t attr);
+
+  using Line = std::array<Cell, kCols>;
+  static constexpr size_t kKeptLines = 500;
+  // The lines that left the top of the screen since it was last cleared,
+  // oldest first, at most kKeptLines of them.
+  const std::deque<Line>& scrolledOff() const { return scrolledOff_; }
 
   const std::array<Cell, kCols * kRows>& cells() const { return cells_; }
 
@@ -66,6 +76,7 @@ class Screen {
  private:
   static int index(int col, int row) { return (row - 1) * kCols + (col - 1); }
   std::array<Cell, kCols * kRows> cells_{};
+  std::deque<Line> scrolledOff_;
   int cursorCol_ = 1;
   int cursorRow_ = 1;
   CursorShape shape_ = CursorShape::Underline;

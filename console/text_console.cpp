@@ -43,7 +43,7 @@ void LineChannel::tab(int n) {
 void LineChannel::newline() { endLine(); }
 
 TextConsole::TextConsole(Terminal& terminal, Screen& screen, Printer& printer)
-    : terminal_(terminal), screen_(screen), printerDevice_(printer), printerChannel_(printer) {
+    : terminal_(terminal), screen_(screen), printerDevice_(printer), printerChannel_(printer), keys_(terminal, screen) {
   screen_.setCursorShape(CursorShape::Hidden);
 }
 
@@ -114,7 +114,7 @@ std::string TextConsole::inkey() {
   return keyText(*k);
 }
 
-std::string TextConsole::waitKey() { return keyText(terminal_.readKey(screen_)); }
+std::string TextConsole::waitKey() { return keyText(keys_.nextAtPause()); }
 
 // One typed line with echo: Backspace removes the last character, Esc the
 // whole line, Enter ends it; extended keys are ignored.
@@ -134,7 +134,7 @@ std::string TextConsole::readLine() {
     pendingWrap_ = false;
   };
   for (;;) {
-    Key k = terminal_.readKey(screen_);
+    Key k = keys_.next();
     if (k.extended) continue;
     if (k.code == 3) {
       screen_.setCursorShape(saved);

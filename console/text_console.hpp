@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_waits.hpp"
 #include "console/printer.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
@@ -38,6 +39,8 @@ class TextConsole : public LineChannel {
 
   Screen& screen() { return screen_; }
   Terminal& terminal() { return terminal_; }
+  // The program's name and language, for the screen save and the look-back view.
+  void identify(std::string_view program, Language language) { keys_.identify(program, language); }
 
   void textMode();  // selects the 80x25 colour mode: a blank screen
   void cls();
@@ -56,6 +59,8 @@ class TextConsole : public LineChannel {
   std::string inputString(std::string_view prompt);
   // "" when no key waits; one character; or NUL and the scan code.
   std::string inkey();
+  // A single-key wait: no key is typed text there, so the look-back view is
+  // offered (PgUp, Up) when lines have scrolled off.
   std::string waitKey();
   // With Caps Lock on, letter keys arrive with their case swapped.
   void setCapsLock(bool on) { capsLock_ = on; }
@@ -98,6 +103,7 @@ class TextConsole : public LineChannel {
   Screen& screen_;
   Printer& printerDevice_;
   PrinterChannel printerChannel_;
+  KeyWaits keys_;
   int fg_ = 7;
   bool pendingWrap_ = false;
   bool capsLock_ = false;

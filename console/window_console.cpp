@@ -13,7 +13,7 @@ using numeric::formatFixed;
 using numeric::formatScientific;
 
 WindowConsole::WindowConsole(Terminal& terminal, Screen& screen, NumberBuild build)
-    : terminal_(terminal), screen_(screen), build_(build) {
+    : terminal_(terminal), screen_(screen), build_(build), keys_(terminal, screen) {
   startAttr_ = std::as_const(screen_).at(screen_.cursorCol(), screen_.cursorRow()).attr & 0x7F;
   attr_ = startAttr_;
 }
@@ -64,7 +64,7 @@ uint8_t WindowConsole::readKey() {
     pendingScan_ = -1;
     return c;
   }
-  Key k = terminal_.readKey(screen_);
+  Key k = keys_.next();
   if (k.extended) {
     pendingScan_ = k.code;
     return 0;
@@ -77,6 +77,13 @@ Key WindowConsole::readWholeKey() {
   const uint8_t c = readKey();
   if (c != 0) return Key{false, c};
   return Key{true, readKey()};
+}
+
+Key WindowConsole::readAnyKey() {
+  if (pendingScan_ >= 0) return readWholeKey();
+  Key k = keys_.nextAtPause();
+  if (!k.extended && k.code == 3) breakProgram();
+  return k;
 }
 
 void WindowConsole::sound(int hz) {

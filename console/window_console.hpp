@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_waits.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/real48.hpp"
 #include "console/screen.hpp"
@@ -31,6 +32,8 @@ class WindowConsole {
   Screen& screen() { return screen_; }
   Terminal& terminal() { return terminal_; }
   NumberBuild build() const { return build_; }
+  // The program's name and language, for the screen save and the look-back view.
+  void identify(std::string_view program, Language language) { keys_.identify(program, language); }
 
   void window(int x1, int y1, int x2, int y2);
   void clrScr();
@@ -54,6 +57,9 @@ class WindowConsole {
   // two reads of readKey at once), so that no scan code is left behind to
   // answer the next question.
   Key readWholeKey();
+  // The same at a wait where any key goes on: the look-back view is offered
+  // first (PgUp, Up) when lines have scrolled off the top.
+  Key readAnyKey();
 
   void sound(int hz);  // 18 Hz and below are ignored
   void delay(int ms);
@@ -89,6 +95,7 @@ class WindowConsole {
   Terminal& terminal_;
   Screen& screen_;
   NumberBuild build_;
+  KeyWaits keys_;
   uint8_t attr_;
   uint8_t startAttr_;
   int x1_ = 1, y1_ = 1, x2_ = Screen::kCols, y2_ = Screen::kRows;

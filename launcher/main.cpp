@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
 #endif
   return console::runProgram([](console::Terminal& t, console::Screen& s) {
     console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
+    con.identify("rfcalc", console::Language::English);
     launcher::Run(con, launcher::StartBeside);
   });
 }

@@ -15,14 +15,14 @@ struct Registered {
   Entry run;
 };
 
-#define RFCALC_PROGRAM(name, console, numbers, summary)                                                     \
+#define RFCALC_PROGRAM(name, console, numbers, language, summary)                                                     \
   static_assert(std::is_same_v<decltype(&name::Run), TextEntry> == (ConsoleKind::console == ConsoleKind::Text), \
                 #name "::Run takes the console its registry line names");
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 
 inline const std::array<Registered, kPrograms.size()> kRegistered = {{
-#define RFCALC_PROGRAM(name, console, numbers, summary) {*find(#name), Entry{&name::Run}},
+#define RFCALC_PROGRAM(name, console, numbers, language, summary) {*find(#name), Entry{&name::Run}},
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 }};

@@ -9,17 +9,19 @@ namespace programs {
 
 enum class ConsoleKind { Text, Window };
 enum class Numbers { Single, Real48, Extended };
+enum class Language { English, Serbian };
 
 struct Program {
   std::string_view name;
   ConsoleKind console;
   Numbers numbers;
+  Language language;  // of the program's screens
   std::string_view summary;
 };
 
 inline constexpr std::array kPrograms = {
-#define RFCALC_PROGRAM(name, console, numbers, summary) \
-  Program{#name, ConsoleKind::console, Numbers::numbers, summary},
+#define RFCALC_PROGRAM(name, console, numbers, language, summary) \
+  Program{#name, ConsoleKind::console, Numbers::numbers, Language::language, summary},
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 };

@@ -34,11 +34,16 @@ inline console::NumberBuild numberBuild(const Program& program) {
 template <class Console>
 Console makeConsole(const Program& program, console::Terminal& terminal, console::Screen& screen,
                     console::Printer& printer) {
-  if constexpr (std::is_same_v<Console, console::TextConsole>) {
-    return Console(terminal, screen, printer);
-  } else {
-    return Console(terminal, screen, numberBuild(program));
-  }
+  Console con = [&] {
+    if constexpr (std::is_same_v<Console, console::TextConsole>) {
+      return Console(terminal, screen, printer);
+    } else {
+      return Console(terminal, screen, numberBuild(program));
+    }
+  }();
+  con.identify(program.name, program.language == Language::Serbian ? console::Language::Serbian
+                                                                     : console::Language::English);
+  return con;
 }
 
 // The registered program of that name; a name not in the registry is a fault

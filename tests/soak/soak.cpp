@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <random>
 #include <thread>
 #include <vector>
@@ -156,6 +157,20 @@ Plan plan(std::string letters, std::function<void(console::Terminal&, console::S
 
 Report run(const Plan& plan) {
   Report report;
+  // Random keys include Ctrl-P: its screen files go to a directory of their own.
+  std::string saves = (std::filesystem::temp_directory_path() / "rfcalc-soak-XXXXXX").string();
+  if (mkdtemp(saves.data()) == nullptr) {
+    report.failure = "no directory for the saved screens";
+    return report;
+  }
+  setenv("RFCALC_SAVE_DIR", saves.c_str(), 1);
+  struct Cleanup {
+    std::string dir;
+    ~Cleanup() {
+      unsetenv("RFCALC_SAVE_DIR");
+      std::filesystem::remove_all(dir);
+    }
+  } cleanup{saves};
   std::atomic<int> taken{0};
   std::atomic<bool> done{false};
   SoakTerminal term(plan, taken);
@@ -209,6 +224,7 @@ Report run(const Plan& plan) {
       std::fprintf(stderr, "soak: hang: no key taken for %d ms after key %d (seed %llu); last keys ...%s\n",
                    plan.hangMs, now, static_cast<unsigned long long>(plan.seed), term.recentKeys().c_str());
       std::fflush(stderr);
+      std::filesystem::remove_all(saves);
       std::_Exit(3);
     }
   }

@@ -1,0 +1,166 @@
+#include "console/key_waits.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace console {
+
+namespace {
+
+// Status lines of the console layer stand apart from the program's screen.
+constexpr uint8_t kStatusAttr = 0x70;
+constexpr size_t kPage = Screen::kRows - 1;  // the hint covers row 25
+
+void copyCells(const Screen& from, Screen& to) {
+  for (int r = 1; r <= Screen::kRows; ++r)
+    for (int c = 1; c <= Screen::kCols; ++c) to.at(c, r) = from.at(c, r);
+  to.setCursor(from.cursorCol(), from.cursorRow());
+  to.setCursorShape(from.cursorShape());
+}
+
+void statusRow(Screen& s, std::string_view text) {
+  s.fill(1, Screen::kRows, Screen::kCols, Screen::kRows, Cell{' ', kStatusAttr});
+  for (size_t i = 0; i < text.size() && i < static_cast<size_t>(Screen::kCols); ++i)
+    s.at(static_cast<int>(i) + 1, Screen::kRows) = Cell{static_cast<uint8_t>(text[i]), kStatusAttr};
+  s.setCursorShape(CursorShape::Hidden);
+}
+
+std::string reason(int err, Language language) {
+  if (language == Language::Serbian) {
+    switch (err) {
+      case EACCES:
+      case EPERM:
+        return "nema dozvole za pisanje";
+      case ENOENT:
+      case ENOTDIR:
+        return "nema tog direktorijuma";
+      case ENOSPC:
+      case EDQUOT:
+        return "nema mesta na disku";
+      case EROFS:
+        return "disk je samo za citanje";
+      default:
+        break;
+    }
+  }
+  return std::strerror(err);
+}
+
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool isKey(Key k, uint8_t scanCode) { return k.extended && k.code == scanCode; }
+
+}  // namespace
+
+Screen lookBackView(const Screen& live, size_t back) {
+  const auto& kept = live.scrolledOff();
+  back = std::min(back, kept.size());
+  Screen view;
+  const size_t first = kept.size() - back;  // index of the view's top line in kept + live rows
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    size_t i = first + static_cast<size_t>(r - 1);
+    for (int c = 1; c <= Screen::kCols; ++c)
+      view.at(c, r) = i < kept.size() ? kept[i][static_cast<size_t>(c - 1)]
+                                      : live.at(c, static_cast<int>(i - kept.size()) + 1);
+  }
+  view.setCursorShape(CursorShape::Hidden);
+  return view;
+}
+
+std::string saveScreen(const Screen& screen, std::string_view program, std::string_view dir, std::time_t when,
+                       Language language) {
+  const bool sr = language == Language::Serbian;
+  std::tm tm{};
+  localtime_r(&when, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  std::string stem = "rfcalc-" + std::string(program) + "-" + stamp;
+  std::string prefix = dir.empty() ? "" : std::string(dir) + (dir.back() == '/' ? "" : "/");
+  // An earlier save of the same second is never overwritten.
+  int fd = -1;
+  std::string path;
+  for (int n = 1; n <= 99 && fd < 0; ++n) {
+    path = prefix + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".txt";
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  std::string failed = sr ? "Ekran nije snimljen: " : "Screen not saved: ";
+  if (fd < 0) return failed + reason(errno, language);
+  bool ok = writeAll(fd, screen.dump());
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(path.c_str());
+    return failed + reason(err, language);
+  }
+  std::string said = sr ? "Ekran snimljen: " : "Screen saved to ";
+  if (said.size() + path.size() > static_cast<size_t>(Screen::kCols)) path = path.substr(prefix.size());
+  return said + path;
+}
+
+Key KeyWaits::read(const Screen& shown, const Screen& saved) {
+  Key k = terminal_.readKey(shown);
+  while (!k.extended && k.code == kCtrlP) {
+    const char* dir = std::getenv("RFCALC_SAVE_DIR");
+    std::string said = saveScreen(saved, program_, dir ? dir : "", std::time(nullptr), language_);
+    Screen withMessage;
+    copyCells(shown, withMessage);
+    statusRow(withMessage, said);
+    k = terminal_.readKey(withMessage);
+  }
+  return k;
+}
+
+Key KeyWaits::next() { return read(screen_, screen_); }
+
+Key KeyWaits::nextAtPause() {
+  size_t back = 0;
+  const char* hint = language_ == Language::Serbian
+                         ? " Pregled unazad: PgUp PgDn strelice gore/dole; drugi taster - povratak"
+                         : " Looking back: PgUp PgDn Up Down scroll; any other key returns";
+  for (;;) {
+    const size_t kept = screen_.scrolledOff().size();
+    Key k;
+    if (back == 0) {
+      k = read(screen_, screen_);
+      if (kept == 0 || !(isKey(k, scan::Up) || isKey(k, scan::PgUp))) return k;
+    } else {
+      Screen view = lookBackView(screen_, back);
+      Screen shown;
+      copyCells(view, shown);
+      statusRow(shown, hint);
+      k = read(shown, view);
+    }
+    if (isKey(k, scan::Up))
+      back = std::min(back + 1, kept);
+    else if (isKey(k, scan::PgUp))
+      back = std::min(back + kPage, kept);
+    else if (isKey(k, scan::Down))
+      back = back - 1;
+    else if (isKey(k, scan::PgDn))
+      back = back > kPage ? back - kPage : 0;
+    else
+      return k;  // back to the live screen, and the key does what it does there
+  }
+}
+
+}  // namespace console
