@@ -56,4 +56,52 @@ TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
   EXPECT_TRUE(tmux.terminalRestored());
 }
 
+// At 40 elements the table scrolls the heading, the reflector, the dipole and
+// directors 1-15 off the screen; the look-back view brings them back.
+TEST(YagiEndToEnd, LookingBackOverTheFortyElementTable) {
+  if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
+  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/qelvo");
+  ASSERT_TRUE(tmux.waitFor("Za nastavak bilo koji taster"));
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("SREDNJA FREKVENCIJA"));
+  for (const char* entry : {"144", "40", "20", "1"}) Enter(tmux, entry);
+  ASSERT_TRUE(tmux.waitFor("Da li su podaci ispravni ?"));
+  tmux.type("d");
+  ASSERT_TRUE(tmux.waitFor("Nastavljas sa ovom antenom ?"));
+  tmux.type("D");
+  ASSERT_TRUE(tmux.waitFor("PRECNIK DIPOLA"));
+  Enter(tmux, "10");
+  ASSERT_TRUE(tmux.waitFor("PRECNIK ELEMENATA"));
+  Enter(tmux, "6");
+  ASSERT_TRUE(tmux.waitFor("LONG YAGI ANTENA PO QELVO"));
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("DIREKTOR  38"));
+  const std::string live = tmux.screen();
+  EXPECT_EQ(live.find("REFLEKTOR"), std::string::npos);
+  tmux.press("PPage");
+  ASSERT_TRUE(tmux.waitFor("Pregled unazad"));
+  EXPECT_EQ(tmux.row(2), "              DUZINA ELEM. (mm)    RAST. OD REFL. (mm)");
+  EXPECT_EQ(tmux.row(4), "REFLEKTOR             1021.2              0");
+  EXPECT_EQ(tmux.row(5), "DIPOL                 981.2               499.7");
+  EXPECT_EQ(tmux.row(20), "DIREKTOR  15          853                 10065.9");
+  EXPECT_EQ(tmux.row(25), " Pregled unazad: PgUp PgDn strelice gore/dole; drugi taster - povratak");
+  tmux.press("Down");
+  ASSERT_TRUE(tmux.waitFor("DIREKTOR  16          850"));
+  EXPECT_EQ(tmux.row(4), "DIPOL                 981.2               499.7");
+  tmux.press("PPage");  // the top is as far as it goes
+  tmux.press("Up");
+  ASSERT_TRUE(tmux.waitFor("REFLEKTOR"));
+  EXPECT_EQ(tmux.row(4), "REFLEKTOR             1021.2              0");
+  tmux.press("NPage");  // a page down from the top reaches the live screen, still at its wait
+  ASSERT_TRUE(tmux.waitFor("DIREKTOR  38          816.8"));
+  EXPECT_EQ(tmux.screen(), live);
+  tmux.press("PPage");
+  ASSERT_TRUE(tmux.waitFor("Pregled unazad"));
+  tmux.press("Space");  // any other key: the live screen, and the page turns as before
+  ASSERT_TRUE(tmux.waitFor("DIREKTOR 37 - DIREKTOR 38"));  // the spacing table, scrolled as well
+  EXPECT_EQ(tmux.screen().find("Pregled unazad"), std::string::npos);
+  tmux.press("PPage");
+  ASSERT_TRUE(tmux.waitFor("RASTOJANJE IZMEDJU ELEMENATA"));
+}
+
 }  // namespace

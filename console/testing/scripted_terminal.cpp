@@ -23,7 +23,8 @@ ScriptedTerminal& ScriptedTerminal::key(Key k) {
   return *this;
 }
 
-Key ScriptedTerminal::readKey(const Screen&) {
+Key ScriptedTerminal::readKey(const Screen& screen) {
+  if (onRead) onRead(screen);
   if (queue_.empty()) throw ScriptExhausted{};
   Key k = queue_.front();
   queue_.pop_front();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,9 @@ class ScriptedTerminal : public Terminal {
   void present(const Screen&) override { ++presents; }
 
   size_t pending() const { return queue_.size(); }
+
+  // Called with the screen shown at each key wait.
+  std::function<void(const Screen&)> onRead;
 
   std::vector<Tone> tones;  // finished tones: frequency and how long it sounded
   int bells = 0;
