@@ -168,7 +168,13 @@ class FieldEditor {
   }
 
   // A character: in the last place it overwrites, else it goes in or over.
+  // A full field takes no more: inserting would push its last character out,
+  // and at the last place the key would replace it unseen.
   void type(char k) {
+    if (text_[static_cast<size_t>(l_ - 1)] != f_.pad && (insert_ || p_ == l_)) {
+      refuse();
+      return;
+    }
     if (p_ == l_) {
       text_[static_cast<size_t>(l_ - 1)] = k;
     } else if (insert_) {

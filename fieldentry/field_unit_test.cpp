@@ -75,10 +75,26 @@ TEST_F(FieldTest, NumericModeRefusesLettersWithATone) {
   EXPECT_EQ(term.tones.size(), 1u);
 }
 
-TEST_F(FieldTest, FullFieldOverwritesItsLastCell) {
+TEST_F(FieldTest, FullFieldRefusesAnotherCharacterAndKeepsItsText) {
   EXPECT_THROW(edit("", 5, 5, "12345"), console::ScriptExhausted);
   EXPECT_EQ(screen.cursorCol(), 14);  // stays on the fifth cell
-  EXPECT_EQ(edit("", 5, 5, "123456\r"), "12346");
+  const std::vector<console::Tone> refusal{{600, 250}};
+  struct Case {
+    const char* keys;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1296.5\r", "1296."},          // the sixth character, at the last cell
+      {"144.39\r", "144.3"},
+      {"12345\x1b[D\x1b[D7\r", "12345"},  // inserting in the middle would push the 5 out
+  };
+  for (const Case& c : cases) {
+    term.tones.clear();
+    EXPECT_EQ(edit("", 5, 5, c.keys), c.text) << c.keys;
+    EXPECT_EQ(term.tones, refusal) << c.keys;
+  }
+  // Overwrite mode (Ins) still replaces a character inside a full field.
+  EXPECT_EQ(edit("", 5, 5, "12345\x1b[D\x1b[2~7\r"), "12375");
 }
 
 TEST_F(FieldTest, LongTextScrollsThroughTheField) {

@@ -96,6 +96,10 @@ struct Model {
       };
       switch (k) {
         case Character:
+          if (text[size_t(l - 1)] != pad && (insert || p == l)) {
+            ++beeps;
+            break;
+          }
           if (p == l) {
             text[size_t(l - 1)] = char(code);
           } else if (insert) {
