@@ -57,6 +57,10 @@ void TextConsole::cls() {
   pendingWrap_ = false;
 }
 
+void TextConsole::clearRows(int from, int to) {
+  screen_.fill(1, from, Screen::kCols, to, Cell{' ', static_cast<uint8_t>(fg_ & 0x0F)});
+}
+
 void TextConsole::locate(int row, int col) {
   screen_.setCursor(col, row);
   pendingWrap_ = false;
@@ -99,12 +103,7 @@ std::string TextConsole::keyText(Key k) {
   if (k.extended) return std::string(1, '\0') + static_cast<char>(k.code);
   if (k.code == 3) breakProgram();
   char c = static_cast<char>(k.code);
-  if (capsLock_) {
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-    else if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  }
+  if (upperCase_ && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return std::string(1, c);
 }
 

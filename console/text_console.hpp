@@ -62,8 +62,11 @@ class TextConsole : public LineChannel {
   // A single-key wait: no key is typed text there, so the look-back view is
   // offered (PgUp, Up) when lines have scrolled off.
   std::string waitKey();
-  // With Caps Lock on, letter keys arrive with their case swapped.
-  void setCapsLock(bool on) { capsLock_ = on; }
+  // Letter keys arrive in upper case whatever their case (and whatever the
+  // user's own Caps Lock), for a program whose answers are capitals.
+  void setUpperCaseLetters(bool on) { upperCase_ = on; }
+  // Blanks rows from..to in the current colour (an old answer's tail).
+  void clearRows(int from, int to);
 
   // The printer channel: one printout between beginPrintout and endPrintout.
   LineChannel& printer() { return printerChannel_; }
@@ -106,7 +109,7 @@ class TextConsole : public LineChannel {
   KeyWaits keys_;
   int fg_ = 7;
   bool pendingWrap_ = false;
-  bool capsLock_ = false;
+  bool upperCase_ = false;
 };
 
 }  // namespace console

@@ -95,16 +95,20 @@ TEST_F(TextConsoleTest, StringPrompt) {
   EXPECT_EQ(screen.row(3), "Redo from start");
 }
 
-TEST_F(TextConsoleTest, KeysAndCapsLock) {
+TEST_F(TextConsoleTest, KeysAndUpperCaseLetters) {
   term.keys("a\x1b[A");
   EXPECT_EQ(con.waitKey(), "a");
   EXPECT_EQ(con.waitKey(), std::string("\0H", 2));
   EXPECT_EQ(con.inkey(), "");
-  con.setCapsLock(true);
-  term.keys("wW1");
+  con.setUpperCaseLetters(true);
+  term.keys("wW1{");
   EXPECT_EQ(con.waitKey(), "W");
-  EXPECT_EQ(con.waitKey(), "w");
+  EXPECT_EQ(con.waitKey(), "W");
   EXPECT_EQ(con.waitKey(), "1");
+  EXPECT_EQ(con.waitKey(), "{");
+  term.keys("yes\r");
+  EXPECT_EQ(con.inputString("? "), "YES");
+  EXPECT_EQ(screen.row(1), "? YES");  // echoed as taken
 }
 
 TEST_F(TextConsoleTest, CtrlCEndsWith255) {

@@ -52,6 +52,10 @@ LengthSynthesis searchLength(float start, float L, Inductance F) {
   s.length = l;
   s.reached = Lc;
   s.passes = k;
+  // A large target cannot come within 0.01 nH in single precision; a
+  // thousandth of it still names the length.
+  double miss = std::fabs(static_cast<double>(L) - Lc);
+  s.met = miss < kTolerance || miss <= L * 1e-3;
   return s;
 }
 
@@ -66,6 +70,8 @@ float pi() {
   static const float value = storeSingle(4 * std::atan(1.0));
   return value;
 }
+
+bool realizable(float L) { return L > 0 && std::isfinite(L); }
 
 float wireInductance(float d, float l) {
   double dl = l;
@@ -136,6 +142,7 @@ LineFromLength lineFromLength(float Z0, float f, float n) {
   r.X = storeSingle(std::tan(p * n * 2) * Z0);
   r.Cs = storeSingle(n / (static_cast<double>(Z0) * f * kCapacitanceFactor));
   r.L = storeSingle(r.X / (f * p * kReactanceFactor));
+  r.inductive = r.X > 0 && static_cast<double>(r.X) / Z0 <= 1e5 && std::isfinite(r.L);
   return r;
 }
 

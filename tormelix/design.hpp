@@ -21,6 +21,11 @@ float pi();
 // Display rounding, as every single-precision program rounds.
 using numeric::displayRound;
 
+// Whether an inductance is one a component can have: above zero and finite.
+// The wire and strap formulas fall below zero for a length much shorter than
+// the cross-section.
+bool realizable(float L);
+
 // Wire of diameter d and length l (mils): inductance in nH.
 float wireInductance(float d, float l);
 
@@ -30,6 +35,7 @@ struct LengthSynthesis {
   float length = 0;
   float reached = 0;
   int passes = 0;
+  bool met = false;  // reached is the wanted inductance (within 0.01 nH or 0.1 %)
 };
 // Iteration limits of the length synthesis.
 inline constexpr int kMaxPasses = 500;
@@ -79,6 +85,10 @@ struct LineFromLength {
   float X = 0;
   float L = 0;
   float Cs = 0;
+  // The line stands for an inductance: X above zero (below a quarter wave)
+  // and not so near the quarter wave, where X tends to infinity, that the
+  // single-precision length leaves its digits meaningless (X/Z0 above 1e5).
+  bool inductive = false;
 };
 LineFromLength lineFromLength(float Z0, float f, float n);
 

@@ -48,11 +48,19 @@ float askPositive(TextConsole& c, std::string_view prompt) {
 
 bool yes(TextConsole& c, std::string_view prompt) { return c.inputString(prompt) == "Y"; }
 
-// Overflow or underflow in single precision leaves no number worth showing.
-void outOfRange(TextConsole& c) {
+constexpr std::string_view kTooShort = "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT";
+constexpr std::string_view kNotReached = "WANTED INDUCTANCE NOT REACHED - NO RESULT";
+constexpr std::string_view kNoInductance = "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT";
+
+// Whether a result can be shown. Overflow or underflow in single precision
+// leaves no number worth showing, and a value no component can have is no
+// result either: the reason stands on its own line instead.
+bool resultStands(TextConsole& c, bool finite, bool meaningful = true, std::string_view why = {}) {
+  if (finite && meaningful) return true;
   c.color(LightRed);
   c.line();
-  c.line("VALUES OUT OF RANGE - NO RESULT");
+  c.line(finite ? why : "VALUES OUT OF RANGE - NO RESULT");
+  return false;
 }
 
 // One printed line: a value, optionally followed in the next print zone by a
@@ -162,6 +170,7 @@ char Menu(TextConsole& c) {
     c.locate(21, 1);
     std::string a = c.inputString("            YOUR CHOICE     ( W / S / C / M / Q )      ");
     if (a == "W" || a == "S" || a == "C" || a == "M" || a == "Q") return a[0];
+    c.clearRows(21, c.row());  // the refused answer goes before the prompt comes again
   }
 }
 
@@ -197,12 +206,10 @@ bool WireAnalysis(TextConsole& c) {
   float l = askPositive(c, "LENGTH                    ");
   float L = wireInductance(mmToMils(d), mmToMils(l));
   c.color(Yellow);
-  bool ok = allFinite({L});
+  bool ok = resultStands(c, allFinite({L}), realizable(L), kTooShort);
   if (ok) {
     c.line();
     WireResult(c, L);
-  } else {
-    outOfRange(c);
   }
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
                 {{"WIRE DIAMETER         ", dec1(d)},
@@ -224,12 +231,8 @@ bool WireSynthesis(TextConsole& c) {
   LengthSynthesis s = wireLength(mmToMils(d), L);
   float l = milsToMm(s.length);
   c.color(Yellow);
-  bool ok = allFinite({l, s.reached});
-  if (ok) {
-    synthesisLine(c, l, "mm", s.reached);
-  } else {
-    outOfRange(c);
-  }
+  bool ok = resultStands(c, allFinite({l, s.reached}), s.met, kNotReached);
+  if (ok) synthesisLine(c, l, "mm", s.reached);
   return finish(c, ok, "WANT HARD COPY    ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
                 {{"WIRE DIAMETER           ", dec1(d)},
                  {"INDUCTANCE IN ( nH )    ", dec2(L)},
@@ -246,12 +249,10 @@ bool StrapAnalysis(TextConsole& c) {
   StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
   c.color(Yellow);
-  bool ok = allFinite({L});
+  bool ok = resultStands(c, allFinite({L}), realizable(L), kTooShort);
   if (ok) {
     c.line();
     StrapResult(c, L);
-  } else {
-    outOfRange(c);
   }
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
                 {{"THICKNESS              ", dec1(mm.t)},
@@ -270,12 +271,8 @@ bool StrapSynthesis(TextConsole& c) {
   LengthSynthesis s = strapLength(shape.t, shape.w, shape.C, L);
   float l = milsToMm(s.length);
   c.color(Yellow);
-  bool ok = allFinite({l, s.reached});
-  if (ok) {
-    synthesisLine(c, l, "MM", s.reached);
-  } else {
-    outOfRange(c);
-  }
+  bool ok = resultStands(c, allFinite({l, s.reached}), s.met, kNotReached);
+  if (ok) synthesisLine(c, l, "MM", s.reached);
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
                 {{"THICKNESS             ", dec1(mm.t)},
                  {"WIDTH                 ", dec1(mm.w)},
@@ -290,13 +287,11 @@ bool CoilAnalysis(TextConsole& c) {
   float N = c.inputNumber("# OF TURNS                  ");
   float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), N);
   c.color(Yellow);
-  bool ok = allFinite({L});
+  bool ok = resultStands(c, allFinite({L}));
   if (ok) {
     c.line();
     CoilResult(c, L);
     c.line();
-  } else {
-    outOfRange(c);
   }
   const std::string label = cp437("INDUCTANCE IN ( µH )  ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
@@ -313,13 +308,11 @@ bool CoilSynthesis(TextConsole& c) {
   float L = askPositive(c, cp437("INDUCTANCE IN  ( µH )      "));
   float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), L);
   c.color(Yellow);
-  bool ok = allFinite({N});
+  bool ok = resultStands(c, allFinite({N}));
   if (ok) {
     c.line();
     CoilTurnsResult(c, N);
     c.line();
-  } else {
-    outOfRange(c);
   }
   const std::string label = cp437("INDUCTANCE IN ( µH )   ");
   return finish(c, ok, "WANT HARD COPY    ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES    ( Y OR N) ",
@@ -337,12 +330,10 @@ bool LineSynthesis(TextConsole& c) {
   float L = askPositive(c, "INDUCTANCE IN ( nH )    ");
   LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), L);
   c.color(Yellow);
-  bool ok = allFinite({r.x, r.n, r.Cs});
+  bool ok = resultStands(c, allFinite({r.x, r.n, r.Cs}));
   if (ok) {
     c.line();
     LineLengthResult(c, r);
-  } else {
-    outOfRange(c);
   }
   const std::string z0Label = cp437("LINE Z0 ( Ω )                 ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
@@ -360,12 +351,10 @@ bool LineAnalysis(TextConsole& c) {
   float n = c.inputNumber("LENGTH IN WAVELENGTHS   ");
   LineFromLength r = lineFromLength(Z0, mhzToHz(f), n);
   c.color(Yellow);
-  bool ok = allFinite({r.X, r.L, r.Cs});
+  bool ok = resultStands(c, allFinite({r.X, r.L, r.Cs}), r.inductive, kNoInductance);
   if (ok) {
     c.line();
     LineInductanceResult(c, r);
-  } else {
-    outOfRange(c);
   }
   const std::string z0Label = cp437("LINE Z0  ( Ω )         ");
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
@@ -447,8 +436,8 @@ void LineInductanceResult(LineChannel& out, const LineFromLength& r) {
 
 void Run(TextConsole& c) {
   c.cls();
-  // Plain letter keys arrive in upper case, as the answers want them.
-  c.setCapsLock(true);
+  // The answers are capitals; a letter counts whatever its case.
+  c.setUpperCaseLetters(true);
   c.textMode();
   c.cls();
   TitleScreen(c);

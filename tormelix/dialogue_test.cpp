@@ -22,8 +22,8 @@ std::string utf8(const std::string& cp437Text) {
   return out;
 }
 
-// Caps Lock is on in this program: the scripts type plain lower-case letters
-// to answer in upper case, and a capital letter arrives in lower case.
+// Letters count as capitals whatever their case; the scripts type them in
+// lower case.
 class InductanceDialogue : public programs::testing::DialogueTest<console::TextConsole> {
  protected:
   InductanceDialogue() : DialogueTest("tormelix", tormelix::Run) {}
@@ -61,9 +61,8 @@ TEST_F(InductanceDialogue, MenuAndItsChoicePrompt) {
   EXPECT_EQ(screen.at(13, 21).attr, 14);
 }
 
-TEST_F(InductanceDialogue, MenuRefusesOtherAnswersAndLowerCase) {
-  // A shifted W arrives as "w" and is not an answer; nor are other texts.
-  for (const char* answer : {"W", "x", "WIRE", "a", "\"W\""}) {
+TEST_F(InductanceDialogue, MenuRefusesOtherAnswersAndClearsThem) {
+  for (const char* answer : {"x", "WIRE", "a", "hello"}) {
     SCOPED_TRACE(answer);
     programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
     run.runOut(std::string(" ") + answer + "\r");
@@ -72,6 +71,22 @@ TEST_F(InductanceDialogue, MenuRefusesOtherAnswersAndLowerCase) {
     EXPECT_EQ(s.row(4), "              O  P  T  I  O  N  S :");
     EXPECT_EQ(s.cursorRow(), 21);
     EXPECT_EQ(s.cursorCol(), 56);
+    // Nothing of the refused answer is left behind the prompt.
+    EXPECT_EQ(s.row(21), "            YOUR CHOICE     ( W / S / C / M / Q )");
+    EXPECT_EQ(s.row(22), "");
+  }
+  // After "hello" a retried "w" shows as W alone, not WELLO.
+  runOut(" hello\rw");
+  EXPECT_EQ(screen.row(21), "            YOUR CHOICE     ( W / S / C / M / Q )      W");
+}
+
+TEST_F(InductanceDialogue, LettersCountWhateverTheirCase) {
+  // W as the menu shows it, w, and the answers of the structure's questions.
+  for (const char* keys : {" W\rA\r", " w\ra\r"}) {
+    SCOPED_TRACE(keys);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    run.runOut(keys);
+    EXPECT_EQ(run.screen.row(run.screen.cursorRow()), "WIRE DIAMETER");
   }
 }
 
@@ -100,7 +115,7 @@ TEST_F(InductanceDialogue, WrongAnalysisAnswerWireRedrawsTheNotice) {
 }
 
 TEST_F(InductanceDialogue, WrongAnalysisAnswerLineSectionRedrawsTheNotice) {
-  runOut(" m\rA\r");  // a shifted A arrives as "a"
+  runOut(" m\rx\r");
   EXPECT_EQ(screen.row(9), "ANALYSIS OR SYNTHESIS   ( A / S )");
   EXPECT_EQ(screen.row(10), "");
 }
@@ -110,7 +125,7 @@ TEST_F(InductanceDialogue, WrongAnalysisAnswerStrapAndCoilAskBelow) {
     const char* keys;
     const char* prompt;
   } cases[] = {{" s\rx\r", "ANALYSIS OR SYNTHESIS  ( A / S )  "},
-               {" c\rA\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
+               {" c\rx\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
   for (auto& k : cases) {
     programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
     run.runOut(k.keys);
@@ -247,7 +262,7 @@ TEST_F(InductanceDialogue, TryAgainReturnsToTheSameStructure) {
 }
 
 TEST_F(InductanceDialogue, AnythingButYAtTryAgainGoesToTheMenu) {
-  runOut(" w\ra\r1\r100\r\rY\r");  // a shifted Y arrives as "y"
+  runOut(" w\ra\r1\r100\r\rNO\r");
   EXPECT_EQ(screen.row(4), "              O  P  T  I  O  N  S :");
   EXPECT_EQ(screen.cursorRow(), 21);
 }
@@ -309,6 +324,46 @@ TEST_F(InductanceDialogue, ResultsOutOfRangeAreNotShown) {
     EXPECT_NE(all.find("DO YOU WANT TO TRY OTHER VALUES"), std::string::npos);
     for (const char* bad : {"inf", "INF", "nan", "NAN"}) EXPECT_EQ(all.find(bad), std::string::npos) << bad;
   }
+}
+
+// Results the formulas give but no component has: the reason in place of
+// the values, no hard copy, and the reason still there at the next question.
+TEST_F(InductanceDialogue, ResultsNoComponentHasAreNotShown) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"w\ra\r10\r5\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},  // -0.06 nH
+      {"w\ra\r1000\r100\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},  // -33.33 nH
+      {"s\ra\r10\r10\r1\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},  // -0.36 nH
+      {"s\rs\r99999\r10\r100\r", "WANTED INDUCTANCE NOT REACHED - NO RESULT"},  // -2228.31 nH
+      {"w\rs\r10\r.5\r", "WANTED INDUCTANCE NOT REACHED - NO RESULT"},
+      {"m\ra\r50\r100\r.25\r", "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT"},  // -1.26425E+09 nH
+      {"m\ra\r50\r100\r.2499999\r", "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT"},
+      {"m\ra\r50\r100\r.375\r", "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.keys);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    run.runOut(std::string(" ") + k.keys);
+    const console::Screen& s = run.screen;
+    int row = s.cursorRow();
+    EXPECT_EQ(s.row(row - 2), k.message);
+    EXPECT_EQ(s.at(1, row - 2).attr, 12);  // light red, as the out-of-range message
+    EXPECT_EQ(s.text(1, row, 31), "DO YOU WANT TO TRY OTHER VALUES");
+    EXPECT_EQ(s.dump().find("WANT HARD COPY"), std::string::npos);
+    // Nothing between the last entry and the reason.
+    std::string keys = k.keys;
+    keys.pop_back();
+    std::string last = keys.substr(keys.rfind('\r') + 1);
+    EXPECT_EQ(s.row(row - 3), "");
+    EXPECT_TRUE(s.row(row - 4).ends_with(" " + last)) << s.row(row - 4);
+  }
+  // Close to a quarter wave, but not so close that the digits mean nothing.
+  runOut(" m\ra\r50\r100\r.2499\r");
+  EXPECT_NE(screen.dump().find("INDUCTANCE = 126658.1 nH       REACTANCE = 79581.65        SHUNT CAP = 25 pF"),
+            std::string::npos);
 }
 
 TEST_F(InductanceDialogue, PrinterNotAvailableSaysSoWaitsAndGoesOn) {
