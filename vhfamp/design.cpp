@@ -40,6 +40,7 @@ MatchingResult MatchingComponents(const MatchingInputs& in) {
 
   if (!keep((TwoPi() * F) * 1000000_r, x.w)) return outOfRange();
   if (x.w == 0_r) return fail(NoDesign::ZeroF);
+  if (x.w < 0_r) return fail(NoDesign::NegativeF);
 
   Real48 twoPo;
   if (!keep(2_r * Po, twoPo)) return outOfRange();
@@ -92,8 +93,11 @@ MatchingResult MatchingComponents(const MatchingInputs& in) {
   if (!keep((Checked(x.XL3) * 1000000000_r) / x.w, r.value[L3])) return outOfRange();
   if (!keep((Checked(x.XL4) * 1000000000_r) / x.w, r.value[L4])) return outOfRange();
 
+  // A value no component can have is no design, whatever its digits.
   for (int c = C1; c < kComponents; ++c) {
     if (!WholeNumber(r.value[c], r.shown[c])) return fail(NoDesign::ComponentTooLarge, static_cast<Component>(c));
+    if (r.value[c] < 0_r) return fail(NoDesign::NegativeComponent, static_cast<Component>(c));
+    if (r.shown[c] == 0) return fail(NoDesign::ComponentZero, static_cast<Component>(c));
   }
   return r;
 }

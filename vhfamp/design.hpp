@@ -31,6 +31,7 @@ enum Component { C1, C2, C3, C4, L1, L3, L4, kComponents };
 enum class NoDesign {
   None,
   ZeroF,             // w = 0: nothing can be divided by it
+  NegativeF,         // w < 0: every component comes out negative
   ZeroPo,            // Rc = Vcc^2 / (2 Po)
   RizNotAboveRc,     // sqrt(Rc / (Riz - Rc)) needs Riz > Rc
   NegativePo,        // Riz > Rc > 0 fails only for a negative Rc
@@ -40,12 +41,14 @@ enum class NoDesign {
   QEqualsK,          // XC2 = Rv / (Q - k)
   InfiniteComponent, // a capacitor whose reactance is 0 (see `component`)
   ComponentTooLarge, // a rounded value outside the signed 32-bit range
+  NegativeComponent, // a component below zero (C2 for Q below k, a negative entry)
+  ComponentZero,     // a component that rounds to 0 pF or 0 nH (a very high F)
   OutOfRange,        // a step beyond the 6-byte range
 };
 
 struct MatchingResult {
   NoDesign failure = NoDesign::None;
-  Component component = kComponents;  // the row an InfiniteComponent or ComponentTooLarge concerns
+  Component component = kComponents;  // the row a failure of one component concerns
   Reactances x;
   std::array<Real48, kComponents> value{};   // pF and nH, before rounding
   std::array<int32_t, kComponents> shown{};  // rounded to whole numbers

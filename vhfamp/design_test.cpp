@@ -56,17 +56,17 @@ TEST(VhfampMatching, L3ResonatesCoutAtFAlone) {
   EXPECT_NEAR(MatchingComponents(doubled).value[L3].toDouble() * 2, base.value[L3].toDouble(), 1e-8);
 }
 
-TEST(VhfampMatching, QBelowKGivesANegativeC2) {
+TEST(VhfampMatching, QBelowKGivesANegativeC2AndNoDesign) {
   MatchingInputs in = Example();
   in.Rul = 10_r;
   in.Rb = 50_r;
   in.Q = 1_r;  // Rv = 100, k = 3
   MatchingResult r = MatchingComponents(in);
-  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.failure, NoDesign::NegativeComponent);
+  EXPECT_EQ(r.component, C2);
   EXPECT_EQ(r.x.k, 3_r);
   EXPECT_EQ(r.x.XC2, -50_r);
-  EXPECT_EQ(r.shown[C2], -22);
-  EXPECT_GT(r.shown[C1], 0);
+  EXPECT_EQ(r.shown[C2], -22);  // the value that would have been shown
 }
 
 TEST(VhfampMatching, WholeNumbersRoundHalvesAwayFromZero) {

@@ -80,6 +80,7 @@ std::string NoDesignText(const MatchingResult& r) {
   std::string name = r.component < kComponents ? std::string(kNames[r.component]) : std::string();
   switch (r.failure) {
     case NoDesign::ZeroF: return "F ne sme biti nula!";
+    case NoDesign::NegativeF: return "F mora biti veci od nule!";
     case NoDesign::ZeroPo: return "Po ne sme biti nula!";
     case NoDesign::RizNotAboveRc: return "Riz mora biti veci od Rc = Vcc*Vcc/(2*Po)!";
     case NoDesign::NegativePo: return "Po mora biti veci od nule!";
@@ -89,6 +90,9 @@ std::string NoDesignText(const MatchingResult& r) {
     case NoDesign::QEqualsK: return "za ovaj Q je C2 beskonacan!";
     case NoDesign::InfiniteComponent: return name + " je beskonacan!";
     case NoDesign::ComponentTooLarge: return name + " je van opsega!";
+    case NoDesign::NegativeComponent: return name + " je negativan!";
+    case NoDesign::ComponentZero:
+      return name + " je manji od 0.5" + std::string(kUnits[r.component]) + "!";
     case NoDesign::OutOfRange:
     case NoDesign::None: break;
   }
@@ -107,15 +111,15 @@ void ShowResults(console::WindowConsole& con, const MatchingResult& r) {
   }
 }
 
-// Lower-case y goes on, n or q ends; every other key asks again.
+// y goes on, n or q ends, in either case; every other key asks again.
 bool AnotherRun(console::WindowConsole& con) {
   for (;;) {
     con.gotoXY(1, kRepeatRow);
     con.writeln("Jos jedan proracun (Y,N)?");
     const console::Key key = con.readWholeKey();
     if (key.extended) continue;
-    if (key.code == 'y') return true;
-    if (key.code == 'n' || key.code == 'q') return false;
+    if (key.code == 'y' || key.code == 'Y') return true;
+    if (key.code == 'n' || key.code == 'N' || key.code == 'q' || key.code == 'Q') return false;
   }
 }
 

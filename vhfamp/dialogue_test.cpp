@@ -131,33 +131,29 @@ TEST(VhfampDialogue, ANonNumberAsksTheSamePromptAgainWithABeep) {
   EXPECT_EQ(later.rows(16, 22), kExampleRows);
 }
 
-TEST(VhfampDialogue, RepeatQuestionTakesLowerCaseYNQOnly) {
-  Session upper(std::string(kExample) + "YNQx ");
-  upper.term.extended(console::scan::Down);
-  upper.runOut();
-  EXPECT_EQ(upper.rows(16, 22), kExampleRows);
-  EXPECT_EQ(upper.row(23), "Jos jedan proracun (Y,N)?");
-  EXPECT_EQ(upper.row(24), "");
+TEST(VhfampDialogue, RepeatQuestionTakesYNQInEitherCase) {
+  Session other(std::string(kExample) + "xa ");
+  other.term.extended(console::scan::Down);
+  other.runOut();
+  EXPECT_EQ(other.rows(16, 22), kExampleRows);
+  EXPECT_EQ(other.row(23), "Jos jedan proracun (Y,N)?");
+  EXPECT_EQ(other.row(24), "");
 
-  for (const char* end : {"n", "q"}) {
-    Session s(std::string(kExample) + "N" + end);
+  for (const char* end : {"n", "q", "N", "Q"}) {
+    Session s(std::string(kExample) + "x" + end);
     EXPECT_NO_THROW(vhfamp::Run(s.con)) << end;
     EXPECT_EQ(s.rows(16, 22), kExampleRows) << end;  // the screen stays as it is
     EXPECT_EQ(s.term.pending(), 0u) << end;
   }
 
-  Session again(std::string(kExample) + "y");
-  again.runOut();
-  EXPECT_EQ(again.row(1), TrimRight(kSchematic[0]));
-  EXPECT_EQ(again.row(14), "Unesi Rul pojacavaca (Ω)?");
-  EXPECT_EQ(again.row(16), "");
-  EXPECT_EQ(again.row(23), "");
-}
-
-TEST(VhfampDialogue, NegativeC2IsShownWithItsSign) {
-  Session s("10\r50\r50\r12\r10\r144\r30\r1\r");
-  s.runOut();
-  EXPECT_EQ(s.row(17), "C2 = -22 pF");
+  for (const char* yes : {"y", "Y"}) {
+    Session again(std::string(kExample) + yes);
+    again.runOut();
+    EXPECT_EQ(again.row(1), TrimRight(kSchematic[0]));
+    EXPECT_EQ(again.row(14), "Unesi Rul pojacavaca (Ω)?");
+    EXPECT_EQ(again.row(16), "");
+    EXPECT_EQ(again.row(23), "");
+  }
 }
 
 TEST(VhfampDialogue, ValuesWithoutADesignShowAMessageAndTheRepeatQuestion) {
@@ -177,6 +173,13 @@ TEST(VhfampDialogue, ValuesWithoutADesignShowAMessageAndTheRepeatQuestion) {
       {"50\r5\r50\r0\r10\r144\r30\r5\r", "Nema resenja: C4 je beskonacan!"},
       {"50\r5\r50\r12\r10\r1e-9\r30\r5\r", "Nema resenja: C1 je van opsega!"},
       {"50\r5\r50\r1e30\r10\r144\r30\r5\r", "Nema resenja: vrednosti su van opsega!"},
+      // Values no component can have.
+      {"50\r100\r50\r12\r10\r144\r30\r1\r", "Nema resenja: C2 je negativan!"},  // Q below k: -4 pF
+      {"10\r50\r50\r12\r10\r144\r30\r1\r", "Nema resenja: C2 je negativan!"},
+      {".0001\r5\r50\r12\r10\r144\r30\r5\r", "Nema resenja: C2 je negativan!"},  // -9651 pF
+      {"50\r5\r50\r12\r10\r-1\r30\r5\r", "Nema resenja: F mora biti veci od nule!"},
+      {"50\r5\r50\r12\r10\r99999\r30\r5\r", "Nema resenja: C1 je manji od 0.5 pF!"},
+      {"50\r5\r50\r12\r10\r144\r1e9\r5\r", "Nema resenja: L3 je manji od 0.5 nH!"},
   };
   for (const Case& c : cases) {
     Session stopped(c.keys);
