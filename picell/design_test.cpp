@@ -94,7 +94,8 @@ TEST(PicellDesign, EqualResistanceBranch) {
 
 TEST(PicellDesign, PiCellWithoutARealRootHasNoValues) {
   CellReactanceResult up = CellReactances({CellKind::Pi, 50_r, 1000_r, 0_r, 4_r});
-  EXPECT_FALSE(up.lNetwork || up.noSolution);
+  EXPECT_FALSE(up.lNetwork);
+  EXPECT_TRUE(up.noSolution);  // the step-up ratio is checked as the step-down one
   EXPECT_FALSE(up.solvable);
   CellReactanceResult down = CellReactances({CellKind::Pi, 1000_r, 50_r, 0_r, 1_r});
   EXPECT_TRUE(down.noSolution);

@@ -4,12 +4,25 @@ namespace pinet {
 
 using numeric::operator""_r;
 
+namespace {
+
+// An L network matches either way round: the larger resistance over the smaller.
+Real48 Ratio(Real48 Rs, Real48 RL) { return Rs < RL ? RL / Rs : Rs / RL; }
+
+}  // namespace
+
 bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
-  return abs((Q * Q + 1_r) - Rs / RL) < 0.01_r;
+  return abs((Q * Q + 1_r) - Ratio(Rs, RL)) < 0.01_r;
 }
 
 bool BeyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
-  return Rs / RL > Q * Q + 1_r;
+  return Ratio(Rs, RL) > Q * Q + 1_r;
+}
+
+int NegativeCapacitor(const Reactances& x) {
+  if (!x.C1Open && x.XC1 < 0_r) return 1;
+  if (!x.C2Open && x.XC2 < 0_r) return 2;
+  return 0;
 }
 
 PiReactanceResult PiReactances(const PiInputs& in) {

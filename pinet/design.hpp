@@ -23,8 +23,13 @@ struct Reactances {
   bool C2Open = false;
 };
 
+// 1 or 2 when that shunt capacitor's reactance is negative (Q too low for
+// the ratio of the resistances): no capacitor has it. 0 when both are real.
+int NegativeCapacitor(const Reactances& x);
+
 struct PiReactanceResult {
-  // The two warnings: Q*Q + 1 within 0.01 of Rs/RL, and Rs/RL above Q*Q + 1.
+  // The two warnings: Q*Q + 1 within 0.01 of the resistance ratio, and the
+  // ratio above Q*Q + 1.
   bool lNetwork = false;
   bool noSolution = false;
   // False when the square root has a negative argument: no network exists
@@ -36,7 +41,8 @@ struct PiReactanceResult {
 // Checks and reactances with the one formula set that also covers Rs = RL.
 PiReactanceResult PiReactances(const PiInputs& in);
 
-// The two warning checks shared by every Pi computation.
+// The two warning checks shared by every Pi computation, on the ratio of
+// the larger resistance to the smaller whichever side it is on.
 bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
 bool BeyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
 

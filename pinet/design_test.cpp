@@ -64,16 +64,21 @@ TEST(PinetDesign, WarningThresholdsAreStrict) {
   EXPECT_FALSE(LNetworkRatio(9989_r, 1000_r, 3_r));
   EXPECT_FALSE(BeyondLNetworkRatio(10_r, 1_r, 3_r));   // equal is not beyond
   EXPECT_TRUE(BeyondLNetworkRatio(10001_r, 1000_r, 3_r));
-  // A step-up ratio never reaches either warning.
-  EXPECT_FALSE(LNetworkRatio(50_r, 1000_r, 0.5_r));
-  EXPECT_FALSE(BeyondLNetworkRatio(50_r, 1000_r, 0.01_r));
+  // A step-up ratio is the same network mirrored: the same warnings (5/50 ohm
+  // with Q 3 is an exact L network, its C1 open).
+  EXPECT_TRUE(LNetworkRatio(5_r, 50_r, 3_r));
+  EXPECT_TRUE(LNetworkRatio(1000_r, 10009_r, 3_r));
+  EXPECT_FALSE(LNetworkRatio(1000_r, 10011_r, 3_r));
+  EXPECT_FALSE(BeyondLNetworkRatio(1_r, 10_r, 3_r));
+  EXPECT_TRUE(BeyondLNetworkRatio(1000_r, 10001_r, 3_r));
+  EXPECT_TRUE(PiReactances({5_r, 50_r, 3_r}).x.C1Open);
 }
 
 TEST(PinetDesign, NegativeDiscriminantHasNoNetwork) {
-  // Step up 50 to 1000 with Q 4: no warning fires, yet no network exists.
+  // Step up 50 to 1000 with Q 4: beyond the L-network ratio, and no network exists.
   PiReactanceResult r = PiReactances({50_r, 1000_r, 4_r});
   EXPECT_FALSE(r.lNetwork);
-  EXPECT_FALSE(r.noSolution);
+  EXPECT_TRUE(r.noSolution);
   EXPECT_FALSE(r.solvable);
   // Deep inside the no-solution region the discriminant goes negative too.
   PiReactanceResult s = PiReactances({1000_r, 50_r, 1_r});

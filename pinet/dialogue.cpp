@@ -45,10 +45,18 @@ void PiSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanc
   con.write(" and at frequency f =  ");
   con.writeReal(k.f / 1000000_r, 10, 3);
   con.writeln(" MHz");
+  // The warnings of the frequency question, where the next question leaves them.
+  con.gotoXY(10, 24);
+  if (r.lNetwork) con.write("L-network  ");
+  if (r.noSolution || !r.solvable) con.write("No solution");
   con.gotoXY(10, 22);
   if (!r.solvable) {
     // No network exists: the values' place says so instead.
     con.writeln("No solution");
+    return;
+  }
+  if (const int c = NegativeCapacitor(r.x)) {
+    con.writeln(c == 1 ? "No solution: C1 would be negative" : "No solution: C2 would be negative");
     return;
   }
   WriteComponentValues(con, k, 3);

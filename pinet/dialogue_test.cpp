@@ -71,26 +71,35 @@ TEST_F(PinetDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
   EXPECT_EQ(screen.row(22), kWorkedValues);
 }
 
-TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
+// The warnings show on row 25 while the frequency is asked, and again on row
+// 24 with the values, where the next question does not cover them.
+TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAskedAndWithTheValues) {
   struct Case {
     const char* keys;
     const char* row25;
     const char* row22;
+    const char* row24;
   };
   const Case cases[] = {
-      {"1000\r50\r4.36\r", "         L-network", ""},
-      {"1000\r50\r4.3\r", "         No solution", ""},
+      {"1000\r50\r4.36\r", "         L-network", "", ""},
+      {"1000\r50\r4.3\r", "         No solution", "", ""},
+      {"5\r50\r3\r", "         L-network", "", ""},  // the step-up ratio is checked too
       {"1000\r50\r4.36\r3.5\r", "         Another run (Y/n) ?",
-       "         C1 =   198.21 pF  C2 =    1.00 pF  L1 =    9.913 uH"},
-      {"1000\r50\r4.3\r3.5\r", "         Another run (Y/n) ?",
-       "         C1 =   198.72 pF  C2 =  -63.83 pF  L1 =    9.729 uH"},
+       "         C1 =   198.21 pF  C2 =    1.00 pF  L1 =    9.913 uH", "         L-network"},
+      // A capacitor that comes out negative is no result (C2 = -63.83 pF).
+      {"1000\r50\r4.3\r3.5\r", "         Another run (Y/n) ?", "         No solution: C2 would be negative",
+       "         No solution"},
+      {"50\r1000\r4.3\r3.5\r", "         Another run (Y/n) ?", "         No solution: C1 would be negative",
+       "         No solution"},
       {"50\r200\r10\r14\r", "         Another run (Y/n) ?",
-       "         C1 =   740.73 pF  C2 =  383.23 pF  L1 =    0.489 uH"},
+       "         C1 =   740.73 pF  C2 =  383.23 pF  L1 =    0.489 uH", ""},
       {"50\r50\r10\r10\r", "         Another run (Y/n) ?",
-       "         C1 =  1591.55 pF  C2 = 1591.55 pF  L1 =    0.306 uH"},
-      // Exact L-network ratio: C2's reactance is infinite, so C2 is 0.
+       "         C1 =  1591.55 pF  C2 = 1591.55 pF  L1 =    0.306 uH", ""},
+      // Exact L-network ratio: that capacitor's reactance is infinite, so it is 0.
       {"500\r50\r3\r1\r", "         Another run (Y/n) ?",
-       "         C1 =   954.93 pF  C2 =    0.00 pF  L1 =   23.873 uH"},
+       "         C1 =   954.93 pF  C2 =    0.00 pF  L1 =   23.873 uH", "         L-network"},
+      {"5\r50\r3\r1\r", "         Another run (Y/n) ?",
+       "         C1 =     0.00 pF  C2 = 9549.30 pF  L1 =    2.387 uH", "         L-network"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -100,6 +109,7 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAsked) {
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
     EXPECT_EQ(s.row(25), c.row25);
     EXPECT_EQ(s.row(22), c.row22);
+    EXPECT_EQ(s.row(24), c.row24);
   }
 }
 
