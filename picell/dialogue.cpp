@@ -90,8 +90,14 @@ class CellProgram {
   void Design() {
     if (!CellDialogue()) return;
     const CellReactanceResult r = CellReactances(in_);
+    if (!r.solvable) {
+      // No values at any frequency: nothing more to ask.
+      Message("No solution");
+      WaitKeyAfterMessage();
+      return;
+    }
     if (r.lNetwork) Message("L-network");
-    if (r.noSolution || !r.solvable) Message("No solution");
+    if (r.noSolution) Message("No solution");
     do {
       const Real48 f = ReadPositive(17, "Enter the frequency of operation [MHz]  ");
       CellResultLine(r, f);
@@ -110,8 +116,7 @@ class CellProgram {
       if (in_.Rs < in_.RL) {
         // No intermediate resistance lies between the two: nothing to ask.
         Message("Source resistance lower than load resistance, no PI-L cell");
-        con_.readWholeKey();
-        ClearMessage();
+        WaitKeyAfterMessage();
         return false;
       }
       for (;;) {
@@ -127,8 +132,7 @@ class CellProgram {
         if (in_.Ri < 0_r) fieldentry::Refuse(fields_);
         if (!RiAccepted(in_.Rs, in_.RL, in_.Ri)) {
           Message("Choose another value of intermidiate resistance");
-          con_.readWholeKey();
-          ClearMessage();
+          WaitKeyAfterMessage();
         }
         if (in_.Ri > 0_r && RiAccepted(in_.Rs, in_.RL, in_.Ri)) break;
       }
@@ -145,9 +149,14 @@ class CellProgram {
       con_.gotoXY(1, row);
       con_.clrEol();
     }
+    // The warnings of the frequency question, where the next question leaves them.
+    con_.gotoXY(10, 24);
+    con_.clrEol();
+    if (r.lNetwork) con_.write("L-network  ");
+    if (r.noSolution) con_.write("No solution");
     con_.gotoXY(5, 20);
-    if (!r.solvable) {
-      con_.write("No solution");
+    if (const int c = pinet::NegativeCapacitor(r.x)) {
+      con_.write(c == 1 ? "Nema resenja: C1 bi bio negativan" : "Nema resenja: C2 bi bio negativan");
       return;
     }
     const pinet::Components k = pinet::ComponentValues(r.x, f);
@@ -169,9 +178,15 @@ class CellProgram {
     con_.gotoXY(10, 25);
     con_.write(text);
   }
-  void ClearMessage() {
-    con_.gotoXY(10, 25);
-    con_.clrEol();
+  // A message that ends the design waits for a key, and says so.
+  void WaitKeyAfterMessage() {
+    con_.gotoXY(10, 24);
+    con_.write("Pritisnite bilo koji taster");
+    con_.readWholeKey();
+    for (int row : {24, 25}) {
+      con_.gotoXY(10, row);
+      con_.clrEol();
+    }
   }
 
   console::WindowConsole& con_;

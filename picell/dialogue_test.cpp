@@ -187,6 +187,7 @@ TEST_F(PicellDialogue, EntriesThatAreNotPositiveBeepAndAskAgain) {
 TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {
   const std::string start = std::string(kDown) + "\r2000\r50\r";
   runOut(start + "3000\r");
+  EXPECT_EQ(screen.row(24), "         Pritisnite bilo koji taster");
   EXPECT_EQ(screen.row(25), "         Choose another value of intermidiate resistance");
   EXPECT_EQ(beeps(), 0);
 
@@ -214,10 +215,32 @@ TEST_F(PicellDialogue, PiCellWarningsStayUntilTheQuestion) {
   EXPECT_EQ(screen.row(25), "         L-network");
 }
 
-TEST_F(PicellDialogue, PiCellBeyondTheRatioStillShowsItsValues) {
-  runOut("\r1000\r50\r4.3\r3.5\r");
-  EXPECT_EQ(screen.row(20), "    C1 =   198.72 pF  C2 =  -63.83 pF  L1 =     9.73 uH");
-  EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+// A capacitor that comes out negative is no result; the warnings of the
+// frequency question stay on row 24 with the result line.
+TEST_F(PicellDialogue, PiCellResultLineWithItsWarnings) {
+  struct Case {
+    const char* keys;
+    const char* row20;
+    const char* row24;
+  };
+  const Case cases[] = {
+      {"\r1000\r50\r4.3\r3.5\r", "    Nema resenja: C2 bi bio negativan", "         No solution"},  // -63.83 pF
+      {"\r600\r50\r3.3\r7\r", "    Nema resenja: C2 bi bio negativan", "         No solution"},   // -5.41 pF
+      {"\r50\r600\r3.3\r7\r", "    Nema resenja: C1 bi bio negativan", "         No solution"},
+      {"\r1000\r50\r4.36\r3.5\r", "    C1 =   198.21 pF  C2 =    1.00 pF  L1 =     9.91 uH", "         L-network"},
+      {"\r2000\r50\r12\r7\r", "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    screen = console::Screen();
+    console::ScriptedTerminal t;
+    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
+    t.keys(c.keys);
+    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    EXPECT_EQ(screen.row(20), c.row20);
+    EXPECT_EQ(screen.row(24), c.row24);
+    EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+  }
 }
 
 TEST_F(PicellDialogue, CellsWithoutASolutionShowNoValues) {
@@ -242,14 +265,22 @@ TEST_F(PicellDialogue, CellsWithoutASolutionShowNoValues) {
   }
 }
 
-TEST_F(PicellDialogue, NoSolutionTakesThePlaceOfTheResultLine) {
-  runOut(std::string(kDown) + "\r2000\r50\r2000\r12\r7\r");
-  EXPECT_EQ(screen.row(20), "    No solution");
-  EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
+// Without values to show there is no frequency to ask: the message stays
+// until a key, which goes back to the menu.
+TEST_F(PicellDialogue, NoSolutionWithoutValuesWaitsForAKeyAndSaysSo) {
+  runOut(std::string(kDown) + "\r2000\r50\r2000\r12\r");
+  EXPECT_EQ(screen.row(17), "");
+  EXPECT_EQ(screen.row(24), "         Pritisnite bilo koji taster");
+  EXPECT_EQ(screen.row(25), "         No solution");
+  runOut("7");
+  EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
+  EXPECT_EQ(screen.row(24), "");
+  EXPECT_EQ(screen.row(25), "");
 }
 
 TEST_F(PicellDialogue, PiLCellRefusedWhenTheLoadExceedsTheSource) {
   runOut(std::string(kDown) + "\r50\r2000\r");
+  EXPECT_EQ(screen.row(24), "         Pritisnite bilo koji taster");
   EXPECT_EQ(screen.row(25), "         Source resistance lower than load resistance, no PI-L cell");
   EXPECT_EQ(screen.row(13), "");
 
