@@ -98,11 +98,10 @@ Design Synthesize(const DesignInputs& in) {
   d.C1 = X / (w0 * Ra);
   d.L = (Q * Ra) / (w0 * X);
   d.C2 = 1 / ((Q - 1) * w0 * Rl * X);
-  if (d.Swapped) {
-    d.C2 = d.C2 - Cs;
-  } else {
-    d.C1 = d.C1 - Cs;
-  }
+  Real48& sourceEnd = d.Swapped ? d.C2 : d.C1;
+  d.sourceEndC = sourceEnd;
+  sourceEnd = sourceEnd - Cs;
+  d.strayTooLarge = sourceEnd < 0;
   d.XL = w0 * d.L;
   d.QL = (Ra + Rl + 2 * sqrt(Ra * Rl - sqr(d.XL))) / d.XL;
   d.solved = true;

@@ -46,6 +46,10 @@ struct Design {
   Real48 C1, C2, L;
   Real48 XL, QL;
   int iterations = 0;
+  // The capacitance the network needs at the source end, the stray included;
+  // a stray above it leaves that capacitor negative: no network.
+  Real48 sourceEndC;
+  bool strayTooLarge = false;
 };
 
 Design Synthesize(const DesignInputs& in);

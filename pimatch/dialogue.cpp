@@ -52,6 +52,15 @@ class Program {
       return;
     }
     con_.clrScr();
+    if (design_.strayTooLarge) {
+      // A negative capacitor is no network, and its sweep would mean nothing.
+      con_.gotoXY(10, 9);
+      con_.write(design_.Swapped ? "No solution: the stray capacitance exceeds C2 = "
+                                 : "No solution: the stray capacitance exceeds C1 = ");
+      con_.writeReal(design_.sourceEndC * 1e12_r, 0, 3);
+      con_.write(" pF");
+      return;
+    }
     con_.gotoXY(10, 9);
     con_.write(firstLabel);
     con_.write("C1 = ");
@@ -119,7 +128,8 @@ class Program {
       if (done < N) {
         con_.gotoXY(10, 25);
         con_.write("Press any key");
-        con_.readWholeKey();
+        const console::Key key = con_.readWholeKey();
+        if (!key.extended && key.code == 27) break;  // Esc ends the listing
       }
     }
   }
@@ -140,7 +150,8 @@ class Program {
 std::string ColumnText(numeric::Checked v) {
   if (!v.ok()) return kNoValue;
   std::string text = numeric::formatFixed(v.value().toLongDouble(), kColumnWidth, 3, numeric::NumberBuild::Real48);
-  return text.size() > static_cast<size_t>(kColumnWidth) ? kNoValue : text;
+  // A value that fills its cell would run into the one before it.
+  return text.size() > static_cast<size_t>(kColumnWidth) || text[0] != ' ' ? kNoValue : text;
 }
 
 void Run(console::WindowConsole& con) { Program(con).Main(); }

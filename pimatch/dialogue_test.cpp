@@ -228,6 +228,35 @@ TEST_F(PimatchDialogue, SweepPages) {
   }
 }
 
+TEST_F(PimatchDialogue, EscEndsALongListingAtTheAnotherRunQuestion) {
+  // 1000 steps are 67 pages; Esc on the first leaves it on the screen.
+  runUntilDry(std::string(kWorkedExample) + "y1\r1\r1000\r200\r\x1b");
+  EXPECT_EQ(screen.row(2), kHeader);
+  EXPECT_EQ(screen.row(18).substr(0, 15), "         16.000");
+  EXPECT_EQ(screen.row(25), "         Another run (Y/n) ?");
+  EXPECT_EQ(term.keysRead, static_cast<int>(std::string(kWorkedExample).size()) + 15);
+}
+
+TEST_F(PimatchDialogue, StrayCapacitanceAboveTheSourceCapacitorIsNoNetwork) {
+  struct Case {
+    const char* keys;
+    const char* row9;
+  };
+  const Case cases[] = {
+      {"1000\r50\r28\r29.7\r50\r", "         No solution: the stray capacitance exceeds C1 = 36.107 pF"},
+      {"1000\r50\r28\r29.7\r5000\r", "         No solution: the stray capacitance exceeds C1 = 36.107 pF"},
+      {"50\r1000\r28\r29.7\r5000\r", "         No solution: the stray capacitance exceeds C2 = 120.416 pF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Session s;
+    s.runUntilDry(c.keys);
+    EXPECT_EQ(s.screen.row(9), c.row9);
+    EXPECT_EQ(s.screen.row(17), "");  // no sweep of a network that cannot be built
+    EXPECT_EQ(s.screen.row(25), "         Another run (Y/n) ?");
+  }
+}
+
 TEST_F(PimatchDialogue, SweepFieldsAreAskedAgainWithoutABeep) {
   runOut(std::string(kWorkedExample) + "y0\r");
   EXPECT_TRUE(term.tones.empty());

@@ -107,10 +107,14 @@ TEST(PimatchSweepLimits, TermsBeyondTheRangeAreMarkedNotComputed) {
   EXPECT_EQ(ColumnText(r.loss), kNoValue);
 }
 
-TEST(PimatchSweepLimits, ColumnsNeverGrowWiderThanTwelve) {
-  EXPECT_EQ(ColumnText(99999999.999_r), "99999999.999");
+// A cell keeps at least one blank before its value, so that two values never
+// run together ("52.99511792652.429").
+TEST(PimatchSweepLimits, ColumnsNeverGrowWiderThanTwelveAndKeepABlank) {
+  EXPECT_EQ(ColumnText(9999999.999_r), " 9999999.999");
+  EXPECT_EQ(ColumnText(99999999.999_r), kNoValue);
   EXPECT_EQ(ColumnText(100000000), kNoValue);
-  EXPECT_EQ(ColumnText(-9999999.999_r), "-9999999.999");
+  EXPECT_EQ(ColumnText(-999999.999_r), " -999999.999");
+  EXPECT_EQ(ColumnText(-9999999.999_r), kNoValue);
   EXPECT_EQ(ColumnText(-10000000), kNoValue);
   EXPECT_EQ(ColumnText(Checked::none()), kNoValue);
   EXPECT_EQ(kNoValue.size(), 12u);
