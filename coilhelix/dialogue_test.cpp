@@ -229,8 +229,8 @@ TEST_F(CoilhelixDialogue, ChangedChoiceKeepsTheFrequency) {
 }
 
 TEST_F(CoilhelixDialogue, ExtendedKeyAnswersOneQuestionOnly) {
-  // Up arrow's scan code is 72, "H": it must not answer the next question.
-  runOut("100\rc1000\r10\r20\r\x1b[A");
+  // Down arrow's scan code is 80, "P": it must not answer the next question.
+  runOut("100\rc1000\r10\r20\r\x1b[B");
   EXPECT_EQ(lastRow(), "           Change Coil-Helix Choice (y/N) =");
   EXPECT_EQ(term.pending(), 0u);
 }
@@ -282,6 +282,33 @@ TEST_F(CoilhelixDialogue, ImpossibleDesignsSayWhyAndAskAgain) {
     EXPECT_EQ(s.row(19), c.firstPrompt);
     EXPECT_EQ(s.cursorRow(), 19);
   }
+}
+
+TEST_F(CoilhelixDialogue, NoWorkingFrequencySaysWhyAndAsksAgain) {
+  runOut("0\r");
+  EXPECT_EQ(screen.row(9), "           Working Frequency (MHz) = 0");
+  EXPECT_EQ(screen.row(10), "           Working Frequency Must Be Above 0 MHz !");
+  EXPECT_EQ(attr(12, 10), 0x0C);
+  EXPECT_EQ(screen.row(11), "");
+  EXPECT_EQ(screen.row(12), "           Working Frequency (MHz) =");
+  EXPECT_EQ(attr(12, 12), 0x0B);
+  term.keys("100\rc1000\r10\r20\r");
+  EXPECT_THROW(coilhelix::Run(con), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(rowWith("Coil Qu")), "           Coil Qu = 197.0");
+}
+
+// The dialogue scrolls: at its single-key questions PgUp and Up look back
+// over the rows that left the top, and the question still takes its answer.
+TEST_F(CoilhelixDialogue, QuestionsLookBackOverTheScrolledRows) {
+  std::vector<std::string> shown;
+  term.onRead = [&](const console::Screen& s) { shown.push_back(s.dump()); };
+  runOut("100\rc1000\r10\r20\ry1000\r30\r5\r\x1b[5~y");
+  ASSERT_GE(shown.size(), 3u);
+  const std::string& view = shown[shown.size() - 2];  // while y was typed
+  EXPECT_NE(view.find("C O I L   A N D   H E L I X"), std::string::npos);  // the title, scrolled off
+  EXPECT_NE(view.find(" Looking back: PgUp PgDn Up Down scroll"), std::string::npos);
+  EXPECT_EQ(screen.dump().find("Looking back"), std::string::npos);
+  EXPECT_EQ(lastRow(), "           Coil Inductance (nH) =");  // y still answered
 }
 
 TEST_F(CoilhelixDialogue, AfterAMessageTheDesignGoesOn) {
