@@ -218,6 +218,16 @@ ElementLengths ComputeElements(const BasicDesign& basic, float elements, Constru
   return r;
 }
 
+bool Realizable(const DipoleResult& dipole) { return dipole.length > 0; }
+
+bool Realizable(const ElementLengths& lengths) {
+  for (int i = 1; i <= lengths.count; ++i) {
+    if (!(lengths.length[i] > 0)) return false;
+    if (i > 2 && lengths.length[i] >= lengths.length[1]) return false;  // a director
+  }
+  return true;
+}
+
 float Gain(float boomWavelengths) {
   return Stored(std::floor(Log10(boomWavelengths) * static_cast<double>(777.3f) + static_cast<double>(928.5f)) / 100);
 }

@@ -71,6 +71,11 @@ struct DipoleResult {
   ClassPick pick;
   float length = 0;  // mm, without boom correction
 };
+
+// Whether lengths can be built: above zero, and no director longer than the
+// reflector. The thickness correction has a pole near 5 GHz; beyond it thick
+// elements give lengths that are finite but mean nothing.
+bool Realizable(const DipoleResult& dipole);
 DipoleResult ComputeDipole(float dipoleDiameter, float wavelength);
 
 struct ElementLengths {
@@ -82,6 +87,7 @@ struct ElementLengths {
 // correction of the construction added to every element, the dipole too.
 ElementLengths ComputeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
                                float elementDiameter);
+bool Realizable(const ElementLengths& lengths);
 
 // What the user entered, as entered, and the design made from it.
 struct Entry {

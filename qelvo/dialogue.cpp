@@ -132,6 +132,13 @@ bool GoOn(TextConsole& con) {
   }
 }
 
+// Lengths that cannot be built: the reason above the refusal.
+void RefuseLengths(TextConsole& con) {
+  con.locate(23, 1);
+  con.color(12);
+  con.text("DUZINE ELEMENATA BEZ SMISLA - PRECNIK PREVELIK ZA OVU FREKVENCIJU");
+}
+
 void Refuse(TextConsole& con) {
   con.locate(24, 1);
   con.color(console::LightRed + console::kBlink);
@@ -160,9 +167,19 @@ bool DesignRun(TextConsole& con) {
     Refuse(con);
     return false;
   }
+  if (!Realizable(d.dipole)) {
+    RefuseLengths(con);
+    Refuse(con);
+    return false;
+  }
   e.elementDiameter = AskUntil(con, "PRECNIK ELEMENATA    ( mm )                    ", DiameterAccepted);
   d.elements = ComputeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   if (!d.elements.pick.accepted) {
+    Refuse(con);
+    return false;
+  }
+  if (!Realizable(d.elements)) {
+    RefuseLengths(con);
     Refuse(con);
     return false;
   }

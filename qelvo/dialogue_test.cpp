@@ -204,6 +204,28 @@ TEST_F(YagiDialogue, RefusedElementDiameterRestartsAtTheData) {
   EXPECT_EQ(screen.row(5), "");
 }
 
+// At 10 GHz a thick dipole or thick elements fall beyond the thickness
+// formula's pole: lengths below zero, directors longer than the reflector.
+TEST_F(YagiDialogue, LengthsThatCannotBeBuiltAreRefusedWithTheReason) {
+  const std::string at10GHz = " 10000\r16\r1\r1\rdd";
+  for (const char* diameters : {"10\r", "1\r10\r", "1\r15\r"}) {
+    SCOPED_TRACE(diameters);
+    console::ScriptedTerminal t;
+    console::Screen s;
+    console::TextConsole c(t, s, printer);
+    t.keys(at10GHz + diameters);
+    EXPECT_THROW(qelvo::Run(c), console::ScriptExhausted);
+    EXPECT_EQ(s.row(22), "DUZINE ELEMENATA BEZ SMISLA - PRECNIK PREVELIK ZA OVU FREKVENCIJU");
+    EXPECT_EQ(s.at(1, 22).attr, 0x0C);
+    EXPECT_EQ(s.row(23), "MENJAJ PARAMETRE!");
+    EXPECT_EQ(s.row(25), "Za nastavak bilo koji taster");
+    EXPECT_EQ(s.dump().find("REFLEKTOR"), std::string::npos);
+  }
+  // Thin elements at 10 GHz are built as before.
+  runOut(at10GHz + "1\r1\r ");
+  EXPECT_NE(screen.dump().find("DIREKTOR  1 "), std::string::npos);
+}
+
 // Any key but R and K only writes the choice line again.
 TEST_F(YagiDialogue, ClosingPage) {
   runOut(kDesign + kPagesToClosing + "x");
