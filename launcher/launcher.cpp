@@ -35,6 +35,7 @@ void DrawEntry(console::WindowConsole& con, int i, bool selected) {
   line.resize(16, ' ');
   line += kPrograms[i].summary;
   line.resize(69, ' ');
+  line += kPrograms[i].language == programs::Language::Serbian ? "[SR]" : "    ";
   con.write(line);
 }
 
@@ -47,7 +48,10 @@ void DrawMenu(console::WindowConsole& con, int selected, const std::string& note
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawEntry(con, i, i == selected);
   con.setTextAttr(kHint);
   con.gotoXY(6, 23);
-  con.write("Up/Down or 1-" + std::to_string(kPrograms.size()) + " choose, Enter starts, Esc or q leaves");
+  con.write("Up/Down choose, Enter starts, 1-" + std::to_string(kPrograms.size()) +
+            " start at once, Esc or q leaves");
+  con.gotoXY(6, 24);
+  con.write("Ctrl-P saves the screen as text       [SR] screens in Serbian");
   if (!note.empty()) {
     con.gotoXY(6, 25);
     con.setTextAttr(kTitle);

@@ -24,8 +24,13 @@ struct LauncherTest : ::testing::Test {
 TEST_F(LauncherTest, MenuListsEveryProgramWithItsDescription) {
   EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(screen.row(3), "               rfcalc - RF design calculators for radio amateurs");
-  EXPECT_EQ(screen.row(8), "      1  qelvo       Long Yagi antennas of 9 to 40 elements");
-  EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
+  EXPECT_EQ(screen.row(8), "      1  qelvo       Long Yagi antennas of 9 to 40 elements               [SR]");
+  EXPECT_EQ(screen.row(10), "      2  tormelix    Inductance of wires, straps, coils and line sections");
+  EXPECT_EQ(screen.row(16), "      5  picell      Pi and Pi-L matching cells                           [SR]");
+  EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage   [SR]");
+  // The footer says what the keys do: a digit starts its program at once.
+  EXPECT_EQ(screen.row(23), "     Up/Down choose, Enter starts, 1-7 start at once, Esc or q leaves");
+  EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text       [SR] screens in Serbian");
   EXPECT_EQ(screen.at(6, 8).attr, 0x71);
   EXPECT_EQ(screen.at(6, 10).attr, 0x1F);
 }
