@@ -13,23 +13,31 @@ void Enter(console::TmuxSession& tmux, const std::string& text) {
   tmux.press("Enter");
 }
 
-TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
-  if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(console::builtProgram("qelvo"));
+// From the title to the summary page: 144 MHz, a 20 mm boom, construction 1,
+// a 10 mm dipole and 6 mm elements; the basic page's boom row on the way.
+void DesignToSummary(console::TmuxSession& tmux, const char* elements, std::string& boomRow) {
   ASSERT_TRUE(tmux.waitFor("Za nastavak bilo koji taster"));
   tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("SREDNJA FREKVENCIJA"));
-  for (const char* entry : {"144", "16", "20", "1"}) Enter(tmux, entry);
+  for (const char* entry : {"144", elements, "20", "1"}) Enter(tmux, entry);
   ASSERT_TRUE(tmux.waitFor("Da li su podaci ispravni ?"));
   tmux.type("d");
   ASSERT_TRUE(tmux.waitFor("Nastavljas sa ovom antenom ?"));
-  EXPECT_EQ(tmux.row(11), "Elektricna duzina booma ( mm )          9233.2");
+  boomRow = tmux.row(11);
   tmux.type("D");
   ASSERT_TRUE(tmux.waitFor("PRECNIK DIPOLA"));
   Enter(tmux, "10");
   ASSERT_TRUE(tmux.waitFor("PRECNIK ELEMENATA"));
   Enter(tmux, "6");
   ASSERT_TRUE(tmux.waitFor("LONG YAGI ANTENA PO QELVO"));
+}
+
+TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
+  if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
+  console::TmuxSession tmux(console::builtProgram("qelvo"));
+  std::string boom;
+  ASSERT_NO_FATAL_FAILURE(DesignToSummary(tmux, "16", boom));
+  EXPECT_EQ(boom, "Elektricna duzina booma ( mm )          9233.2");
   tmux.press("Down");  // an extended key turns the page as well
   ASSERT_TRUE(tmux.waitFor("DUZINA ELEM. (mm)"));
   EXPECT_EQ(tmux.row(2), "              DUZINA ELEM. (mm)    RAST. OD REFL. (mm)");
@@ -60,20 +68,9 @@ TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
 // directors 1-15 off the screen; the look-back view brings them back.
 TEST(YagiEndToEnd, LookingBackOverTheFortyElementTable) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
-  console::TmuxSession tmux(std::string(std::getenv("RFCALC_BIN_DIR")) + "/bin/qelvo");
-  ASSERT_TRUE(tmux.waitFor("Za nastavak bilo koji taster"));
-  tmux.press("Space");
-  ASSERT_TRUE(tmux.waitFor("SREDNJA FREKVENCIJA"));
-  for (const char* entry : {"144", "40", "20", "1"}) Enter(tmux, entry);
-  ASSERT_TRUE(tmux.waitFor("Da li su podaci ispravni ?"));
-  tmux.type("d");
-  ASSERT_TRUE(tmux.waitFor("Nastavljas sa ovom antenom ?"));
-  tmux.type("D");
-  ASSERT_TRUE(tmux.waitFor("PRECNIK DIPOLA"));
-  Enter(tmux, "10");
-  ASSERT_TRUE(tmux.waitFor("PRECNIK ELEMENATA"));
-  Enter(tmux, "6");
-  ASSERT_TRUE(tmux.waitFor("LONG YAGI ANTENA PO QELVO"));
+  console::TmuxSession tmux(console::builtProgram("qelvo"));
+  std::string boom;
+  ASSERT_NO_FATAL_FAILURE(DesignToSummary(tmux, "40", boom));
   tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("DIREKTOR  38"));
   const std::string live = tmux.screen();
