@@ -113,6 +113,14 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAskedAndWithTheValues) {
   }
 }
 
+// A sixth character into a full five-character field is refused with the
+// field's tone: 1296.5 MHz stays 1296. (the design is not silently for 12965).
+TEST_F(PinetDialogue, AFullFieldRefusesTheSixthCharacter) {
+  runOut("2000\r50\r12\r1296.5\r");
+  EXPECT_EQ(screen.row(20), "         loaded Q =    12 and at frequency f =    1296.000 MHz");
+  EXPECT_EQ(term.tones, (std::vector<Tone>{{600, 250}}));
+}
+
 TEST_F(PinetDialogue, NoNetworkShowsNoSolutionInsteadOfValues) {
   // 50 to 1000 ohms with Q 4 trips no warning, but no network exists.
   runOut("50\r1000\r4\r");
