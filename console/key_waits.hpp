@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/language.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 
 namespace console {
-
-// The language of the program's own screens, for the few messages the
-// console layer shows on their behalf.
-enum class Language { English, Serbian };
 
 constexpr uint8_t kCtrlP = 16;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "console/halt.hpp"
 #include "console/posix_terminal.hpp"
 #include "console/testing/scripted_terminal.hpp"
 #include "console/text_console.hpp"
@@ -80,13 +81,14 @@ TEST_F(LookBack, OnlyAtWaitsForAnyKeyAndOnlyAfterAScroll) {
   // A window console's own key reads (menus, fields) keep Up; its any-key wait looks back.
   Screen ws;
   ScriptedTerminal wt;
-  WindowConsole win(wt, ws, NumberBuild::Real48);
+  WindowConsole win(wt, ws, numeric::NumberBuild::Real48);
   for (int i = 1; i <= 30; ++i) win.writeln("row " + std::to_string(i));
-  wt.keys(kUp + kUp + "z");
-  EXPECT_EQ(win.readKey(), 0);
-  EXPECT_EQ(win.readKey(), scan::Up);
-  EXPECT_EQ(win.anyKey(), 'z');
+  wt.keys(kUp + kUp + "z" + kUp + "\x03");
+  EXPECT_EQ(win.readWholeKey(), (Key{true, scan::Up}));
+  EXPECT_EQ(win.readAnyKey(), (Key{false, 'z'}));
   EXPECT_EQ(wt.keysRead, 3);
+  EXPECT_THROW(win.readAnyKey(), Halt);  // Ctrl-C after looking back still breaks
+  EXPECT_EQ(ws.row(ws.cursorRow() - 1), "^C");
 }
 
 TEST(ScreenKeeping, KeepsFullWidthRowsLeavingTheTopUpToALimitAndForgetsThemWhenCleared) {

@@ -230,7 +230,7 @@ TEST_F(PimatchDialogue, SweepPages) {
 
 TEST_F(PimatchDialogue, EscEndsALongListingAtTheAnotherRunQuestion) {
   // 1000 steps are 67 pages; Esc on the first leaves it on the screen.
-  runUntilDry(std::string(kWorkedExample) + "y1\r1\r1000\r200\r\x1b");
+  runOut(std::string(kWorkedExample) + "y1\r1\r1000\r200\r\x1b");
   EXPECT_EQ(screen.row(2), kHeader);
   EXPECT_EQ(screen.row(18).substr(0, 15), "         16.000");
   EXPECT_EQ(screen.row(25), "         Another run (Y/n) ?");
@@ -250,7 +250,7 @@ TEST_F(PimatchDialogue, StrayCapacitanceAboveTheSourceCapacitorIsNoNetwork) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Session s;
-    s.runUntilDry(c.keys);
+    s.runOut(c.keys);
     EXPECT_EQ(s.screen.row(9), c.row9);
     EXPECT_EQ(s.screen.row(17), "");  // no sweep of a network that cannot be built
     EXPECT_EQ(s.screen.row(25), "         Another run (Y/n) ?");

@@ -1,15 +1,18 @@
 // The program registry: what the launcher lists, what main starts, what the
-// tests and the benchmark run. Pure: no console, so anything may include it.
+// tests and the benchmark run. Pure: no console (only its language names),
+// so anything may include it.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "console/language.hpp"
+
 namespace programs {
 
 enum class ConsoleKind { Text, Window };
 enum class Numbers { Single, Real48, Extended };
-enum class Language { English, Serbian };
+using console::Language;
 
 struct Program {
   std::string_view name;

@@ -41,8 +41,7 @@ Console makeConsole(const Program& program, console::Terminal& terminal, console
       return Console(terminal, screen, numberBuild(program));
     }
   }();
-  con.identify(program.name, program.language == Language::Serbian ? console::Language::Serbian
-                                                                     : console::Language::English);
+  con.identify(program.name, program.language);
   return con;
 }
 
