@@ -14,10 +14,10 @@ cmake -S console/fuzz -B "$BUILD" -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -D
 cmake --build "$BUILD" -j "$JOBS" >/dev/null || { cmake --build "$BUILD" -j 1; exit 1; }
 
 mkdir -p "$BUILD/findings" "$BUILD/logs"
-# A fuzzed key stream holds Ctrl-P: its screen files go where they are cleared.
-export RFCALC_SAVE_DIR="$BUILD/saved-screens"
+# A fuzzed key stream holds Ctrl-P: its saves go to a directory that does not
+# exist, so they fail at once (the failure's message is fuzzed too) and write nothing.
+export RFCALC_SAVE_DIR="$BUILD/no-saved-screens"
 rm -rf "$RFCALC_SAVE_DIR"
-mkdir -p "$RFCALC_SAVE_DIR"
 declare -A pid
 for t in $TARGETS; do
   mkdir -p "$BUILD/corpus/$t"
@@ -38,6 +38,5 @@ for t in $TARGETS; do
     failed=$((failed + 1))
   fi
 done
-rm -rf "$RFCALC_SAVE_DIR"
 echo "fuzz: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
