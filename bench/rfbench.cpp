@@ -476,7 +476,7 @@ std::vector<Target> targets(const std::string& bin) {
     s.push_back(keys("\r"));
     for (const char* v : {"5", "50", "12", "10", "144", "30"}) typeValue(s, v);
     typeValue(s, "5", "Jos jedan proracun (Y,N)?");
-    s.push_back(blind("N"));
+    s.push_back(blind("x"));  // a key the repeat question does not take: asked again
     s.push_back(peak());
     s.push_back(quit("q"));
     add(t);
