@@ -16,11 +16,21 @@ namespace {
 constexpr uint8_t kStatusAttr = 0x70;
 constexpr size_t kPage = Screen::kRows - 1;  // the hint covers row 25
 
-void copyCells(const Screen& from, Screen& to) {
-  for (int r = 1; r <= Screen::kRows; ++r)
-    for (int c = 1; c <= Screen::kCols; ++c) to.at(c, r) = from.at(c, r);
-  to.setCursor(from.cursorCol(), from.cursorRow());
-  to.setCursorShape(from.cursorShape());
+// Rows 1..rows of `onto`: the screen `back` lines before the live one, the
+// kept scrolled-off lines first, then the live rows. Drawn from the bottom up,
+// so that the top row is the newest: a terminal that shows only part of the
+// screen shows the view from its top.
+void drawBack(Screen& onto, const Screen& live, size_t back, int rows) {
+  const auto& kept = live.scrolledOff();
+  const size_t first = kept.size() - std::min(back, kept.size());
+  for (int r = rows; r >= 1; --r) {
+    size_t i = first + static_cast<size_t>(r - 1);
+    for (int c = 1; c <= Screen::kCols; ++c)
+      onto.at(c, r) = i < kept.size() ? kept[i][static_cast<size_t>(c - 1)]
+                                      : live.at(c, static_cast<int>(i - kept.size()) + 1);
+  }
+  onto.setCursor(1, 1);
+  onto.setCursorShape(CursorShape::Hidden);
 }
 
 void statusRow(Screen& s, std::string_view text) {
@@ -69,17 +79,10 @@ bool isKey(Key k, uint8_t scanCode) { return k.extended && k.code == scanCode; }
 }  // namespace
 
 Screen lookBackView(const Screen& live, size_t back) {
-  const auto& kept = live.scrolledOff();
-  back = std::min(back, kept.size());
-  Screen view;
-  const size_t first = kept.size() - back;  // index of the view's top line in kept + live rows
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    size_t i = first + static_cast<size_t>(r - 1);
-    for (int c = 1; c <= Screen::kCols; ++c)
-      view.at(c, r) = i < kept.size() ? kept[i][static_cast<size_t>(c - 1)]
-                                      : live.at(c, static_cast<int>(i - kept.size()) + 1);
-  }
-  view.setCursorShape(CursorShape::Hidden);
+  // A copy keeps the live screen's write counts: what is drawn over it is
+  // newer, which a terminal showing part of the screen follows.
+  Screen view = live;
+  drawBack(view, live, back, Screen::kRows);
   return view;
 }
 
@@ -122,8 +125,7 @@ Key KeyWaits::read(const Screen& shown, const Screen& saved) {
   while (!k.extended && k.code == kCtrlP) {
     const char* dir = std::getenv("RFCALC_SAVE_DIR");
     std::string said = saveScreen(saved, program_, dir ? dir : "", std::time(nullptr), language_);
-    Screen withMessage;
-    copyCells(shown, withMessage);
+    Screen withMessage = shown;  // the message is the newest row: in view on any terminal
     statusRow(withMessage, said);
     k = terminal_.readKey(withMessage);
   }
@@ -144,11 +146,12 @@ Key KeyWaits::nextAtPause() {
       k = read(screen_, screen_);
       if (kept == 0 || !(isKey(k, scan::Up) || isKey(k, scan::PgUp))) return k;
     } else {
-      Screen view = lookBackView(screen_, back);
-      Screen shown;
-      copyCells(view, shown);
+      // The hint goes first: on a terminal that shows part of the screen the
+      // view's rows come before it.
+      Screen shown = screen_;
       statusRow(shown, hint);
-      k = read(shown, view);
+      drawBack(shown, screen_, back, Screen::kRows - 1);
+      k = read(shown, lookBackView(screen_, back));
     }
     if (isKey(k, scan::Up))
       back = std::min(back + 1, kept);

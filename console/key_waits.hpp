@@ -42,7 +42,7 @@ class KeyWaits {
 };
 
 // The screen `back` lines before the live one: the kept scrolled-off lines,
-// then the live rows (no cursor, nothing kept).
+// then the live rows (the cursor hidden).
 Screen lookBackView(const Screen& live, size_t back);
 
 // Writes the screen as 25 UTF-8 lines to rfcalc-<program>-<yyyymmdd>-<hhmmss>.txt

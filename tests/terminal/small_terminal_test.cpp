@@ -220,7 +220,7 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
   for (const char* row : {"C1 = 17 pF", "C2 = 32 pF", "C3 = 31 pF", "C4 = 54 pF", "L1 = 28 nH", "L3 = 41 nH",
                           "L4 = 59 nH"})
     SHOWN(t, row);
-  t.press("N");
+  t.press("x");  // not an answer: the question is asked again
   t.press("q");
   endsNormally(t);
 }
@@ -228,11 +228,11 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
 TEST_F(SmallTerminal, LauncherIn80x24) {
   TmuxSession t(builtProgram("rfcalc"), 80, 24);
   SHOWN(t, "rfcalc - RF design calculators");
-  SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
+  SHOWN(t, "Up/Down choose, Enter starts, 1-7 start at once, Esc or q leaves");
   t.type("6");
   pinetReferenceDesign(t);
   t.press("n");
-  SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
+  SHOWN(t, "Up/Down choose, Enter starts, 1-7 start at once, Esc or q leaves");
   t.type("q");
   endsNormally(t);
 }
