@@ -101,4 +101,20 @@ TEST(YagiEndToEnd, LookingBackOverTheFortyElementTable) {
   ASSERT_TRUE(tmux.waitFor("RASTOJANJE IZMEDJU ELEMENATA"));
 }
 
+// In an 80x24 terminal the window shows the view from its top.
+TEST(YagiEndToEnd, LookingBackIn80x24) {
+  if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
+  console::TmuxSession tmux(console::builtProgram("qelvo"), 80, 24);
+  std::string boom;
+  ASSERT_NO_FATAL_FAILURE(DesignToSummary(tmux, "40", boom));
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("DIREKTOR  38"));
+  tmux.press("PPage");
+  ASSERT_TRUE(tmux.waitFor("REFLEKTOR             1021.2"));
+  EXPECT_NE(tmux.screen().find("DUZINA ELEM. (mm)"), std::string::npos);
+  EXPECT_NE(tmux.screen().find("DIREKTOR  15          853"), std::string::npos);
+  tmux.press("Space");
+  ASSERT_TRUE(tmux.waitFor("DIREKTOR 37 - DIREKTOR 38"));
+}
+
 }  // namespace
