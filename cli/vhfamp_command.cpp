@@ -21,6 +21,7 @@ std::string Reason(const vhfamp::MatchingResult& r) {
   const std::string name = r.component < vhfamp::kComponents ? std::string(kNames[r.component]) : "";
   switch (r.failure) {
     case NoDesign::ZeroF: return "F is 0";
+    case NoDesign::NegativeF: return "F must be above 0";
     case NoDesign::ZeroPo: return "Po is 0";
     case NoDesign::RizNotAboveRc: return "Riz must be above Rc = Vcc*Vcc/(2*Po)";
     case NoDesign::NegativePo: return "Po must be above 0";
@@ -30,6 +31,9 @@ std::string Reason(const vhfamp::MatchingResult& r) {
     case NoDesign::QEqualsK: return "C2 has no finite value for this Q (Q equals k)";
     case NoDesign::InfiniteComponent: return name + " has no finite value (its reactance is 0)";
     case NoDesign::ComponentTooLarge: return name + " is out of range";
+    case NoDesign::NegativeComponent:
+      return name + " would be negative (Q below k = sqrt(Rb*(Q*Q+1)/Rul - 1) makes C2 negative)";
+    case NoDesign::ComponentZero: return name + " is below 0.5 " + std::string(kUnits[r.component]);
     case NoDesign::OutOfRange:
     case NoDesign::None: break;
   }
@@ -56,19 +60,11 @@ void Run(Inputs& in, Report& out) {
     out.failure = Reason(r);
     return;
   }
-  std::string negative;
   for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c) {
     if (out.wantScreen)
       out.screen.push_back(std::string(kNames[c]) + " = " + std::to_string(r.shown[c]) + " " + std::string(kUnits[c]));
-    if (r.value[c] < 0_r && negative.empty()) negative = std::string(kNames[c]);
-  }
-  if (!negative.empty()) {
-    out.solved = false;
-    out.failure = negative + " would be negative (Q below k = sqrt(Rb*(Q*Q+1)/Rul - 1) makes C2 negative)";
-    return;
-  }
-  for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c)
     out.results.push_back(Real(kNames[c], kUnits[c], r.value[c]));
+  }
   out.results.push_back(Real("Rc", "ohm", r.x.Rc));
 }
 

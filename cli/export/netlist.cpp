@@ -1,8 +1,10 @@
 #include "cli/export/netlist.hpp"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace rfexport {
 
@@ -218,6 +220,7 @@ std::string NoDesignText(const vhfamp::MatchingResult& r) {
   using vhfamp::NoDesign;
   switch (r.failure) {
     case NoDesign::ZeroF: return "F is 0";
+    case NoDesign::NegativeF: return "F is negative";
     case NoDesign::ZeroPo: return "Po is 0";
     case NoDesign::RizNotAboveRc: return "Riz is not above Rc = Vcc^2 / (2 Po)";
     case NoDesign::NegativePo: return "Po is negative";
@@ -227,6 +230,12 @@ std::string NoDesignText(const vhfamp::MatchingResult& r) {
     case NoDesign::QEqualsK: return "Q equals k = sqrt(Rv / Rul - 1)";
     case NoDesign::InfiniteComponent: return "a capacitor would be infinite";
     case NoDesign::ComponentTooLarge: return "a component is too large";
+    case NoDesign::NegativeComponent:
+    case NoDesign::ComponentZero: {
+      constexpr std::array<std::string_view, vhfamp::kComponents> names{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
+      const std::string name(r.component < vhfamp::kComponents ? names[r.component] : "a component");
+      return name + (r.failure == NoDesign::NegativeComponent ? " is negative" : " rounds to 0");
+    }
     case NoDesign::OutOfRange: return "a value is out of range";
     case NoDesign::None: break;
   }
