@@ -45,7 +45,7 @@ pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
   out.screen.push_back(At(10, "Loaded Q = " + Fixed(r.QL, 6, 2)));
   }
 
-  if (r.C1 < 0_r || r.C2 < 0_r) {
+  if (r.strayTooLarge) {
     out.solved = false;
     out.failure = "the stray capacitance is larger than the capacitor at the source end, which would be negative";
     return r;
