@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -92,7 +93,8 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
   std::tm tm{};
   localtime_r(&when, &tm);
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec);
   std::string stem = "rfcalc-" + std::string(program) + "-" + stamp;
   std::string prefix = dir.empty() ? "" : std::string(dir) + (dir.back() == '/' ? "" : "/");
   // An earlier save of the same second is never overwritten.
