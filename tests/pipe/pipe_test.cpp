@@ -152,7 +152,10 @@ TEST_P(AnyInput, TenMegabytesEndWithinTenSeconds) {
     auto start = std::chrono::steady_clock::now();
     int code = -1;
     // A hang is cut off well after the bound instead of holding the suite.
-    std::string out = runWithInput("timeout -s KILL 60 " + program, input, &code);
+    // Random bytes hold Ctrl-P: its saves go to a directory that is not there
+    // and fail at once, writing nothing.
+    std::string out =
+        runWithInput("RFCALC_SAVE_DIR=/nonexistent/rfcalc-saves timeout -s KILL 60 " + program, input, &code);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(s, 10.0) << what;
     EXPECT_NE(code, 137) << what;
