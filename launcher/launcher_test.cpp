@@ -14,9 +14,13 @@ struct LauncherTest : ::testing::Test {
   console::ScriptedTerminal term;
   console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
   std::vector<std::string> started;
+  std::vector<std::string> arguments;  // of each start, joined
   int result = 0;
-  Starter starter = [this](const std::string& p) {
+  Starter starter = [this](const std::string& p, const std::vector<std::string>& args) {
     started.push_back(p);
+    std::string joined;
+    for (const std::string& a : args) joined += (joined.empty() ? "" : " ") + a;
+    arguments.push_back(joined);
     return result;
   };
 };
@@ -51,6 +55,33 @@ TEST_F(LauncherTest, OtherKeysDoNothingAndAFailedStartIsShown) {
   EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(started, (std::vector<std::string>{"tormelix"}));
   EXPECT_EQ(screen.row(25), "     tormelix could not be started");
+}
+
+// Below each program written in Serbian, the language it starts in; L
+// switches it between Serbian and English. The others get no argument.
+TEST_F(LauncherTest, LanguageKeyChoosesTheLanguageOfTheTranslatedPrograms) {
+  term.keys("1");
+  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  const std::string serbian = "                     in Serbian";
+  for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), serbian) << row;
+  for (int row : {11, 13, 15, 19}) EXPECT_EQ(screen.row(row), "") << row;
+  EXPECT_EQ(screen.at(22, 9).attr, 0x17);
+  EXPECT_EQ(screen.row(23), "     Up/Down or 1-7 choose, Enter starts, L language, Esc or q leaves");
+  EXPECT_EQ(screen.row(24), "     L: English for the programs in Serbian");
+
+  term.keys("l7L5l2");
+  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_EQ(started, (std::vector<std::string>{"qelvo", "vhfamp", "picell", "tormelix"}));
+  EXPECT_EQ(arguments, (std::vector<std::string>{"--lang sr", "--lang en", "--lang sr", ""}));
+  for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), "                     in English") << row;
+  EXPECT_EQ(screen.row(24), "     L: Serbian again for the programs written in it");
+}
+
+TEST_F(LauncherTest, StartsInTheLanguageItWasGiven) {
+  term.keys("7");
+  EXPECT_THROW(launcher::Run(con, starter, console::Language::English), console::ScriptExhausted);
+  EXPECT_EQ(arguments, (std::vector<std::string>{"--lang en"}));
+  EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
 }
 
 }  // namespace

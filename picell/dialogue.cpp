@@ -4,6 +4,7 @@
 #include "fieldentry/field_unit.hpp"
 #include "fieldentry/prompts.hpp"
 #include "picell/design.hpp"
+#include "picell/texts.hpp"
 #include "pinet/design.hpp"
 #include "pinet/dialogue.hpp"
 
@@ -25,7 +26,8 @@ constexpr fieldentry::Prompt kField{5, kFieldAttr};
 
 class CellProgram {
  public:
-  explicit CellProgram(console::WindowConsole& con) : con_(con), fields_(con) {}
+  CellProgram(console::WindowConsole& con, console::Language language)
+      : con_(con), fields_(con), t_(kTexts, language) {}
 
   void Run() {
     const uint8_t saved = con_.textAttr();
@@ -47,13 +49,13 @@ class CellProgram {
  private:
   void MenuText() {
     con_.gotoXY(28, 10);
-    con_.writeln("Odaberite opciju:");
+    con_.writeln(t_[Text::ChooseOption]);
     con_.gotoXY(28, 12);
-    con_.writeln("1 - PI  celija");
+    con_.writeln(t_[Text::PiOption]);
     con_.gotoXY(28, 13);
-    con_.writeln("2 - PI-L celija");
+    con_.writeln(t_[Text::PiLOption]);
     con_.gotoXY(28, 14);
-    con_.writeln("3 - Kraj ");
+    con_.writeln(t_[Text::EndOption]);
   }
 
   // Moves the bar until Enter or Esc; false when the choice is to end.
@@ -90,10 +92,10 @@ class CellProgram {
   void Design() {
     if (!CellDialogue()) return;
     const CellReactanceResult r = CellReactances(in_);
-    if (r.lNetwork) Message("L-network");
-    if (r.noSolution || !r.solvable) Message("No solution");
+    if (r.lNetwork) Message(t_[Text::LNetwork]);
+    if (r.noSolution || !r.solvable) Message(t_[Text::NoSolution]);
     do {
-      const Real48 f = ReadPositive(17, "Enter the frequency of operation [MHz]  ");
+      const Real48 f = ReadPositive(17, t_[Text::FrequencyPrompt]);
       CellResultLine(r, f);
     } while (NewFrequencyQuestion());
   }
@@ -104,21 +106,21 @@ class CellProgram {
     in_ = CellInputs{};
     in_.kind = kind_;
     con_.clrScr();
-    in_.Rs = ReadPositive(9, "What is the source resistance [ohms] ");
-    in_.RL = fieldentry::ReadOhmsOr50(fields_, 10, 11, "What is the load resistance [ohms] ", kField);
+    in_.Rs = ReadPositive(9, t_[Text::SourcePrompt]);
+    in_.RL = fieldentry::ReadOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, t_[Text::ReturnFor50]);
     if (kind_ == CellKind::PiL) {
       if (in_.Rs < in_.RL) {
         // No intermediate resistance lies between the two: nothing to ask.
-        Message("Source resistance lower than load resistance, no PI-L cell");
+        Message(t_[Text::LoadAboveSource]);
         con_.readWholeKey();
         ClearMessage();
         return false;
       }
       for (;;) {
         con_.gotoXY(10, 13);
-        con_.write("What is the intermidiate resistance [ohms] ");
+        con_.write(t_[Text::IntermediatePrompt]);
         con_.gotoXY(10, 14);
-        con_.write("<RETURN> for default ");
+        con_.write(t_[Text::ReturnForDefault]);
         in_.Ri = fields_.ReadRealField(kField.width, kField.attr);
         if (in_.Ri == 0_r) {
           in_.Ri = DefaultRi(in_.Rs, in_.RL);
@@ -126,18 +128,18 @@ class CellProgram {
         }
         if (in_.Ri < 0_r) fieldentry::Refuse(fields_);
         if (!RiAccepted(in_.Rs, in_.RL, in_.Ri)) {
-          Message("Choose another value of intermidiate resistance");
+          Message(t_[Text::ChooseAnotherRi]);
           con_.readWholeKey();
           ClearMessage();
         }
         if (in_.Ri > 0_r && RiAccepted(in_.Rs, in_.RL, in_.Ri)) break;
       }
     }
-    in_.Q = ReadPositive(15, "Enter desired loaded Q ");
+    in_.Q = ReadPositive(15, t_[Text::QPrompt]);
     return true;
   }
 
-  Real48 ReadPositive(int row, const char* prompt) { return fieldentry::ReadPositive(fields_, 10, row, prompt, kField); }
+  Real48 ReadPositive(int row, std::string_view prompt) { return fieldentry::ReadPositive(fields_, 10, row, prompt, kField); }
 
   void CellResultLine(const CellReactanceResult& r, Real48 f) {
     // A wider earlier line (huge values wrap) must not leave digits behind.
@@ -147,7 +149,7 @@ class CellProgram {
     }
     con_.gotoXY(5, 20);
     if (!r.solvable) {
-      con_.write("No solution");
+      con_.write(t_[Text::NoSolution]);
       return;
     }
     const pinet::Components k = pinet::ComponentValues(r.x, f);
@@ -160,12 +162,12 @@ class CellProgram {
   }
 
   bool NewFrequencyQuestion() {
-    Message("Nova frekvencija (D/n) ? ");
+    Message(t_[Text::NewFrequency]);
     const console::Key key = con_.readWholeKey();
-    return !key.extended && (key.code == 'D' || key.code == 'd' || key.code == 13);
+    return !key.extended && (key.code == 13 || t_.answers(Text::NewFrequencyKeys, static_cast<char>(key.code)));
   }
 
-  void Message(const char* text) {
+  void Message(std::string_view text) {
     con_.gotoXY(10, 25);
     con_.write(text);
   }
@@ -178,6 +180,7 @@ class CellProgram {
   fieldentry::FieldUnit fields_;
   CellKind kind_ = CellKind::Pi;
   CellInputs in_;
+  const Texts t_;
 };
 
 }  // namespace
@@ -189,6 +192,6 @@ void PaintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr)
   }
 }
 
-void Run(console::WindowConsole& con) { CellProgram(con).Run(); }
+void Run(console::WindowConsole& con, console::Language language) { CellProgram(con, language).Run(); }
 
 }  // namespace picell

@@ -15,14 +15,21 @@ struct Registered {
   Entry run;
 };
 
-#define RFCALC_PROGRAM(name, console, numbers, summary)                                                     \
-  static_assert(std::is_same_v<decltype(&name::Run), TextEntry> == (ConsoleKind::console == ConsoleKind::Text), \
-                #name "::Run takes the console its registry line names");
+template <typename F>
+constexpr bool kTextEntry = std::is_same_v<F, TextEntry> || std::is_same_v<F, TranslatedTextEntry>;
+template <typename F>
+constexpr bool kTranslatedEntry = std::is_same_v<F, TranslatedTextEntry> || std::is_same_v<F, TranslatedWindowEntry>;
+
+#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary)                                                \
+  static_assert(kTextEntry<decltype(&name::Run)> == (ConsoleKind::kind == ConsoleKind::Text),              \
+                #name "::Run takes the console its registry line names");                                  \
+  static_assert(kTranslatedEntry<decltype(&name::Run)> == find(#name)->translated(),                       \
+                #name "::Run takes a language if and only if its registry line speaks Serbian");
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 
 inline const std::array<Registered, kPrograms.size()> kRegistered = {{
-#define RFCALC_PROGRAM(name, console, numbers, summary) {*find(#name), Entry{&name::Run}},
+#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary) {*find(#name), Entry{&name::Run}},
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 }};

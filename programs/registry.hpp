@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/language.hpp"
+
 namespace programs {
 
 enum class ConsoleKind { Text, Window };
@@ -14,12 +16,15 @@ struct Program {
   std::string_view name;
   ConsoleKind console;
   Numbers numbers;
+  console::Language speaks;  // the original dialogue's language
   std::string_view summary;
+  // A Serbian dialogue speaks English too, when the run asks for it.
+  constexpr bool translated() const { return speaks != console::Language::English; }
 };
 
 inline constexpr std::array kPrograms = {
-#define RFCALC_PROGRAM(name, console, numbers, summary) \
-  Program{#name, ConsoleKind::console, Numbers::numbers, summary},
+#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary) \
+  Program{#name, ConsoleKind::kind, Numbers::numbers, console::Language::speaks, summary},
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,12 @@ template <class Console>
 class Dialogue {
  public:
   using Entry = void (*)(Console&);
+  using TranslatedEntry = void (*)(Console&, console::Language);
 
   Dialogue(std::string_view program, Entry run) : con(make(program)), run_(run) {}
+  // A translated dialogue, in the language given.
+  Dialogue(std::string_view program, TranslatedEntry run, console::Language language = console::Language::Serbian)
+      : con(make(program)), run_([run, language](Console& c) { run(c, language); }) {}
   Dialogue(const Dialogue&) = delete;
   Dialogue& operator=(const Dialogue&) = delete;
 
@@ -57,7 +62,7 @@ class Dialogue {
     return makeConsole<Console>(registered(program), term, screen, printer);
   }
 
-  Entry run_;
+  std::function<void(Console&)> run_;
 };
 
 // The same as a GoogleTest fixture.

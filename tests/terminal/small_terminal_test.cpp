@@ -228,11 +228,11 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
 TEST_F(SmallTerminal, LauncherIn80x24) {
   TmuxSession t(builtProgram("rfcalc"), 80, 24);
   SHOWN(t, "rfcalc - RF design calculators");
-  SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
+  SHOWN(t, "Up/Down or 1-7 choose, Enter starts, L language, Esc or q leaves");
   t.type("6");
   pinetReferenceDesign(t);
   t.press("n");
-  SHOWN(t, "Up/Down or 1-7 choose, Enter starts, Esc or q leaves");
+  SHOWN(t, "Up/Down or 1-7 choose, Enter starts, L language, Esc or q leaves");
   t.type("q");
   endsNormally(t);
 }
