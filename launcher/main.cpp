@@ -6,6 +6,7 @@
 
 #ifndef __EMSCRIPTEN__
 #include "cli/cli.hpp"
+#include "programs/all.hpp"
 #endif
 #include "console/app.hpp"
 #include "launcher/launcher.hpp"
@@ -26,9 +27,15 @@ bool LanguageOnly(int argc, const char* const* argv) {
   return true;
 }
 
-// rfcalc alone (or with --lang): the menu. rfcalc NAME (or NAME --lang L):
-// that calculator, full screen. With anything more: the command line.
+// One executable is the whole suite. Started by a program's name (the links
+// beside it): that calculator. rfcalc alone (or with --lang): the menu.
+// rfcalc NAME (or NAME --lang L): that calculator, full screen. With anything
+// more: the command line.
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+  if (const programs::Registered* r = programs::startedAs(argc > 0 ? argv[0] : ""))
+    return programs::runMain(r->program, r->run, argc, argv);
+#endif
   if (argc >= 2 && programs::find(argv[1]) && LanguageOnly(argc - 1, argv + 1)) {
     // The calculator reads its language, and refuses a wrong one, itself.
     const std::string name = argv[1];

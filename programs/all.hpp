@@ -1,8 +1,10 @@
-// Every registered program with its dialogue's entry point, for the tests
-// that run them all. Links every program's dialogue.
+// Every registered program with its dialogue's entry point: the suite's one
+// executable, which is each of them by name, and the tests that run them all.
+// Links every program's dialogue.
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <type_traits>
 
 #include "programs/dialogues.hpp"  // generated from programs.def: each <name>/dialogue.hpp
@@ -33,5 +35,14 @@ inline const std::array<Registered, kPrograms.size()> kRegistered = {{
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 }};
+
+// The program an executable started as argv0 is: the registered one named by
+// argv0's last path component (a link such as /usr/bin/pinet), or nullptr.
+inline const Registered* startedAs(std::string_view argv0) {
+  const std::string_view name = argv0.substr(argv0.rfind('/') + 1);
+  for (const Registered& r : kRegistered)
+    if (r.program.name == name) return &r;
+  return nullptr;
+}
 
 }  // namespace programs

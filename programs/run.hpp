@@ -93,4 +93,9 @@ int runMain(std::string_view name, void (*run)(Console&), int argc, const char* 
   return runMainWith<Console>(name, argc, argv, [run](Console& con, console::Language) { run(con); });
 }
 
+// main() of a registered program, whichever console its entry takes.
+inline int runMain(const Program& program, Entry run, int argc, const char* const* argv) {
+  return std::visit([&](auto entry) { return runMain(program.name, entry, argc, argv); }, run);
+}
+
 }  // namespace programs

@@ -30,6 +30,10 @@ for p in $programs; do
   if [ ! -x "$scratch/usr/bin/$p" ]; then
     echo "missing program: $p"
     status=1
+  elif [ "$p" != rfcalc ] && [ "$(readlink "$scratch/usr/bin/$p")" != rfcalc ]; then
+    # One executable is the whole suite; the programs are its names.
+    echo "not a link to rfcalc: $p"
+    status=1
   fi
   page="$scratch/usr/share/man/man1/$p.1.gz"
   if [ ! -f "$page" ]; then
