@@ -240,3 +240,26 @@ INSTANTIATE_TEST_SUITE_P(Programs, ThroughAPipe, ::testing::ValuesIn(programs::k
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// rfcalc is every program by name: its menu's choice and `rfcalc NAME` start
+// the same program with the rest of the input, and the menu comes back after.
+TEST_P(ThroughAPipe, StartsFromTheLauncher) {
+  const std::string name(GetParam().name);
+  const std::string rfcalc = console::builtProgram("rfcalc");
+  if (access(rfcalc.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  const Keys keys = readKeys(source(name, "worked_example.keys"));
+  const std::string golden = readFile(source(name, "worked_example.screen"));
+  const auto at = std::find_if(programs::kPrograms.begin(), programs::kPrograms.end(),
+                               [&](const programs::Program& p) { return p.name == name; });
+  const std::string choice = std::to_string(at - programs::kPrograms.begin() + 1);
+  const std::string entry = "      " + choice + "  " + name;
+
+  int code = -1;
+  std::string out = runWithInput(rfcalc, choice + keys.bytes, &code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(out.substr(0, golden.size()), golden) << "from the menu: " << keys.what;
+  EXPECT_NE(out.find(entry, golden.size()), std::string::npos) << "the menu does not come back";
+
+  EXPECT_EQ(runWithInput(rfcalc + " " + name, keys.bytes, &code), golden) << "rfcalc " << name;
+  EXPECT_EQ(code, 0);
+}
