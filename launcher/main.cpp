@@ -1,5 +1,11 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +18,64 @@
 #include "launcher/launcher.hpp"
 #include "programs/options.hpp"
 #include "programs/registry.hpp"
+
+#ifndef __EMSCRIPTEN__
+namespace {
+
+// The command line's standard input, output and error, buffered straight on
+// the descriptors. <iostream> is left out: its streams would be set up before
+// main at every start of every calculator too, about 170 kB of resident
+// memory each.
+class DescriptorBuffer : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+  ~DescriptorBuffer() override { sync(); }
+  DescriptorBuffer(const DescriptorBuffer&) = delete;
+  DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (sync() != 0) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    for (const char* p = pbase(); p < pptr();) {
+      const ssize_t n = write(fd_, p, static_cast<size_t>(pptr() - p));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return -1;
+      }
+      p += n;
+    }
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return 0;
+  }
+  int_type underflow() override {
+    ssize_t n;
+    while ((n = read(fd_, buffer_, sizeof buffer_)) < 0 && errno == EINTR) {
+    }
+    if (n <= 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + n);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  int fd_;
+  char buffer_[1 << 16];
+};
+
+int CommandLine(const std::vector<std::string>& args, console::Language screen) {
+  DescriptorBuffer inBuffer(STDIN_FILENO), outBuffer(STDOUT_FILENO), errBuffer(STDERR_FILENO);
+  std::istream in(&inBuffer);
+  std::ostream out(&outBuffer), err(&errBuffer);
+  err.setf(std::ios::unitbuf);
+  return cli::Main(args, in, out, err, screen);
+}
+
+}  // namespace
+#endif
 
 // Arguments that only choose the language: --lang L or --lang=L, repeated
 // (a --lang without its language too: the refusal names it).
@@ -40,18 +104,16 @@ int main(int argc, char** argv) {
     // The calculator reads its language, and refuses a wrong one, itself.
     const std::string name = argv[1];
     launcher::ExecBeside(name, std::vector<std::string>(argv + 2, argv + argc));
-    std::cerr << "rfcalc: " << name << " cannot be started\n";
+    std::fprintf(stderr, "rfcalc: %s cannot be started\n", name.c_str());
     return 127;
   }
   // The language the translated programs start in; L in the menu changes it.
   const programs::Options options = programs::parseOptions(argc, argv, std::getenv("RFCALC_LANG"));
 #ifndef __EMSCRIPTEN__
   if (argc > 1 && !LanguageOnly(argc, argv)) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
     const console::Language screen =
         programs::parseOptions(1, argv, std::getenv("RFCALC_LANG")).language;
-    return cli::Main(args, std::cin, std::cout, std::cerr, screen);
+    return CommandLine(std::vector<std::string>(argv + 1, argv + argc), screen);
   }
 #endif
   if (int code = programs::commandLineExit("rfcalc", options); code >= 0) return code;
