@@ -200,9 +200,10 @@ bool Finite(const Report& r) {
 
 class Runner {
  public:
-  Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, std::ostream& out, std::ostream& err)
-      : program_(p), command_(c), format_(f), simulate_(simulate), writer_(out, f, ColumnsOf(c)), out_(out),
-        err_(err) {}
+  Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, bool english, std::ostream& out,
+         std::ostream& err)
+      : program_(p), command_(c), format_(f), simulate_(simulate), english_(english),
+        writer_(out, f, ColumnsOf(c)), out_(out), err_(err) {}
 
   // One design; `where` prefixes its messages (a batch file's line).
   void Design(const Given& given, const std::string& where) {
@@ -210,6 +211,7 @@ class Runner {
     r.program = program_.name;
     r.command = command_.name;
     r.wantScreen = format_ == Format::Screen;
+    r.screenInEnglish = english_;
     Inputs in(command_, given, r);
     try {
       command_.run(in, r);
@@ -277,6 +279,7 @@ class Runner {
   const Command& command_;
   Format format_;
   bool simulate_;
+  bool english_;
   Writer writer_;
   std::ostream& out_;
   std::ostream& err_;
@@ -328,8 +331,9 @@ int Batch(Runner& run, const Command& c, const Given& base, const std::string& f
 void PrintVersion(std::ostream& out) { out << "rfcalc " << RFCALC_VERSION << '\n'; }
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: rfcalc                         the menu of the calculators\n"
-         "       rfcalc NAME                    one calculator, full screen\n"
+  out << "Usage: rfcalc [--lang en|sr]          the menu of the calculators\n"
+         "       rfcalc NAME [--lang en|sr]     one calculator, full screen (qelvo, picell and vhfamp\n"
+         "                                      speak Serbian unless en, or RFCALC_LANG=en)\n"
          "       rfcalc NAME [COMMAND] --option VALUE ...   one design on the command line\n"
          "       rfcalc NAME --help             its commands, options, units, ranges and defaults\n"
          "       rfcalc --version\n\nCalculators:\n";
@@ -345,12 +349,15 @@ void PrintUsage(std::ostream& out) {
          "  --format nec|spice      a NEC-2 deck (qelvo), an ngspice netlist (the networks)\n"
          "  --simulate              run the simulator on the export, its figures beside the design's\n"
          "  --batch FILE            designs from a CSV file (- for standard input) whose header names options\n"
-         "  --sweep OPT=START:STOP:STEP   the design for each value of one option\n\n"
+         "  --sweep OPT=START:STOP:STEP   the design for each value of one option\n"
+         "  --lang en|sr            the screen lines of qelvo in English or Serbian (the default,\n"
+         "                          or RFCALC_LANG); every other output is English\n\n"
          "Exit status: 0 designed, 1 a design without a solution, 2 a refused input.\n"
          "Example: rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7\n";
 }
 
-int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+         console::Language screenLanguage) {
   try {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
       PrintUsage(out);
@@ -371,7 +378,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
       ++i;
     }
     Given given;
-    std::string format = "text", batch, sweep;
+    std::string format = "text", batch, sweep, lang;
     bool help = false, simulate = false;
     for (; i < args.size(); ++i) {
       std::string a = args[i];
@@ -393,6 +400,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         value = args[++i];
       }
       if (name == "format") format = value;
+      else if (name == "lang") lang = value;
       else if (name == "batch") batch = value;
       else if (name == "sweep") sweep = value;
       else if (!given.emplace(name, value).second) throw Usage{"--" + name + " given twice"};
@@ -415,7 +423,10 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
       throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
     if (!batch.empty() && !sweep.empty()) throw Usage{"--batch and --sweep: one at a time"};
 
-    Runner run(*p, *c, f, simulate, out, err);
+    // Only the screen lines of a program written in Serbian have a language.
+    if (!lang.empty() && !console::languageFromCode(lang)) throw Usage{"--lang " + lang + ": allowed: en, sr"};
+    const console::Language language = lang.empty() ? screenLanguage : *console::languageFromCode(lang);
+    Runner run(*p, *c, f, simulate, language == console::Language::English, out, err);
     if (!batch.empty()) return Batch(run, *c, given, batch, in);
     if (!sweep.empty()) {
       auto [name, values] = SweepValues(*c, sweep);

@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "console/language.hpp"
+
 namespace cli {
 
 // Exit status: 0 every design made, 1 a design without a solution, 2 a
 // refused input or a usage error (then nothing of that design on `out`).
-int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// --format screen writes the lines of a program written in Serbian in the
+// screen language, unless --lang says otherwise.
+int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+         console::Language screenLanguage = console::Language::Serbian);
 
 // rfcalc --help and rfcalc --version.
 void PrintUsage(std::ostream& out);

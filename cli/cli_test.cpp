@@ -18,13 +18,14 @@ struct Result {
   std::string out, err;
 };
 
-Result Rfcalc(const std::string& line, const std::string& input = "") {
+Result Rfcalc(const std::string& line, const std::string& input = "",
+              console::Language screen = console::Language::Serbian) {
   std::istringstream words(line);
   std::vector<std::string> args;
   for (std::string w; words >> w;) args.push_back(w);
   std::istringstream in(input);
   std::ostringstream out, err;
-  int code = cli::Main(args, in, out, err);
+  int code = cli::Main(args, in, out, err, screen);
   return {code, out.str(), err.str()};
 }
 
@@ -47,8 +48,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return ::testing::AssertionSuccess();
 }
 
-std::string Golden(const std::string& program) {
-  std::ifstream f(std::string(SOURCE_DIR) + "/" + program + "/worked_example.screen");
+std::string Golden(const std::string& program, const std::string& stem = "worked_example") {
+  std::ifstream f(std::string(SOURCE_DIR) + "/" + program + "/" + stem + ".screen");
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
@@ -100,6 +101,31 @@ TEST_P(ScreenFormat, PrintsTheDigitsOfTheGoldenScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ScreenFormat, ::testing::ValuesIn(kWorked));
+
+// qelvo's screen lines in English: those of its English summary page, by
+// --lang or by the screen language the environment chose; --lang wins.
+TEST(ScreenFormat, QelvoInTheLanguageAsked) {
+  std::vector<std::string> english;
+  for (std::string l : Lines(Golden("qelvo", "worked_example.en"))) {
+    l.erase(l.find_last_not_of(' ') + 1);
+    if (!l.empty() && l != "Press any key to continue") english.push_back(l);
+  }
+  ASSERT_EQ(english.front(), "QELVO LONG YAGI ANTENNA");
+  const std::string design = std::string(kWorked[0].args) + " --format screen";
+  for (const Result& r : {Rfcalc(design + " --lang en"), Rfcalc(design, "", console::Language::English),
+                          Rfcalc(design + " --lang=en", "", console::Language::Serbian)}) {
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(HasLinesInOrder(r.out, english));
+    EXPECT_NE(r.out.find("DIRECTOR  14"), std::string::npos);
+  }
+  Result serbian = Rfcalc(design + " --lang sr", "", console::Language::English);
+  EXPECT_EQ(Lines(serbian.out).front(), "LONG YAGI ANTENA PO QELVO");
+  // The other formats are English whatever the language.
+  EXPECT_EQ(Rfcalc(std::string(kWorked[0].args) + " --lang sr").out, Rfcalc(kWorked[0].args).out);
+  Result wrong = Rfcalc(design + " --lang de");
+  EXPECT_EQ(wrong.code, 2);
+  EXPECT_EQ(wrong.err, "rfcalc: --lang de: allowed: en, sr\n");
+}
 
 struct ScreenCase {
   const char* args;

@@ -81,11 +81,12 @@ void Run(Inputs& in, Report& out) {
   for (int j = 1; j <= directors; ++j) row(j + 2, d.elements.length[j + 2], position[j]);
 
   LineCatcher c;
-  SummaryLines(c, e, d);
+  const Texts t(kTexts, out.screenInEnglish ? console::Language::English : console::Language::Serbian);
+  SummaryLines(c, t, e, d);
   c.newline();
-  ElementTable(c, e, d);
+  ElementTable(c, t, e, d);
   c.newline();
-  SpacingTable(c, d);
+  SpacingTable(c, t, d);
   out.screen = c.Take();
 }
 

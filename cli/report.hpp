@@ -47,6 +47,7 @@ struct Report {
   std::string failure;              // why there is no design, when !solved
   bool wantScreen = true;            // false: the screen lines are not needed
   std::vector<std::string> screen;  // the dialogue's result lines, UTF-8
+  bool screenInEnglish = false;     // the lines of a program written in Serbian, in English
   Table table;
   // The design's export (simulate: also run it); unset for a program without one.
   std::function<Export(bool simulate)> exporter;

@@ -15,13 +15,14 @@ numeric::Real48 ReadPositive(FieldUnit& unit, int x, int y, std::string_view pro
   }
 }
 
-numeric::Real48 ReadOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field) {
+numeric::Real48 ReadOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
+                             std::string_view hint) {
   console::WindowConsole& con = unit.console();
   for (;;) {
     con.gotoXY(x, y);
     con.write(question);
     con.gotoXY(x, y + 1);
-    con.write("<RETURN> for 50 ohms ");
+    con.write(hint);
     numeric::Real48 v = unit.ReadRealField(field.width, field.attr);
     if (v == 0) {
       v = 50;

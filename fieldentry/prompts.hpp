@@ -24,9 +24,11 @@ struct Prompt {
 // with the refusal tone until the value is above 0.
 numeric::Real48 ReadPositive(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field);
 
-// The question at (x, y), "<RETURN> for 50 ohms " below it and a field after
-// that: an empty field is 50 ohms, written in the field's place; a negative
-// value is refused with the tone and asked again.
-numeric::Real48 ReadOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field);
+// The question at (x, y), the hint below it and a field after that: an empty
+// field is 50 ohms, written in the field's place; a negative value is refused
+// with the tone and asked again.
+inline constexpr std::string_view kReturnFor50 = "<RETURN> for 50 ohms ";
+numeric::Real48 ReadOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
+                             std::string_view hint = kReturnFor50);
 
 }  // namespace fieldentry

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "console/colours.hpp"
 #include "programs/registry.hpp"
@@ -35,23 +36,39 @@ void DrawEntry(console::WindowConsole& con, int i, bool selected) {
   line.resize(16, ' ');
   line += kPrograms[i].summary;
   line.resize(69, ' ');
-  line += kPrograms[i].language == programs::Language::Serbian ? "[SR]" : "    ";
   con.write(line);
 }
 
-void DrawMenu(console::WindowConsole& con, int selected, const std::string& note) {
+// Below a program written in Serbian, the language it will start in.
+void DrawLanguage(console::WindowConsole& con, int i, console::Language language) {
+  if (!kPrograms[i].translated()) return;
+  con.setTextAttr(kHint);
+  con.gotoXY(22, kFirstRow + 2 * i + 1);
+  con.write(language == console::Language::Serbian ? "in Serbian" : "in English");
+}
+
+// The footer: the keys, and what the language key does now.
+void DrawFooter(console::WindowConsole& con, console::Language language) {
+  for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawLanguage(con, i, language);
+  con.setTextAttr(kHint);
+  con.gotoXY(6, 23);
+  con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) +
+            " starts, L language, Esc or q leaves");
+  con.gotoXY(6, 24);
+  con.write(language == console::Language::Serbian
+                ? "Ctrl-P saves the screen as text.  L: English for the programs in Serbian"
+                : "Ctrl-P saves the screen as text.  L: Serbian again for those written in it");
+  con.clrEol();
+}
+
+void DrawMenu(console::WindowConsole& con, int selected, const std::string& note, console::Language language) {
   con.setTextAttr(kBackground);
   con.clrScr();
   con.setTextAttr(kTitle);
   con.gotoXY(16, 3);
   con.write("rfcalc - RF design calculators for radio amateurs");
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawEntry(con, i, i == selected);
-  con.setTextAttr(kHint);
-  con.gotoXY(6, 23);
-  con.write("Up/Down choose, Enter starts, 1-" + std::to_string(kPrograms.size()) +
-            " start at once, Esc or q leaves");
-  con.gotoXY(6, 24);
-  con.write("Ctrl-P saves the screen as text       [SR] screens in Serbian");
+  DrawFooter(con, language);
   if (!note.empty()) {
     con.gotoXY(6, 25);
     con.setTextAttr(kTitle);
@@ -61,16 +78,22 @@ void DrawMenu(console::WindowConsole& con, int selected, const std::string& note
   con.gotoXY(6, kFirstRow + 2 * selected);
 }
 
+// The arguments that start a program in the language chosen.
+std::vector<std::string> Arguments(const programs::Program& p, console::Language language) {
+  if (!p.translated()) return {};
+  return {"--lang", std::string(console::languageCode(language))};
+}
+
 }  // namespace
 
-void Run(console::WindowConsole& con, const Starter& start) {
+void Run(console::WindowConsole& con, const Starter& start, console::Language language) {
   int selected = 0;
   std::string note;
   const int count = static_cast<int>(kPrograms.size());
   // What is typed behind a choice is the chosen program's first entry.
   con.terminal().setReadAhead(false);
   for (;;) {
-    DrawMenu(con, selected, note);
+    DrawMenu(con, selected, note, language);
     note.clear();
     int chosen = -1;
     while (chosen < 0) {
@@ -92,6 +115,11 @@ void Run(console::WindowConsole& con, const Starter& start) {
         chosen = selected;
       } else if (c >= '1' && c < '1' + count) {
         chosen = selected = c - '1';
+      } else if (c == 'l' || c == 'L') {
+        language = language == console::Language::Serbian ? console::Language::English : console::Language::Serbian;
+        DrawFooter(con, language);
+        con.setTextAttr(kBackground);
+        con.gotoXY(6, kFirstRow + 2 * selected);
       } else if (c == 27 || c == 'q' || c == 'Q') {
         con.setTextAttr(con.startAttr());
         con.clrScr();
@@ -99,7 +127,7 @@ void Run(console::WindowConsole& con, const Starter& start) {
       }
     }
     con.terminal().suspend();
-    int code = start(std::string(kPrograms[chosen].name));
+    int code = start(std::string(kPrograms[chosen].name), Arguments(kPrograms[chosen], language));
     con.terminal().resume();
     if (code < 0) note = std::string(kPrograms[chosen].name) + " could not be started";
   }
@@ -120,19 +148,25 @@ std::string PathBeside(const std::string& program) {
   return access(path.c_str(), X_OK) == 0 ? path : "";
 }
 
-}  // namespace
-
-void ExecBeside(const std::string& program) {
-  std::string path = PathBeside(program);
-  if (path.empty()) return;
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  execv(path.c_str(), argv);
+// The program's path and arguments as execv takes them.
+void Exec(const std::string& path, const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
 }
 
-int StartBeside(const std::string& program) {
+}  // namespace
+
+void ExecBeside(const std::string& program, const std::vector<std::string>& args) {
+  std::string path = PathBeside(program);
+  if (!path.empty()) Exec(path, program, args);
+}
+
+int StartBeside(const std::string& program, const std::vector<std::string>& args) {
 #ifdef __EMSCRIPTEN__
   // In the web page the page runs the program, in the same terminal.
-  return web::startInPage(program);
+  return web::startInPage(program, args);
 #endif
   std::string path = PathBeside(program);
   if (path.empty()) return -1;
@@ -140,8 +174,7 @@ int StartBeside(const std::string& program) {
   if (pid < 0) return -1;
   if (pid == 0) {
     signal(SIGPIPE, SIG_DFL);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    execv(path.c_str(), argv);
+    Exec(path, program, args);
     _exit(127);
   }
   int status = 0;

@@ -4,23 +4,30 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "console/language.hpp"
 #include "console/window_console.hpp"
 
 namespace launcher {
 
 // The menu lists the programs of programs/programs.def in its order.
 
-// Runs one program by name and returns its exit code (-1 when it cannot run).
-using Starter = std::function<int(const std::string& program)>;
+// Runs one program by name with these arguments and returns its exit code
+// (-1 when it cannot run).
+using Starter = std::function<int(const std::string& program, const std::vector<std::string>& args)>;
 
-// The menu loop; ends with Esc or q.
-void Run(console::WindowConsole& con, const Starter& start);
+// The menu loop; ends with Esc or q. L switches the language the translated
+// programs are started in ("--lang en" or "--lang sr"), Serbian at first
+// unless `language` says otherwise.
+void Run(console::WindowConsole& con, const Starter& start,
+         console::Language language = console::Language::Serbian);
 
 // Starts a program that lies beside this executable, in the same terminal.
-int StartBeside(const std::string& program);
+int StartBeside(const std::string& program, const std::vector<std::string>& args);
 
-// Becomes that program; returns only when it cannot be started.
-void ExecBeside(const std::string& program);
+// Becomes that program with these arguments; returns only when it cannot be
+// started.
+void ExecBeside(const std::string& program, const std::vector<std::string>& args = {});
 
 }  // namespace launcher

@@ -14,9 +14,13 @@ struct LauncherTest : ::testing::Test {
   console::ScriptedTerminal term;
   console::WindowConsole con{term, screen, numeric::NumberBuild::Real48};
   std::vector<std::string> started;
+  std::vector<std::string> arguments;  // of each start, joined
   int result = 0;
-  Starter starter = [this](const std::string& p) {
+  Starter starter = [this](const std::string& p, const std::vector<std::string>& args) {
     started.push_back(p);
+    std::string joined;
+    for (const std::string& a : args) joined += (joined.empty() ? "" : " ") + a;
+    arguments.push_back(joined);
     return result;
   };
 };
@@ -24,13 +28,8 @@ struct LauncherTest : ::testing::Test {
 TEST_F(LauncherTest, MenuListsEveryProgramWithItsDescription) {
   EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(screen.row(3), "               rfcalc - RF design calculators for radio amateurs");
-  EXPECT_EQ(screen.row(8), "      1  qelvo       Long Yagi antennas of 9 to 40 elements               [SR]");
-  EXPECT_EQ(screen.row(10), "      2  tormelix    Inductance of wires, straps, coils and line sections");
-  EXPECT_EQ(screen.row(16), "      5  picell      Pi and Pi-L matching cells                           [SR]");
-  EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage   [SR]");
-  // The footer says what the keys do: a digit starts its program at once.
-  EXPECT_EQ(screen.row(23), "     Up/Down choose, Enter starts, 1-7 start at once, Esc or q leaves");
-  EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text       [SR] screens in Serbian");
+  EXPECT_EQ(screen.row(8), "      1  qelvo       Long Yagi antennas of 9 to 40 elements");
+  EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
   EXPECT_EQ(screen.at(6, 8).attr, 0x71);
   EXPECT_EQ(screen.at(6, 10).attr, 0x1F);
 }
@@ -56,6 +55,34 @@ TEST_F(LauncherTest, OtherKeysDoNothingAndAFailedStartIsShown) {
   EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(started, (std::vector<std::string>{"tormelix"}));
   EXPECT_EQ(screen.row(25), "     tormelix could not be started");
+}
+
+// Below each program written in Serbian, the language it starts in; L
+// switches it between Serbian and English. The others get no argument.
+TEST_F(LauncherTest, LanguageKeyChoosesTheLanguageOfTheTranslatedPrograms) {
+  term.keys("1");
+  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  const std::string serbian = "                     in Serbian";
+  for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), serbian) << row;
+  for (int row : {11, 13, 15, 19}) EXPECT_EQ(screen.row(row), "") << row;
+  EXPECT_EQ(screen.at(22, 9).attr, 0x17);
+  // The footer says what the keys do: a digit starts its program at once.
+  EXPECT_EQ(screen.row(23), "     Up/Down choose, Enter or 1-7 starts, L language, Esc or q leaves");
+  EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text.  L: English for the programs in Serbian");
+
+  term.keys("l7L5l2");
+  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_EQ(started, (std::vector<std::string>{"qelvo", "vhfamp", "picell", "tormelix"}));
+  EXPECT_EQ(arguments, (std::vector<std::string>{"--lang sr", "--lang en", "--lang sr", ""}));
+  for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), "                     in English") << row;
+  EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text.  L: Serbian again for those written in it");
+}
+
+TEST_F(LauncherTest, StartsInTheLanguageItWasGiven) {
+  term.keys("7");
+  EXPECT_THROW(launcher::Run(con, starter, console::Language::English), console::ScriptExhausted);
+  EXPECT_EQ(arguments, (std::vector<std::string>{"--lang en"}));
+  EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "fieldentry/field_unit.hpp"
 #include "fieldentry/prompts.hpp"
 #include "picell/design.hpp"
+#include "picell/texts.hpp"
 #include "pinet/design.hpp"
 #include "pinet/dialogue.hpp"
 
@@ -25,7 +26,8 @@ constexpr fieldentry::Prompt kField{5, kFieldAttr};
 
 class CellProgram {
  public:
-  explicit CellProgram(console::WindowConsole& con) : con_(con), fields_(con) {}
+  CellProgram(console::WindowConsole& con, console::Language language)
+      : con_(con), fields_(con), t_(kTexts, language) {}
 
   void Run() {
     const uint8_t saved = con_.textAttr();
@@ -47,13 +49,13 @@ class CellProgram {
  private:
   void MenuText() {
     con_.gotoXY(28, 10);
-    con_.writeln("Odaberite opciju:");
+    con_.writeln(t_[Text::ChooseOption]);
     con_.gotoXY(28, 12);
-    con_.writeln("1 - PI  celija");
+    con_.writeln(t_[Text::PiOption]);
     con_.gotoXY(28, 13);
-    con_.writeln("2 - PI-L celija");
+    con_.writeln(t_[Text::PiLOption]);
     con_.gotoXY(28, 14);
-    con_.writeln("3 - Kraj ");
+    con_.writeln(t_[Text::EndOption]);
   }
 
   // Moves the bar until Enter or Esc; false when the choice is to end.
@@ -92,14 +94,14 @@ class CellProgram {
     const CellReactanceResult r = CellReactances(in_);
     if (!r.solvable) {
       // No values at any frequency: nothing more to ask.
-      Message("No solution");
+      Message(t_[Text::NoSolution]);
       WaitKeyAfterMessage();
       return;
     }
-    if (r.lNetwork) Message("L-network");
-    if (r.noSolution) Message("No solution");
+    if (r.lNetwork) Message(t_[Text::LNetwork]);
+    if (r.noSolution) Message(t_[Text::NoSolution]);
     do {
-      const Real48 f = ReadPositive(17, "Enter the frequency of operation [MHz]  ");
+      const Real48 f = ReadPositive(17, t_[Text::FrequencyPrompt]);
       CellResultLine(r, f);
     } while (NewFrequencyQuestion());
   }
@@ -110,20 +112,20 @@ class CellProgram {
     in_ = CellInputs{};
     in_.kind = kind_;
     con_.clrScr();
-    in_.Rs = ReadPositive(9, "What is the source resistance [ohms] ");
-    in_.RL = fieldentry::ReadOhmsOr50(fields_, 10, 11, "What is the load resistance [ohms] ", kField);
+    in_.Rs = ReadPositive(9, t_[Text::SourcePrompt]);
+    in_.RL = fieldentry::ReadOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, t_[Text::ReturnFor50]);
     if (kind_ == CellKind::PiL) {
       if (in_.Rs < in_.RL) {
         // No intermediate resistance lies between the two: nothing to ask.
-        Message("Source resistance lower than load resistance, no PI-L cell");
+        Message(t_[Text::LoadAboveSource]);
         WaitKeyAfterMessage();
         return false;
       }
       for (;;) {
         con_.gotoXY(10, 13);
-        con_.write("What is the intermidiate resistance [ohms] ");
+        con_.write(t_[Text::IntermediatePrompt]);
         con_.gotoXY(10, 14);
-        con_.write("<RETURN> for default ");
+        con_.write(t_[Text::ReturnForDefault]);
         in_.Ri = fields_.ReadRealField(kField.width, kField.attr);
         if (in_.Ri == 0_r) {
           in_.Ri = DefaultRi(in_.Rs, in_.RL);
@@ -131,17 +133,17 @@ class CellProgram {
         }
         if (in_.Ri < 0_r) fieldentry::Refuse(fields_);
         if (!RiAccepted(in_.Rs, in_.RL, in_.Ri)) {
-          Message("Choose another value of intermidiate resistance");
+          Message(t_[Text::ChooseAnotherRi]);
           WaitKeyAfterMessage();
         }
         if (in_.Ri > 0_r && RiAccepted(in_.Rs, in_.RL, in_.Ri)) break;
       }
     }
-    in_.Q = ReadPositive(15, "Enter desired loaded Q ");
+    in_.Q = ReadPositive(15, t_[Text::QPrompt]);
     return true;
   }
 
-  Real48 ReadPositive(int row, const char* prompt) { return fieldentry::ReadPositive(fields_, 10, row, prompt, kField); }
+  Real48 ReadPositive(int row, std::string_view prompt) { return fieldentry::ReadPositive(fields_, 10, row, prompt, kField); }
 
   void CellResultLine(const CellReactanceResult& r, Real48 f) {
     // A wider earlier line (huge values wrap) must not leave digits behind.
@@ -152,11 +154,14 @@ class CellProgram {
     // The warnings of the frequency question, where the next question leaves them.
     con_.gotoXY(10, 24);
     con_.clrEol();
-    if (r.lNetwork) con_.write("L-network  ");
-    if (r.noSolution) con_.write("No solution");
+    if (r.lNetwork) {
+      con_.write(t_[Text::LNetwork]);
+      con_.write("  ");
+    }
+    if (r.noSolution) con_.write(t_[Text::NoSolution]);
     con_.gotoXY(5, 20);
     if (const int c = pinet::NegativeCapacitor(r.x)) {
-      con_.write(c == 1 ? "Nema resenja: C1 bi bio negativan" : "Nema resenja: C2 bi bio negativan");
+      con_.write(t_[c == 1 ? Text::C1Negative : Text::C2Negative]);
       return;
     }
     const pinet::Components k = pinet::ComponentValues(r.x, f);
@@ -169,19 +174,19 @@ class CellProgram {
   }
 
   bool NewFrequencyQuestion() {
-    Message("Nova frekvencija (D/n) ? ");
+    Message(t_[Text::NewFrequency]);
     const console::Key key = con_.readWholeKey();
-    return !key.extended && (key.code == 'D' || key.code == 'd' || key.code == 13);
+    return !key.extended && (key.code == 13 || t_.answers(Text::NewFrequencyKeys, static_cast<char>(key.code)));
   }
 
-  void Message(const char* text) {
+  void Message(std::string_view text) {
     con_.gotoXY(10, 25);
     con_.write(text);
   }
   // A message that ends the design waits for a key, and says so.
   void WaitKeyAfterMessage() {
     con_.gotoXY(10, 24);
-    con_.write("Pritisnite bilo koji taster");
+    con_.write(t_[Text::AnyKey]);
     con_.readWholeKey();
     for (int row : {24, 25}) {
       con_.gotoXY(10, row);
@@ -193,6 +198,7 @@ class CellProgram {
   fieldentry::FieldUnit fields_;
   CellKind kind_ = CellKind::Pi;
   CellInputs in_;
+  const Texts t_;
 };
 
 }  // namespace
@@ -204,6 +210,6 @@ void PaintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr)
   }
 }
 
-void Run(console::WindowConsole& con) { CellProgram(con).Run(); }
+void Run(console::WindowConsole& con, console::Language language) { CellProgram(con, language).Run(); }
 
 }  // namespace picell

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "console/language.hpp"
 #include "console/window_console.hpp"
 
 namespace picell {
@@ -13,6 +14,6 @@ namespace picell {
 void PaintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr);
 
 // Runs the menu until option 3; the start-up colours are restored at the end.
-void Run(console::WindowConsole& con);
+void Run(console::WindowConsole& con, console::Language language = console::Language::Serbian);
 
 }  // namespace picell

@@ -1,4 +1,4 @@
 #include "picell/dialogue.hpp"
 #include "programs/run.hpp"
 
-int main() { return programs::runMain("picell", picell::Run); }
+int main(int argc, char** argv) { return programs::runMain("picell", picell::Run, argc, argv); }

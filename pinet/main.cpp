@@ -1,4 +1,4 @@
 #include "pinet/dialogue.hpp"
 #include "programs/run.hpp"
 
-int main() { return programs::runMain("pinet", pinet::Run); }
+int main(int argc, char** argv) { return programs::runMain("pinet", pinet::Run, argc, argv); }

@@ -1,6 +1,5 @@
 // The program registry: what the launcher lists, what main starts, what the
-// tests and the benchmark run. Pure: no console (only its language names),
-// so anything may include it.
+// tests and the benchmark run. Pure: no console, so anything may include it.
 #pragma once
 
 #include <array>
@@ -12,19 +11,20 @@ namespace programs {
 
 enum class ConsoleKind { Text, Window };
 enum class Numbers { Single, Real48, Extended };
-using console::Language;
 
 struct Program {
   std::string_view name;
   ConsoleKind console;
   Numbers numbers;
-  Language language;  // of the program's screens
+  console::Language speaks;  // the original dialogue's language
   std::string_view summary;
+  // A Serbian dialogue speaks English too, when the run asks for it.
+  constexpr bool translated() const { return speaks != console::Language::English; }
 };
 
 inline constexpr std::array kPrograms = {
-#define RFCALC_PROGRAM(name, console, numbers, language, summary) \
-  Program{#name, ConsoleKind::console, Numbers::numbers, Language::language, summary},
+#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary) \
+  Program{#name, ConsoleKind::kind, Numbers::numbers, console::Language::speaks, summary},
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 };

@@ -22,6 +22,28 @@ TEST(Registry, FindsByName) {
   EXPECT_EQ(find(""), nullptr);
 }
 
+// The suite's one executable is the program its last path component names;
+// any other name (rfcalc itself, a near miss, none) is the launcher's.
+TEST(Registry, StartedAsTheProgramItsNameNames) {
+  const struct {
+    const char* argv0;
+    const char* program;  // nullptr: not a program
+  } cases[] = {
+      {"pinet", "pinet"},         {"/usr/bin/qelvo", "qelvo"}, {"./build/bin/coilhelix", "coilhelix"},
+      {"rfcalc", nullptr},        {"/usr/bin/rfcalc", nullptr}, {"pinet-old", nullptr},
+      {"/usr/bin/pinet/", nullptr}, {"PINET", nullptr},         {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    const Registered* r = startedAs(c.argv0);
+    if (!c.program) {
+      EXPECT_EQ(r, nullptr) << c.argv0;
+    } else {
+      ASSERT_NE(r, nullptr) << c.argv0;
+      EXPECT_EQ(&r->program, find(c.program)) << c.argv0;
+    }
+  }
+}
+
 // Each dialogue starts in the console of its line and asks for a key; a
 // window program's console has the number build of its line.
 TEST(Registry, EveryDialogueStartsInItsConsole) {

@@ -2,11 +2,13 @@
 // confirmation, the diameter prompts and the closing page with restart or end.
 #pragma once
 
+#include "console/language.hpp"
 #include "console/text_console.hpp"
 
 namespace qelvo {
 
-// Runs the program until the user ends it with K on the closing page.
-void Run(console::TextConsole& con);
+// Runs the program until the user ends it with K (or, in English, Q) on the
+// closing page.
+void Run(console::TextConsole& con, console::Language language = console::Language::Serbian);
 
 }  // namespace qelvo

@@ -1,4 +1,4 @@
 #include "qelvo/dialogue.hpp"
 #include "programs/run.hpp"
 
-int main() { return programs::runMain("qelvo", qelvo::Run); }
+int main(int argc, char** argv) { return programs::runMain("qelvo", qelvo::Run, argc, argv); }

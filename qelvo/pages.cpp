@@ -29,52 +29,48 @@ void ValueLine(LineChannel& out, std::string_view label, float v, int column = k
   out.newline();
 }
 
-bool IsKey(const std::string& k, char lower) {
-  return k.size() == 1 && (k[0] == lower || k[0] == lower - 'a' + 'A');
-}
-
-// Reads keys until D or N (either case); true for D. The question is
-// written again at row 24 after every other key when `rewrite` is given.
-bool AskYesNo(TextConsole& con, std::string_view rewrite) {
+// Reads keys until yes or no (D or N, in English also Y; either case); true
+// for yes. The question is written again at row 24 after every other key.
+bool AskYesNo(TextConsole& con, const Texts& t, std::string_view rewrite) {
   for (;;) {
     std::string k = con.waitKey();
-    if (IsKey(k, 'd')) return true;
-    if (IsKey(k, 'n')) return false;
+    if (IsKey(t, k, Text::YesKeys)) return true;
+    if (IsKey(t, k, Text::NoKeys)) return false;
     con.locate(24, 1);
     con.text(rewrite);
   }
 }
 
-std::string_view SummaryConstruction(Construction t) {
-  switch (t) {
-    case Construction::Insulated: return "Elementi su IZOLOVANI od booma ili je boom izolator";
-    case Construction::InsulatedThroughBoom: return "Elementi su IZOLOVANI i prolaze kroz metalni boom";
+std::string_view SummaryConstruction(const Texts& t, Construction c) {
+  switch (c) {
+    case Construction::Insulated: return t[Text::SummaryConstruction1];
+    case Construction::InsulatedThroughBoom: return t[Text::InsulatedThroughBoom];
     case Construction::ThroughBoom: break;
   }
-  return "Elementi NISU IZOLOVANI i prolaze kroz metalni boom";
+  return t[Text::NotInsulated];
 }
 
-std::string_view PrintoutConstruction(Construction t) {
-  switch (t) {
-    case Construction::Insulated: return "Elementi su POTPUNO IZOLOVANI od booma";
-    case Construction::InsulatedThroughBoom: return "Elementi su IZOLOVANI i prolaze kroz metalni boom";
+std::string_view PrintoutConstruction(const Texts& t, Construction c) {
+  switch (c) {
+    case Construction::Insulated: return t[Text::PrintoutConstruction1];
+    case Construction::InsulatedThroughBoom: return t[Text::InsulatedThroughBoom];
     case Construction::ThroughBoom: break;
   }
-  return "Elementi NISU IZOLOVANI i prolaze kroz metalni boom";
+  return t[Text::NotInsulated];
 }
 
 // Element rows: length after lengthTab, distance from the reflector after
 // reflectorTab (the reflector's "0") or positionTab (the others).
-void ElementRows(LineChannel& out, const Entry& e, const Design& d, int lengthTab, int reflectorTab,
+void ElementRows(LineChannel& out, const Texts& t, const Entry& e, const Design& d, int lengthTab, int reflectorTab,
                  int positionTab) {
   const float lambda = d.basic.wavelength;
-  out.text("REFLEKTOR");
+  out.text(t[Text::Reflector]);
   out.tab(lengthTab);
   out.number(RoundTo(d.elements.length[1], 10));
   out.tab(reflectorTab);
   out.text("0");
   out.newline();
-  out.text("DIPOL");
+  out.text(t[Text::Dipole]);
   out.tab(lengthTab);
   out.number(ShownDipoleLength(d.elements.length[2]));
   out.tab(positionTab);
@@ -83,7 +79,8 @@ void ElementRows(LineChannel& out, const Entry& e, const Design& d, int lengthTa
   const int directors = CountUpTo(e.elements - 2);
   const auto position = DirectorPositions(lambda, directors);
   for (int j = 1; j <= directors; ++j) {
-    out.text("DIREKTOR ");
+    out.text(t[Text::Director]);
+    out.text(" ");
     out.number(static_cast<float>(j));
     out.tab(lengthTab);
     out.number(RoundTo(d.elements.length[j + 2], 10));
@@ -93,26 +90,26 @@ void ElementRows(LineChannel& out, const Entry& e, const Design& d, int lengthTa
   }
 }
 
-void SpacingRows(LineChannel& out, const Design& d, int valueTab) {
+void SpacingRows(LineChannel& out, const Texts& t, const Design& d, int valueTab) {
   const BasicDesign& b = d.basic;
-  out.text("REFLEKTOR");
+  out.text(t[Text::Reflector]);
   out.tab(13);
-  out.text("- DIPOL");
+  out.text(t[Text::ToDipole]);
   out.tab(valueTab);
   out.number(RoundTo(b.gap[1], 10));
   out.newline();
-  out.text("DIPOL");
+  out.text(t[Text::Dipole]);
   out.tab(13);
-  out.text("- DIREKTOR 1");
+  out.text(t[Text::ToFirstDirector]);
   out.tab(valueTab);
   out.number(RoundTo(b.gap[2], 10));
   out.newline();
   for (int i = 3; i <= b.gapCount; ++i) {
-    out.text("DIREKTOR");
+    out.text(t[Text::Director]);
     out.tab(9);
     out.number(static_cast<float>(i - 2));
     out.tab(13);
-    out.text("- DIREKTOR");
+    out.text(t[Text::ToDirector]);
     out.tab(23);
     out.number(static_cast<float>(i - 1));
     out.tab(valueTab);
@@ -122,66 +119,57 @@ void SpacingRows(LineChannel& out, const Design& d, int valueTab) {
 }
 
 // Row 24 in light red, the next page's colour, a key, a cleared screen.
-void PageBreak(TextConsole& con, int nextColour) {
+void PageBreak(TextConsole& con, const Texts& t, int nextColour) {
   con.locate(24, 1);
   con.color(console::LightRed);
-  con.text("Bilo koja tipka za nastavak");
+  con.text(t[Text::PageKey]);
   con.color(nextColour);
   con.waitKey();
   con.cls();
   con.newline();
 }
 
-void SummaryPage(TextConsole& con, const Entry& e, const Design& d) {
+void SummaryPage(TextConsole& con, const Texts& t, const Entry& e, const Design& d) {
   con.cls();
   con.color(console::Yellow);
   con.newline();
   con.newline();
-  SummaryLines(con, e, d);
-  PageBreak(con, console::Yellow);
+  SummaryLines(con, t, e, d);
+  PageBreak(con, t, console::Yellow);
 }
 
-void ElementPage(TextConsole& con, const Entry& e, const Design& d) {
-  ElementTable(con, e, d);
-  PageBreak(con, console::Yellow);
+void ElementPage(TextConsole& con, const Texts& t, const Entry& e, const Design& d) {
+  ElementTable(con, t, e, d);
+  PageBreak(con, t, console::Yellow);
 }
 
-void SpacingPage(TextConsole& con, const Design& d) {
-  SpacingTable(con, d);
-  PageBreak(con, console::LightGreen);
+void SpacingPage(TextConsole& con, const Texts& t, const Design& d) {
+  SpacingTable(con, t, d);
+  PageBreak(con, t, console::LightGreen);
 }
 
-void NotesPage(TextConsole& con) {
-  static constexpr std::string_view kNotes[] = {
-      " 1. Dimenzije su u svim slucajevima od centra do centra. To na primer znaci",
-      "    da nosac (boom) treba biti nesto duzi kako bi reflektor i poslednji",
-      "    direktor mogli da budu montirani.",
-      " 2. Ukoliko je potrbna sirokopojasna antena preporucuje se upotreba savijenog",
-      "    dipola kao zraceceg elementa.",
-      " 3. Odstupanje dimenzija pri izradi treba biti ispod 1 mm za frekvencije",
-      "    preko 400 MHz i ispod 1.5 mm za frekvencije ispod 400 MHz.",
-      " 4. Simetrija elemenata u odnosu na nosac treba biti ± 0.5 mm.",
-      " 5. Posebnu paznju pri izradi posvetiti na zarceci element, reflektor,",
-      "    prvi direktor i poslednji direktor.",
-  };
-  con.line("                   N E K O L I K O   N A P O M E N A");
+void NotesPage(TextConsole& con, const Texts& t) {
+  static constexpr Text kNotes[] = {Text::Note1a, Text::Note1b, Text::Note1c, Text::Note2a, Text::Note2b,
+                                     Text::Note3a, Text::Note3b, Text::Note4,  Text::Note5a, Text::Note5b};
+
+  con.line(t[Text::NotesTitle]);
   con.line("               _________________________________________");
   con.newline();
-  for (std::string_view note : kNotes) con.line(console::cp437(note));
+  for (Text note : kNotes) con.line(console::cp437(t[note]));
   con.newline();
   con.newline();
-  con.line("           Mnogo uspeha u gradnji i dobre rezultate u radu zeli Vam");
+  con.line(t[Text::GoodLuck]);
   con.newline();
-  con.line("                                                  projekat rfcalc, 2026");
+  con.line(t[Text::Signature]);
   con.locate(23, 1);
   con.color(console::LightRed);
-  con.text("Bilo koja tipka za nastavak");
+  con.text(t[Text::PageKey]);
   con.waitKey();
 }
 
-void Printout(TextConsole& con, const Entry& e, const Design& d) {
+void Printout(TextConsole& con, const Texts& t, const Entry& e, const Design& d) {
   con.cls();
-  con.line("Kada ukljucite printer, pritisnite bilo koju tipku !");
+  con.line(t[Text::SwitchPrinterOn]);
   con.waitKey();
   // The job's title names the design, as the print queue lists it.
   auto trimmed = [](float v) {
@@ -189,14 +177,13 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
     return t.substr(1, t.size() - 2);
   };
   con.beginPrintout("qelvo " + trimmed(e.frequency) + " MHz " + trimmed(e.elements) + " el.");
-  PrintResults(con.printer(), e, d);
+  PrintResults(con.printer(), t, e, d);
   if (!con.endPrintout()) {
     // No printer took the job, or it waits for a paused one: say so and go
     // on as after a printout.
     con.locate(3, 1);
     con.color(console::LightRed);
-    con.text(con.printoutWaitsInQueue() ? "Stampac je pauziran, posao ceka u redu - pritisnite bilo koji taster"
-                                        : "Stampac nije dostupan - pritisnite bilo koji taster");
+    con.text(con.printoutWaitsInQueue() ? t[Text::PrinterPaused] : t[Text::NoPrinter]);
     con.color(console::LightGreen);
     con.waitKey();
   }
@@ -204,127 +191,127 @@ void Printout(TextConsole& con, const Entry& e, const Design& d) {
 
 }  // namespace
 
-void SummaryLines(LineChannel& con, const Entry& e, const Design& d) {
+void SummaryLines(LineChannel& con, const Texts& t, const Entry& e, const Design& d) {
   const BasicDesign& b = d.basic;
-  con.text("LONG YAGI ANTENA PO QELVO");
+  con.text(t[Text::SummaryTitle]);
   con.newline();
   Rule(con, '-', 50);
-  ValueLine(con, "Frekvencija  ( MHz )", RoundTo(e.frequency, 10));
-  ValueLine(con, "Talasna duzina  ( m )", RoundTo(b.wavelength, 1000));
-  ValueLine(con, "Broj elemenata", e.elements);
-  ValueLine(con, "Precnik dipola  ( mm )", RoundTo(e.dipoleDiameter, 10));
-  ValueLine(con, "Precnik elemenata  ( mm )", RoundTo(e.elementDiameter, 10));
-  ValueLine(con, "Precnik booma  ( mm )", RoundTo(e.boomDiameter, 1));
-  con.text(SummaryConstruction(e.type));
+  ValueLine(con, t[Text::Frequency], RoundTo(e.frequency, 10));
+  ValueLine(con, t[Text::Wavelength], RoundTo(b.wavelength, 1000));
+  ValueLine(con, t[Text::ElementCount], e.elements);
+  ValueLine(con, t[Text::DipoleDiameter], RoundTo(e.dipoleDiameter, 10));
+  ValueLine(con, t[Text::ElementDiameter], RoundTo(e.elementDiameter, 10));
+  ValueLine(con, t[Text::BoomDiameter], RoundTo(e.boomDiameter, 1));
+  con.text(SummaryConstruction(t, e.type));
   con.newline();
-  ValueLine(con, "Elektricna duzina booma  ( mm )", RoundTo(b.boomLength, 10));
-  ValueLine(con, "Duzina booma u talasnim duzinama", RoundTo(b.boomWavelengths, 100));
-  ValueLine(con, "Maksimalno pojacanje  ( dBD )", Gain(b.boomWavelengths));
-  ValueLine(con, console::cp437("Horizontalni ugao zracenja  ( ° )"), RoundTo(b.beamH, 10));
-  ValueLine(con, console::cp437("Vertikalni ugao zracenja  ( ° )"), RoundTo(b.beamV, 10));
-  con.text("Rastojanja za stakiranje:");
+  ValueLine(con, t[Text::BoomLength], RoundTo(b.boomLength, 10));
+  ValueLine(con, t[Text::BoomWavelengths], RoundTo(b.boomWavelengths, 100));
+  ValueLine(con, t[Text::Gain], Gain(b.boomWavelengths));
+  ValueLine(con, console::cp437(t[Text::HorizontalAngle]), RoundTo(b.beamH, 10));
+  ValueLine(con, console::cp437(t[Text::VerticalAngle]), RoundTo(b.beamV, 10));
+  con.text(t[Text::StackingColon]);
   con.newline();
-  ValueLine(con, "               - Horizontalno  ( m )", RoundTo(b.stackH, 100));
-  ValueLine(con, "               - Vertikalno  ( m )", RoundTo(b.stackV, 100));
+  ValueLine(con, t[Text::SummaryStackH], RoundTo(b.stackH, 100));
+  ValueLine(con, t[Text::SummaryStackV], RoundTo(b.stackV, 100));
   Rule(con, '-', 50);
 }
 
-void ElementTable(LineChannel& con, const Entry& e, const Design& d) {
+void ElementTable(LineChannel& con, const Texts& t, const Entry& e, const Design& d) {
   con.tab(15);
-  con.text("DUZINA ELEM. (mm)");
+  con.text(t[Text::LengthHeader]);
   con.tab(36);
-  con.text("RAST. OD REFL. (mm)");
+  con.text(t[Text::PositionHeader]);
   con.newline();
   Rule(con, '-', 55);
-  ElementRows(con, e, d, 22, 43, 42);
+  ElementRows(con, t, e, d, 22, 43, 42);
   Rule(con, '-', 55);
 }
 
-void SpacingTable(LineChannel& con, const Design& d) {
-  con.text("RASTOJANJE IZMEDJU ELEMENATA  (mm)");
+void SpacingTable(LineChannel& con, const Texts& t, const Design& d) {
+  con.text(t[Text::SpacingTitle]);
   con.newline();
   Rule(con, '-', 53);
-  SpacingRows(con, d, 35);
+  SpacingRows(con, t, d, 35);
   Rule(con, '-', 53);
 }
 
-void ShowBasicPage(TextConsole& con, const Entry& e, const BasicDesign& b) {
+void ShowBasicPage(TextConsole& con, const Texts& t, const Entry& e, const BasicDesign& b) {
   con.cls();
   con.color(console::LightCyan);
   for (int i = 0; i < 4; ++i) con.newline();
-  con.line("OSNOVNI PODACI O ANTENI");
+  con.line(t[Text::BasicData]);
   Rule(con, '-', 50);
-  ValueLine(con, "Frekvencija  ( MHz )", RoundTo(e.frequency, 10));
-  ValueLine(con, "Talasna duzina  ( m )", TruncateTo3(b.wavelength));
-  ValueLine(con, "Broj elemenata", e.elements);
-  ValueLine(con, "Precnik booma  ( mm )", e.boomDiameter);
-  ValueLine(con, "Elektricna duzina booma ( mm )", RoundTo(b.boomLength, 10));
-  ValueLine(con, "Duzina booma u talasnim duzinama", RoundTo(b.boomWavelengths, 100));
-  ValueLine(con, "Maksimalno pojacanje  ( dBD )", Gain(b.boomWavelengths));
-  ValueLine(con, console::cp437("Horizontalni ugao zracenja  ( ° )"), RoundTo(b.beamH, 10));
-  ValueLine(con, console::cp437("Vertikalni ugao zracenja ( ° )"), RoundTo(b.beamV, 10));
+  ValueLine(con, t[Text::Frequency], RoundTo(e.frequency, 10));
+  ValueLine(con, t[Text::Wavelength], TruncateTo3(b.wavelength));
+  ValueLine(con, t[Text::ElementCount], e.elements);
+  ValueLine(con, t[Text::BoomDiameter], e.boomDiameter);
+  ValueLine(con, t[Text::BasicBoomLength], RoundTo(b.boomLength, 10));
+  ValueLine(con, t[Text::BoomWavelengths], RoundTo(b.boomWavelengths, 100));
+  ValueLine(con, t[Text::Gain], Gain(b.boomWavelengths));
+  ValueLine(con, console::cp437(t[Text::HorizontalAngle]), RoundTo(b.beamH, 10));
+  ValueLine(con, console::cp437(t[Text::BasicVerticalAngle]), RoundTo(b.beamV, 10));
   con.newline();
-  con.line("Rastojanja za stakiranje:");
-  ValueLine(con, "             - Horizontalno  ( m )", RoundTo(b.stackH, 100));
-  ValueLine(con, "             - Vertikalno  ( m )", RoundTo(b.stackV, 100));
+  con.line(t[Text::StackingColon]);
+  ValueLine(con, t[Text::BasicStackH], RoundTo(b.stackH, 100));
+  ValueLine(con, t[Text::BasicStackV], RoundTo(b.stackV, 100));
   Rule(con, '-', 50);
 }
 
-void PrintResults(LineChannel& out, const Entry& e, const Design& d) {
+void PrintResults(LineChannel& out, const Texts& t, const Entry& e, const Design& d) {
   const BasicDesign& b = d.basic;
-  out.text("LONG YAGI ANTENA PO QELVO");
+  out.text(t[Text::SummaryTitle]);
   out.newline();
   Rule(out, '-', 52);
-  ValueLine(out, "Frekvencija  ( MHz )", RoundTo(e.frequency, 10));
-  ValueLine(out, "Talasna duzina  ( m )", RoundTo(b.wavelength, 1000));
-  ValueLine(out, "Broj elemenata", e.elements);
-  ValueLine(out, "Precnik dipola  ( mm )", e.dipoleDiameter);
-  ValueLine(out, "Precnik elemenata  ( mm )", e.elementDiameter);
-  ValueLine(out, "Precnik booma  ( mm )", e.boomDiameter);
-  out.text(PrintoutConstruction(e.type));
+  ValueLine(out, t[Text::Frequency], RoundTo(e.frequency, 10));
+  ValueLine(out, t[Text::Wavelength], RoundTo(b.wavelength, 1000));
+  ValueLine(out, t[Text::ElementCount], e.elements);
+  ValueLine(out, t[Text::DipoleDiameter], e.dipoleDiameter);
+  ValueLine(out, t[Text::ElementDiameter], e.elementDiameter);
+  ValueLine(out, t[Text::BoomDiameter], e.boomDiameter);
+  out.text(PrintoutConstruction(t, e.type));
   out.newline();
-  ValueLine(out, "Elektricna duzina booma  ( mm )", RoundTo(b.boomLength, 10));
-  ValueLine(out, "Duzina booma u talasnim duzinama", RoundTo(b.boomWavelengths, 100));
-  ValueLine(out, "Maksimalno pojacanje  ( dBD )", Gain(b.boomWavelengths));
-  ValueLine(out, console::cp437("Horizontalni ugao zracenja  ( ° )"), RoundTo(b.beamH, 10));
-  ValueLine(out, console::cp437("Vertikalni ugao zracenja  ( ° )"), RoundTo(b.beamV, 10));
-  out.text("Rastojanja za stakiranje");
+  ValueLine(out, t[Text::BoomLength], RoundTo(b.boomLength, 10));
+  ValueLine(out, t[Text::BoomWavelengths], RoundTo(b.boomWavelengths, 100));
+  ValueLine(out, t[Text::Gain], Gain(b.boomWavelengths));
+  ValueLine(out, console::cp437(t[Text::HorizontalAngle]), RoundTo(b.beamH, 10));
+  ValueLine(out, console::cp437(t[Text::VerticalAngle]), RoundTo(b.beamV, 10));
+  out.text(t[Text::PrintStacking]);
   out.newline();
-  ValueLine(out, "          - Horizontalno  ( m )", RoundTo(b.stackH, 1000));
-  ValueLine(out, "          - Vertikalno  ( m )", RoundTo(b.stackV, 1000));
+  ValueLine(out, t[Text::PrintStackH], RoundTo(b.stackH, 1000));
+  ValueLine(out, t[Text::PrintStackV], RoundTo(b.stackV, 1000));
   Rule(out, '=', 52);
   out.newline();
-  out.text("               DUZINA ELEM.(mm)    RAST.OD REFL.(mm)");
+  out.text(t[Text::PrintTableHeader]);
   out.newline();
   Rule(out, '-', 52);
-  ElementRows(out, e, d, 20, 41, 40);
+  ElementRows(out, t, e, d, 20, 41, 40);
   Rule(out, '=', 52);
   out.newline();
-  out.text("RASTOJANJE IZMEDJU ELEMENATA  ( mm )");
+  out.text(t[Text::PrintSpacingTitle]);
   out.newline();
   Rule(out, '-', 52);
-  SpacingRows(out, d, 40);
+  SpacingRows(out, t, d, 40);
   Rule(out, '=', 52);
 }
 
-void ShowResults(TextConsole& con, const Entry& e, const Design& d) {
-  static constexpr std::string_view kPrintQuestion = "Stampanje rezultata  ( D / N )";
-  static constexpr std::string_view kAgainQuestion = "Ponovni prikaz rezultata  ( D / N )";
+void ShowResults(TextConsole& con, const Texts& t, const Entry& e, const Design& d) {
+  const std::string_view kPrintQuestion = t[Text::PrintQuestion];
+  const std::string_view kAgainQuestion = t[Text::AgainQuestion];
   for (;;) {
-    SummaryPage(con, e, d);
-    ElementPage(con, e, d);
-    SpacingPage(con, d);
-    NotesPage(con);
+    SummaryPage(con, t, e, d);
+    ElementPage(con, t, e, d);
+    SpacingPage(con, t, d);
+    NotesPage(con, t);
     // The notes page left the colour at light red for the question's first showing.
     con.locate(24, 1);
     con.text(kPrintQuestion);
     con.color(console::LightGreen);
-    if (AskYesNo(con, kPrintQuestion)) Printout(con, e, d);
+    if (AskYesNo(con, t, kPrintQuestion)) Printout(con, t, e, d);
     con.locate(24, 1);
     con.color(console::LightRed);
     con.text(kAgainQuestion);
     con.color(console::LightGreen);
-    if (!AskYesNo(con, kAgainQuestion)) return;
+    if (!AskYesNo(con, t, kAgainQuestion)) return;
   }
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 using console::cp437;
 
+const Texts kSerbian{kTexts, console::Language::Serbian};
+
 // s padded with blanks up to column col - 1, then t from column col.
 std::string At(std::string s, int col, const std::string& t) {
   s.resize(col - 1, ' ');
@@ -45,7 +47,7 @@ struct YagiPages : ::testing::Test {
     t.keys(keys);
     bool left = true;
     try {
-      ShowResults(c, entry, Compute(entry));
+      ShowResults(c, kSerbian, entry, Compute(entry));
     } catch (const console::ScriptExhausted&) {
       left = false;
     }
@@ -56,7 +58,7 @@ struct YagiPages : ::testing::Test {
 };
 
 TEST_F(YagiPages, BasicDataPageTruncatesTheWavelength) {
-  ShowBasicPage(con, entry, ComputeBasic({144, 9, 19.6f}));
+  ShowBasicPage(con, kSerbian, entry, ComputeBasic({144, 9, 19.6f}));
   EXPECT_EQ(screen.row(8), Value("Talasna duzina  ( m )", "2.081"));
   EXPECT_EQ(screen.row(10), Value("Precnik booma  ( mm )", "19.6"));
   EXPECT_EQ(screen.row(20), std::string(50, '-'));
@@ -259,9 +261,9 @@ TEST_F(YagiPages, DipoleOf1000mmShowsAs1020) {
   console::CapturePrinter p;
   console::TextConsole c{term, screen, p};
   term.keys(" ");
-  EXPECT_THROW(ShowResults(c, entry, d), console::ScriptExhausted);
+  EXPECT_THROW(ShowResults(c, kSerbian, entry, d), console::ScriptExhausted);
   EXPECT_EQ(screen.row(5), At(At("DIPOL", 23, "1020"), 43, "499.7"));
-  PrintResults(c.printer(), entry, d);
+  PrintResults(c.printer(), kSerbian, entry, d);
   EXPECT_EQ(p.lines()[22], At(At("DIPOL", 21, "1020 "), 41, "499.7 "));
 }
 

@@ -1,5 +1,5 @@
 # Bash completion for rfcalc: calculators, their commands and options, and
-# the values of --format, --type and --shield. The lists come from rfcalc's
+# the values of --format, --lang, --type and --shield. The lists come from rfcalc's
 # own --help, so they are always those of the installed version.
 _rfcalc() {
   local cur prev rfcalc=${COMP_WORDS[0]}
@@ -9,7 +9,7 @@ _rfcalc() {
   if ((COMP_CWORD == 1)); then
     local names
     names=$("$rfcalc" --help 2>/dev/null | sed -n '/^Calculators:/,/^$/s/^  \([a-z]*\) .*/\1/p')
-    COMPREPLY=($(compgen -W "$names --help --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "$names --lang --help --version" -- "$cur"))
     return
   fi
   local program=${COMP_WORDS[1]} command=
@@ -17,6 +17,7 @@ _rfcalc() {
 
   case $prev in
     --format) COMPREPLY=($(compgen -W "text json csv screen nec spice" -- "$cur")); return ;;
+    --lang) COMPREPLY=($(compgen -W "en sr" -- "$cur")); return ;;
     --batch) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --type) COMPREPLY=($(compgen -W "1 2 3" -- "$cur")); return ;;
     --shield) COMPREPLY=($(compgen -W "round square" -- "$cur")); return ;;
@@ -34,6 +35,6 @@ _rfcalc() {
   fi
   local options
   options=$(grep -o '^  --[a-z0-9_]*' <<<"$help" | sort -u)
-  COMPREPLY=($(compgen -W "$options --format --batch --sweep --simulate --help" -- "$cur"))
+  COMPREPLY=($(compgen -W "$options --format --lang --batch --sweep --simulate --help" -- "$cur"))
 }
 complete -F _rfcalc rfcalc

@@ -5,6 +5,7 @@
 #include "console/halt.hpp"
 #include "console/screen.hpp"
 #include "vhfamp/design.hpp"
+#include "vhfamp/texts.hpp"
 
 namespace vhfamp {
 
@@ -12,7 +13,7 @@ using console::cp437;
 
 const std::array<std::string_view, 12> kSchematic{
     "                   ┌───────────────────────────────────────┐         ",
-    "                   │ Proracun VHF pojacavaca               │         ",
+    Texts(kTexts, console::Language::Serbian)[Text::TitleRow],
     "                   └───────────────────────────────────────┘         ",
     "                                        L3    Vcc                    ",
     "                                     ┌─OOOOO─o       C3              ",
@@ -30,16 +31,8 @@ namespace {
 constexpr int kPromptRow = 14;
 constexpr int kRepeatRow = 23;
 
-constexpr std::array<std::string_view, 8> kPrompts{
-    "Unesi Rul pojacavaca (Ω)?",
-    "Unesi Rb tranzistora (Ω)?",
-    "Unesi Riz pojacavaca (Ω)?",
-    "Unesi Vcc (V)?",
-    "Unesi Po (W)?",
-    "Unesi F, radnu frekvenciju (MHz)?",
-    "Unesi Cout (pF)?",
-    "Unesi Q faktor?",
-};
+constexpr std::array<Text, 8> kPrompts{Text::RulPrompt, Text::RbPrompt,  Text::RizPrompt,  Text::VccPrompt,
+                                       Text::PoPrompt,  Text::FPrompt,   Text::CoutPrompt, Text::QPrompt};
 
 constexpr std::array<std::string_view, kComponents> kLabels{"C1 = ", "C2 = ", "C3 = ", "C4 = ",
                                                             "L1 = ", "L3 = ", "L4 = "};
@@ -76,32 +69,32 @@ Real48 ReadValue(console::WindowConsole& con, std::string_view prompt) {
   }
 }
 
-std::string NoDesignText(const MatchingResult& r) {
+std::string NoDesignText(const Texts& t, const MatchingResult& r) {
   std::string name = r.component < kComponents ? std::string(kNames[r.component]) : std::string();
   switch (r.failure) {
-    case NoDesign::ZeroF: return "F ne sme biti nula!";
-    case NoDesign::NegativeF: return "F mora biti veci od nule!";
-    case NoDesign::ZeroPo: return "Po ne sme biti nula!";
-    case NoDesign::RizNotAboveRc: return "Riz mora biti veci od Rc = Vcc*Vcc/(2*Po)!";
-    case NoDesign::NegativePo: return "Po mora biti veci od nule!";
-    case NoDesign::ZeroCout: return "Cout ne sme biti nula!";
-    case NoDesign::ZeroRul: return "Rul ne sme biti nula!";
-    case NoDesign::RvBelowRul: return "Rb*(Q*Q+1)/Rul mora biti najmanje 1!";
-    case NoDesign::QEqualsK: return "za ovaj Q je C2 beskonacan!";
-    case NoDesign::InfiniteComponent: return name + " je beskonacan!";
-    case NoDesign::ComponentTooLarge: return name + " je van opsega!";
-    case NoDesign::NegativeComponent: return name + " je negativan!";
+    case NoDesign::ZeroF: return std::string(t[Text::ZeroF]);
+    case NoDesign::NegativeF: return std::string(t[Text::NegativeF]);
+    case NoDesign::ZeroPo: return std::string(t[Text::ZeroPo]);
+    case NoDesign::RizNotAboveRc: return std::string(t[Text::RizNotAboveRc]);
+    case NoDesign::NegativePo: return std::string(t[Text::NegativePo]);
+    case NoDesign::ZeroCout: return std::string(t[Text::ZeroCout]);
+    case NoDesign::ZeroRul: return std::string(t[Text::ZeroRul]);
+    case NoDesign::RvBelowRul: return std::string(t[Text::RvBelowRul]);
+    case NoDesign::QEqualsK: return std::string(t[Text::QEqualsK]);
+    case NoDesign::InfiniteComponent: return name + std::string(t[Text::IsInfinite]);
+    case NoDesign::ComponentTooLarge: return name + std::string(t[Text::IsOutOfRange]);
+    case NoDesign::NegativeComponent: return name + std::string(t[Text::IsNegative]);
     case NoDesign::ComponentZero:
-      return name + " je manji od 0.5" + std::string(kUnits[r.component]) + "!";
+      return name + std::string(t[Text::IsBelowHalf]) + std::string(kUnits[r.component]) + "!";
     case NoDesign::OutOfRange:
     case NoDesign::None: break;
   }
-  return "vrednosti su van opsega!";
+  return std::string(t[Text::OutOfRange]);
 }
 
-void ShowResults(console::WindowConsole& con, const MatchingResult& r) {
+void ShowResults(console::WindowConsole& con, const Texts& t, const MatchingResult& r) {
   if (!r.ok()) {
-    con.writeln("Nema resenja: " + NoDesignText(r));
+    con.writeln(std::string(t[Text::NoSolution]) + NoDesignText(t, r));
     return;
   }
   for (int c = C1; c < kComponents; ++c) {
@@ -112,31 +105,34 @@ void ShowResults(console::WindowConsole& con, const MatchingResult& r) {
 }
 
 // y goes on, n or q ends, in either case; every other key asks again.
-bool AnotherRun(console::WindowConsole& con) {
+bool AnotherRun(console::WindowConsole& con, const Texts& t) {
   for (;;) {
     con.gotoXY(1, kRepeatRow);
-    con.writeln("Jos jedan proracun (Y,N)?");
+    con.writeln(t[Text::AnotherRun]);
     const console::Key key = con.readWholeKey();
     if (key.extended) continue;
-    if (key.code == 'y' || key.code == 'Y') return true;
-    if (key.code == 'n' || key.code == 'N' || key.code == 'q' || key.code == 'Q') return false;
+    const char c = static_cast<char>(key.code);
+    if (t.answers(Text::AgainKeys, c)) return true;
+    if (t.answers(Text::EndKeys, c)) return false;
   }
 }
 
 }  // namespace
 
-void Run(console::WindowConsole& con) {
+void Run(console::WindowConsole& con, console::Language language) {
+  const Texts t(kTexts, language);
   do {
     con.clrScr();
-    for (std::string_view row : kSchematic) con.writeln(cp437(row));
+    for (size_t row = 0; row < kSchematic.size(); ++row)
+      con.writeln(cp437(row == 1 ? t[Text::TitleRow] : kSchematic[row]));
     con.writeln();
 
     MatchingInputs in;
     const std::array<Real48*, 8> values{&in.Rul, &in.Rb, &in.Riz, &in.Vcc, &in.Po, &in.F, &in.Cout, &in.Q};
-    for (size_t i = 0; i < values.size(); ++i) *values[i] = ReadValue(con, kPrompts[i]);
+    for (size_t i = 0; i < values.size(); ++i) *values[i] = ReadValue(con, t[kPrompts[i]]);
     con.writeln(std::string(80, '_'));
-    ShowResults(con, MatchingComponents(in));
-  } while (AnotherRun(con));
+    ShowResults(con, t, MatchingComponents(in));
+  } while (AnotherRun(con, t));
 }
 
 }  // namespace vhfamp

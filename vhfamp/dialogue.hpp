@@ -5,14 +5,16 @@
 #include <array>
 #include <string_view>
 
+#include "console/language.hpp"
 #include "console/window_console.hpp"
 
 namespace vhfamp {
 
-// The drawing of rows 1 to 12, each 69 characters, as UTF-8 source text.
+// The drawing of rows 1 to 12, each 69 characters, as UTF-8 source text,
+// with its Serbian title (the title row is one of the program's texts).
 extern const std::array<std::string_view, 12> kSchematic;
 
 // Runs calculations until the repeat question is answered with n or q.
-void Run(console::WindowConsole& con);
+void Run(console::WindowConsole& con, console::Language language = console::Language::Serbian);
 
 }  // namespace vhfamp

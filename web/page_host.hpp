@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/app.hpp"
 
@@ -16,9 +17,9 @@ bool inPage();
 // page also hears about.
 int runInPage(const console::ProgramBody& body);
 
-// The page runs another program in the same terminal and gives back its exit
-// code once it ends (-1 when it cannot run).
-int startInPage(const std::string& program);
+// The page runs another program with these arguments in the same terminal
+// and gives back its exit code once it ends (-1 when it cannot run).
+int startInPage(const std::string& program, const std::vector<std::string>& args = {});
 
 // The printout offered as a text download and to the browser's print dialog.
 bool printInPage(const std::string& title, const std::string& text);

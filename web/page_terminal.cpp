@@ -21,7 +21,11 @@ EM_JS(double, rf_now, (), { return Module.rfcalcHost.now(); });
 EM_JS(void, rf_sound, (int hz), { Module.rfcalcHost.sound(hz); });
 EM_JS(void, rf_no_sound, (), { Module.rfcalcHost.noSound(); });
 EM_JS(void, rf_bell, (), { Module.rfcalcHost.bell(); });
-EM_ASYNC_JS(int, rf_start, (const char* name), { return await Module.rfcalcHost.start(UTF8ToString(name)); });
+// The arguments travel as one text, one per line.
+EM_ASYNC_JS(int, rf_start, (const char* name, const char* args), {
+  const text = UTF8ToString(args);
+  return await Module.rfcalcHost.start(UTF8ToString(name), text ? text.split('\n') : []);
+});
 EM_JS(int, rf_print, (const char* title, const char* text, int n), {
   return Module.rfcalcHost.print(UTF8ToString(title), UTF8ToString(text, n)) ? 1 : 0;
 });
@@ -122,7 +126,11 @@ int runInPage(const console::ProgramBody& body) {
   return code;
 }
 
-int startInPage(const std::string& program) { return rf_start(program.c_str()); }
+int startInPage(const std::string& program, const std::vector<std::string>& args) {
+  std::string joined;
+  for (const std::string& a : args) joined += (joined.empty() ? "" : "\n") + a;
+  return rf_start(program.c_str(), joined.c_str());
+}
 
 bool printInPage(const std::string& title, const std::string& text) {
   return rf_print(title.c_str(), text.data(), static_cast<int>(text.size())) != 0;

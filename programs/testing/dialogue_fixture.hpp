@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,12 @@ template <class Console>
 class Dialogue {
  public:
   using Entry = void (*)(Console&);
+  using TranslatedEntry = void (*)(Console&, console::Language);
 
   Dialogue(std::string_view program, Entry run) : con(make(program)), run_(run) {}
+  // A translated dialogue, in the language given.
+  Dialogue(std::string_view program, TranslatedEntry run, console::Language language = console::Language::Serbian)
+      : con(make(program, language)), run_([run, language](Console& c) { run(c, language); }) {}
   Dialogue(const Dialogue&) = delete;
   Dialogue& operator=(const Dialogue&) = delete;
 
@@ -53,11 +58,11 @@ class Dialogue {
   Console con;
 
  private:
-  Console make(std::string_view program) {
-    return makeConsole<Console>(registered(program), term, screen, printer);
+  Console make(std::string_view program, console::Language language = console::Language::Serbian) {
+    return makeConsole<Console>(registered(program), term, screen, printer, language);
   }
 
-  Entry run_;
+  std::function<void(Console&)> run_;
 };
 
 // The same as a GoogleTest fixture.

@@ -1,12 +1,12 @@
 #!/bin/sh
 # check_install.sh BUILD install|package HELPER [SANITIZED]
 # install: `cmake --install` into a scratch prefix; package: build the Debian
-# package and unpack it into a scratch root. Either way every program and its
-# compressed manual page must be there, and each page must render; the print
-# helper too when HELPER is 1 (a build with the CUPS headers). The package
-# must also pass lintian, carry no debug information and no time stamps, and
-# keep to its size limits (those of a release: a sanitizer build, SANITIZED 1,
-# only prints its sizes).
+# package and unpack it into a scratch root. Either way every program (a link
+# to rfcalc) and its compressed manual page must be there, and each page must
+# render; the print helper too when HELPER is 1 (a build with the CUPS
+# headers). The package must also pass lintian, carry no debug information
+# and no time stamps, and keep to its size limits (those of a release: a
+# sanitizer build, SANITIZED 1, only prints its sizes).
 set -eu
 build=$1
 mode=$2
@@ -29,6 +29,10 @@ status=0
 for p in $programs; do
   if [ ! -x "$scratch/usr/bin/$p" ]; then
     echo "missing program: $p"
+    status=1
+  elif [ "$p" != rfcalc ] && [ "$(readlink "$scratch/usr/bin/$p")" != rfcalc ]; then
+    # One executable is the whole suite; the programs are its names.
+    echo "not a link to rfcalc: $p"
     status=1
   fi
   page="$scratch/usr/share/man/man1/$p.1.gz"

@@ -90,24 +90,65 @@ std::string source(std::string_view program, const char* file) {
   return std::string(SOURCE_DIR) + "/" + std::string(program) + "/" + file;
 }
 
-class ThroughAPipe : public ::testing::TestWithParam<programs::Program> {};
-
-TEST_P(ThroughAPipe, PrintsTheWorkedExample) {
-  std::string name(GetParam().name);
-  std::string program = console::builtProgram(name.c_str());
-  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
-  Keys keys = readKeys(source(name, "worked_example.keys"));
-  ASSERT_FALSE(keys.bytes.empty()) << "no " << source(name, "worked_example.keys");
+// The keys of <program>/<stem>.keys, or of worked_example.keys when the
+// program has none of its own for that stem, typed into `command`; the screen
+// must be <program>/<stem>.screen.
+void expectWorkedExample(std::string_view name, const std::string& command, const std::string& stem) {
+  std::string keysFile = source(name, (stem + ".keys").c_str());
+  if (access(keysFile.c_str(), R_OK) != 0) keysFile = source(name, "worked_example.keys");
+  Keys keys = readKeys(keysFile);
+  ASSERT_FALSE(keys.bytes.empty()) << "no " << keysFile;
   int code = -1;
-  std::string out = runWithInput(program, keys.bytes, &code);
-  EXPECT_EQ(code, 0);
-  std::string golden = source(name, "worked_example.screen");
+  std::string out = runWithInput(command, keys.bytes, &code);
+  EXPECT_EQ(code, 0) << command;
+  std::string golden = source(name, (stem + ".screen").c_str());
   if (std::getenv("RFCALC_UPDATE_GOLDEN")) {
     std::ofstream(golden, std::ios::binary) << out;
     std::printf("written: %s\n", golden.c_str());
     return;
   }
-  EXPECT_EQ(out, readFile(golden)) << keys.what;
+  EXPECT_EQ(out, readFile(golden)) << command << ": " << keys.what;
+}
+
+class ThroughAPipe : public ::testing::TestWithParam<programs::Program> {
+ protected:
+  void SetUp() override {
+    program = console::builtProgram(std::string(GetParam().name).c_str());
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  }
+  std::string program;
+};
+
+TEST_P(ThroughAPipe, PrintsTheWorkedExample) { expectWorkedExample(GetParam().name, program, "worked_example"); }
+
+// The language comes from --lang, else from RFCALC_LANG, never from the
+// locale; a program that speaks English only takes the option too.
+TEST_P(ThroughAPipe, SpeaksTheLanguageItIsAskedFor) {
+  const std::string english = GetParam().translated() ? "worked_example.en" : "worked_example";
+  struct Case {
+    std::string command;
+    std::string stem;
+  };
+  const Case cases[] = {
+      {program + " --lang en", english},
+      {program + " --lang=en", english},
+      {"RFCALC_LANG=en " + program, english},
+      {"RFCALC_LANG=en " + program + " --lang sr", "worked_example"},
+      {"RFCALC_LANG=sr LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 " + program, "worked_example"},
+      {"RFCALC_LANG=English " + program, "worked_example"},
+      {console::builtProgram("rfcalc") + " " + std::string(GetParam().name) + " --lang en", english},
+  };
+  for (const Case& c : cases) expectWorkedExample(GetParam().name, c.command, c.stem);
+}
+
+// A command line that is not understood starts nothing: exit code 2.
+TEST_P(ThroughAPipe, RefusesAnUnknownOption) {
+  for (const char* args : {" --lang de", " --lang", " --colour"}) {
+    int code = -1;
+    std::string out = runWithInput(program + args + " 2>&1", "", &code);
+    EXPECT_EQ(code, 2) << args;
+    EXPECT_NE(out.find("usage: " + std::string(GetParam().name) + " [--lang en|sr]"), std::string::npos) << out;
+  }
 }
 
 // A calculator started from the menu reads the rest of the same input.
@@ -202,3 +243,26 @@ INSTANTIATE_TEST_SUITE_P(Programs, ThroughAPipe, ::testing::ValuesIn(programs::k
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// rfcalc is every program by name: its menu's choice and `rfcalc NAME` start
+// the same program with the rest of the input, and the menu comes back after.
+TEST_P(ThroughAPipe, StartsFromTheLauncher) {
+  const std::string name(GetParam().name);
+  const std::string rfcalc = console::builtProgram("rfcalc");
+  if (access(rfcalc.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  const Keys keys = readKeys(source(name, "worked_example.keys"));
+  const std::string golden = readFile(source(name, "worked_example.screen"));
+  const auto at = std::find_if(programs::kPrograms.begin(), programs::kPrograms.end(),
+                               [&](const programs::Program& p) { return p.name == name; });
+  const std::string choice = std::to_string(at - programs::kPrograms.begin() + 1);
+  const std::string entry = "      " + choice + "  " + name;
+
+  int code = -1;
+  std::string out = runWithInput(rfcalc, choice + keys.bytes, &code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(out.substr(0, golden.size()), golden) << "from the menu: " << keys.what;
+  EXPECT_NE(out.find(entry, golden.size()), std::string::npos) << "the menu does not come back";
+
+  EXPECT_EQ(runWithInput(rfcalc + " " + name, keys.bytes, &code), golden) << "rfcalc " << name;
+  EXPECT_EQ(code, 0);
+}

@@ -8,14 +8,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/printer.hpp"
 #include "programs/all.hpp"
 #include "tests/soak/soak.hpp"
-
-namespace programs {
-void PrintTo(const Registered& r, std::ostream* os) { *os << r.program.name; }
-}  // namespace programs
 
 namespace {
 
@@ -36,22 +33,49 @@ const std::map<std::string_view, Habits> kHabits = {
     {"vhfamp", {"YNQ", {106}}},
 };
 
-class Soak : public ::testing::TestWithParam<programs::Registered> {};
+// The language a soak runs the dialogue in, and the letters that answer
+// there besides the program's habits (English takes Y and Q as well).
+struct SoakRun {
+  programs::Registered registered;
+  console::Language language;
+  std::string letters;
+};
+
+void PrintTo(const SoakRun& r, std::ostream* os) {
+  *os << r.registered.program.name << " " << console::languageCode(r.language);
+}
+
+std::vector<SoakRun> Runs() {
+  std::vector<SoakRun> runs;
+  for (const programs::Registered& r : programs::kRegistered) {
+    auto habits = kHabits.find(r.program.name);
+    const std::string letters = habits == kHabits.end() ? "" : habits->second.letters;
+    runs.push_back({r, console::Language::Serbian, letters});
+    if (r.program.translated()) runs.push_back({r, console::Language::English, letters + "QY"});
+  }
+  return runs;
+}
+
+class Soak : public ::testing::TestWithParam<SoakRun> {};
 
 TEST_P(Soak, SurvivesRandomKeys) {
-  const programs::Registered r = GetParam();
+  const SoakRun run = GetParam();
+  const programs::Registered r = run.registered;
   auto habits = kHabits.find(r.program.name);
   Habits h = habits == kHabits.end() ? Habits{} : habits->second;
-  auto body = [r](console::Terminal& t, console::Screen& s) {
+  auto body = [r, language = run.language](console::Terminal& t, console::Screen& s) {
     static int jobs = 0;
     console::CapturePrinter printer;
     printer.succeed = ++jobs % 3 != 0;
-    programs::runDialogue(r.program, r.run, t, s, printer);
+    programs::runDialogue(r.program, r.run, t, s, printer, language);
   };
-  soak::expectSurvives(soak::plan(h.letters, body, h.expectedRuntimeErrors), {1, 2, 3, 4, 5});
+  soak::expectSurvives(soak::plan(run.letters, body, h.expectedRuntimeErrors), {1, 2, 3, 4, 5});
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(programs::kRegistered),
-                         [](const auto& info) { return std::string(info.param.program.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(Runs()), [](const auto& info) {
+  const SoakRun& r = info.param;
+  return std::string(r.registered.program.name) +
+         (r.language == console::Language::English ? "InEnglish" : "");
+});
 
 }  // namespace

@@ -228,11 +228,11 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
 TEST_F(SmallTerminal, LauncherIn80x24) {
   TmuxSession t(builtProgram("rfcalc"), 80, 24);
   SHOWN(t, "rfcalc - RF design calculators");
-  SHOWN(t, "Up/Down choose, Enter starts, 1-7 start at once, Esc or q leaves");
+  SHOWN(t, "Up/Down choose, Enter or 1-7 starts, L language, Esc or q leaves");
   t.type("6");
   pinetReferenceDesign(t);
   t.press("n");
-  SHOWN(t, "Up/Down choose, Enter starts, 1-7 start at once, Esc or q leaves");
+  SHOWN(t, "Up/Down choose, Enter or 1-7 starts, L language, Esc or q leaves");
   t.type("q");
   endsNormally(t);
 }

@@ -144,10 +144,10 @@
     bell: () => tone(800, 0.2),
     print,
     // The launcher's choice: the program runs in this terminal, then the menu again.
-    start: async (name) => {
+    start: async (name, args) => {
       if (!names.includes(name)) return -1;
       const parent = current;
-      const { code } = await run(name);
+      const { code } = await run(name, args);
       showRunning(parent);
       return code;
     },
@@ -182,8 +182,9 @@
     });
   }
 
-  // Runs one program until it ends; its exit code and run-time error line.
-  async function run(name) {
+  // Runs one program until it ends, with its command-line arguments (the
+  // launcher's --lang); its exit code and run-time error line.
+  async function run(name, args = []) {
     let factory;
     try {
       factory = await load(name);
@@ -194,6 +195,7 @@
     showRunning(name);
     return new Promise((resolve) => {
       factory({
+        arguments: args,
         instantiateWasm: (imports, done) => {
           compile(name).then((module) => WebAssembly.instantiate(module, imports).then((i) => done(i, module)));
           return {};

@@ -14,6 +14,8 @@ export async function runProgram(binDir, program, input) {
     factory({
       // Given the module's bytes, it does not look for them itself.
       wasmBinary: readFileSync(path.join(binDir, `${program}.wasm`)),
+      // Not Node's own command line: the program's is empty, as the pipe test's.
+      arguments: [],
       stdin: () => (at < input.length ? input[at++] : null),
       stdout: (byte) => out.push(byte & 0xff),
       stderr: () => {},

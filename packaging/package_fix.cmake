@@ -1,0 +1,30 @@
+# Read by cpack once it has made the package. CPack counts a symbolic link as
+# the file it points to, so the programs' links to rfcalc would make
+# Installed-Size eight times too large; this sets it as dpkg-gencontrol would:
+# each file in whole KiB, one KiB for each link and directory.
+foreach(deb ${CPACK_PACKAGE_FILES})
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(tree ${deb}.tree)
+  file(REMOVE_RECURSE ${tree})
+  execute_process(COMMAND dpkg-deb -R ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true ${tree}/*)
+  set(kib 0)
+  foreach(entry ${entries})
+    if(entry MATCHES "^${tree}/DEBIAN(/|$)")
+      continue()
+    elseif(IS_SYMLINK ${entry} OR IS_DIRECTORY ${entry})
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE ${entry} bytes)
+      math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ ${tree}/DEBIAN/control control)
+  string(REGEX REPLACE "Installed-Size: [0-9]+" "Installed-Size: ${kib}" control "${control}")
+  file(WRITE ${tree}/DEBIAN/control "${control}")
+  execute_process(COMMAND dpkg-deb --root-owner-group -Zxz -b ${tree} ${deb}
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE ${tree})
+endforeach()
