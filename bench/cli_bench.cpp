@@ -25,7 +25,7 @@ struct Run {
 
 // Runs argv with its output read to the end (so that writing it counts),
 // pinned to `cpu` when it is not -1.
-Run RunOnce(const std::vector<std::string>& args, int cpu, int* status) {
+Run runOnce(const std::vector<std::string>& args, int cpu, int* status) {
   int out[2];
   if (pipe(out) != 0) return {};
   const auto start = Clock::now();
@@ -60,7 +60,7 @@ Run RunOnce(const std::vector<std::string>& args, int cpu, int* status) {
   return r;
 }
 
-double Median(std::vector<double> v) {
+double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
@@ -103,25 +103,25 @@ int main(int argc, char** argv) {
   std::vector<double> batch, batchWall, start;
   int status = 0;
   for (int i = 0; i < 5; ++i) {
-    const Run r = RunOnce({rfcalc, "pinet", "--batch", path, "--format", "csv"}, cpu, &status);
+    const Run r = runOnce({rfcalc, "pinet", "--batch", path, "--format", "csv"}, cpu, &status);
     batch.push_back(r.cpuMs);
     batchWall.push_back(r.wallMs);
   }
   unlink(path);
   const bool batchRan = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
   for (int i = 0; i < 101; ++i)
-    start.push_back(RunOnce({rfcalc, "pinet", "--rs", "2000", "--rl", "50", "--q", "12", "--freq", "7", "--format",
+    start.push_back(runOnce({rfcalc, "pinet", "--rs", "2000", "--rl", "50", "--q", "12", "--freq", "7", "--format",
                              "json"},
                             -1, &status)
                         .wallMs);
   const bool startRan = WIFEXITED(status) && WEXITSTATUS(status) == 0;
 
-  const double b = Median(batch), s = Median(start);
+  const double b = median(batch), s = median(start);
   const bool batchHolds = batchRan && b <= 1000, startHolds = startRan && s <= 2;
   std::printf("\ncommand line (medians: 5 batch runs, 101 starts)\n");
   std::printf("  %-58s %8.1f ms  target <= 1000 ms  %s\n", "batch of 100000 pinet rows, csv, one core (CPU time)", b,
               batchHolds ? "holds" : "FAILS");
-  std::printf("  %-58s %8.1f ms\n", "the same, wall time", Median(batchWall));
+  std::printf("  %-58s %8.1f ms\n", "the same, wall time", median(batchWall));
   std::printf("  %-58s %8.2f ms  target <= 2 ms     %s\n", "rfcalc pinet ... --format json, start to exit", s,
               startHolds ? "holds" : "FAILS");
   std::printf("%d of 2 command-line targets hold\n", int(batchHolds) + int(startHolds));

@@ -26,37 +26,37 @@ struct Usage {
   std::string message;
 };
 
-std::string_view Summary(const ProgramSpec& p) { return programs::find(p.name)->summary; }
+std::string_view summary(const ProgramSpec& p) { return programs::find(p.name)->summary; }
 
-const Command* FindCommand(const ProgramSpec& p, std::string_view name) {
+const Command* findCommand(const ProgramSpec& p, std::string_view name) {
   for (const Command& c : p.commands)
     if (c.name == name) return &c;
   return nullptr;
 }
 
-std::string CommandNames(const ProgramSpec& p) {
+std::string commandNames(const ProgramSpec& p) {
   std::string s;
   for (const Command& c : p.commands) s += (s.empty() ? "" : "|") + std::string(c.name);
   return s;
 }
 
-const OptionSpec* FindOption(const Command& c, std::string_view name) {
+const OptionSpec* findOption(const Command& c, std::string_view name) {
   for (const OptionSpec& o : c.options)
     if (o.name == name) return &o;
   return nullptr;
 }
 
-std::string Metavar(const OptionSpec& o) {
+std::string metavar(const OptionSpec& o) {
   if (o.range.find('|') != std::string_view::npos) return std::string(o.range);
-  std::string_view u = UnitName(o.unit);
+  std::string_view u = unitName(o.unit);
   if (u.empty()) return "N";
   return std::string(u);
 }
 
-void PrintCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c) {
+void printCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c) {
   out << "rfcalc " << p.name << (c.name.empty() ? "" : " ") << c.name << ": " << c.summary << "\n\nOptions:\n";
   for (const OptionSpec& o : c.options) {
-    std::string left = "  --" + std::string(o.name) + " " + Metavar(o);
+    std::string left = "  --" + std::string(o.name) + " " + metavar(o);
     if (left.size() < 24) left.resize(24, ' ');
     else left += "  ";
     out << left << o.help;
@@ -77,20 +77,20 @@ void PrintCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c)
   if (!c.notes.empty()) out << c.notes << '\n';
 }
 
-void PrintProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* only) {
+void printProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* only) {
   if (only) {
-    PrintCommandHelp(out, p, *only);
+    printCommandHelp(out, p, *only);
   } else {
     if (p.commands.size() > 1) {
-      out << "rfcalc " << p.name << ": " << Summary(p) << "\n\n";
-      out << "Usage: rfcalc " << p.name << (p.firstIsDefault ? " [" : " ") << CommandNames(p)
+      out << "rfcalc " << p.name << ": " << summary(p) << "\n\n";
+      out << "Usage: rfcalc " << p.name << (p.firstIsDefault ? " [" : " ") << commandNames(p)
           << (p.firstIsDefault ? "]" : "") << " --option VALUE ...\n";
       if (p.firstIsDefault) out << "Without a command: " << p.commands.front().name << ".\n";
       out << '\n';
     }
     for (size_t i = 0; i < p.commands.size(); ++i) {
       if (i) out << '\n';
-      PrintCommandHelp(out, p, p.commands[i]);
+      printCommandHelp(out, p, p.commands[i]);
     }
   }
   out << "\nValues take SI prefixes (2k, 4.7p, 1.5u) and their unit (12MHz, 100pF, 20mm);\n"
@@ -101,7 +101,7 @@ void PrintProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
       << p.example << '\n';
 }
 
-Format ParseFormat(const std::string& f, const Command& c, std::string_view program) {
+Format parseFormat(const std::string& f, const Command& c, std::string_view program) {
   if (f == "text") return Format::Text;
   if (f == "json") return Format::Json;
   if (f == "csv") return Format::Csv;
@@ -115,16 +115,16 @@ Format ParseFormat(const std::string& f, const Command& c, std::string_view prog
   throw Usage{"--format " + f + ": unknown format; allowed: text, json, csv, screen, nec, spice"};
 }
 
-Columns ColumnsOf(const Command& c) {
+Columns columnsOf(const Command& c) {
   Columns cols;
-  for (const OptionSpec& o : c.options) cols.inputs.push_back(Result(o.name, UnitName(o.unit), 0, Digits::Whole));
-  for (const ResultSpec& r : c.results) cols.results.push_back(Result(r.name, r.unit, 0, Digits::Whole));
-  for (const ResultSpec& r : c.table) cols.table.push_back(Result(r.name, r.unit, 0, Digits::Whole));
+  for (const OptionSpec& o : c.options) cols.inputs.push_back(result(o.name, unitName(o.unit), 0, Digits::Whole));
+  for (const ResultSpec& r : c.results) cols.results.push_back(result(r.name, r.unit, 0, Digits::Whole));
+  for (const ResultSpec& r : c.table) cols.table.push_back(result(r.name, r.unit, 0, Digits::Whole));
   return cols;
 }
 
 // One CSV record; quotes may hold commas and doubled quotes.
-std::vector<std::string> SplitCsv(const std::string& line) {
+std::vector<std::string> splitCsv(const std::string& line) {
   std::vector<std::string> cells(1);
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -154,10 +154,10 @@ std::vector<std::string> SplitCsv(const std::string& line) {
 }
 
 // The values of --sweep OPTION=START:STOP:STEP, as bare numbers in the option's unit.
-std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, const std::string& spec) {
+std::pair<std::string, std::vector<std::string>> sweepValues(const Command& c, const std::string& spec) {
   const size_t eq = spec.find('=');
   const std::string name = spec.substr(0, eq);
-  const OptionSpec* o = FindOption(c, name.rfind("--", 0) == 0 ? name.substr(2) : name);
+  const OptionSpec* o = findOption(c, name.rfind("--", 0) == 0 ? name.substr(2) : name);
   if (eq == std::string::npos || !o)
     throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP with an option of this command"};
   if (o->range.find('|') != std::string_view::npos)
@@ -167,7 +167,7 @@ std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, c
   for (int i = 0; i < 3; ++i) {
     size_t colon = rest.find(':');
     std::string part = rest.substr(0, colon);
-    QuantityText q = ParseQuantity(part, o->unit);
+    QuantityText q = parseQuantity(part, o->unit);
     if (!q.error.empty() || (i < 2) == (colon == std::string::npos))
       throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP" +
                   (q.error.empty() ? "" : " (" + part + ": " + q.error + ")")};
@@ -189,7 +189,7 @@ std::pair<std::string, std::vector<std::string>> SweepValues(const Command& c, c
 }
 
 // A design whose arithmetic left the finite numbers has no result to show.
-bool Finite(const Report& r) {
+bool finite(const Report& r) {
   for (const Field& f : r.results)
     if (!std::isfinite(f.value)) return false;
   for (const auto& row : r.table.rows)
@@ -203,10 +203,10 @@ class Runner {
   Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, bool english, std::ostream& out,
          std::ostream& err)
       : program_(p), command_(c), format_(f), simulate_(simulate), english_(english),
-        writer_(out, f, ColumnsOf(c)), out_(out), err_(err) {}
+        writer_(out, f, columnsOf(c)), out_(out), err_(err) {}
 
   // One design; `where` prefixes its messages (a batch file's line).
-  void Design(const Given& given, const std::string& where) {
+  void design(const Given& given, const std::string& where) {
     Report r;
     r.program = program_.name;
     r.command = command_.name;
@@ -228,7 +228,7 @@ class Runner {
       r.table.rows.clear();
       r.screen.clear();
     }
-    if (r.solved && !Finite(r)) {
+    if (r.solved && !finite(r)) {
       r.solved = false;
       r.failure = "the values lead out of the number range";
       r.screen = {"VALUES OUT OF RANGE - NO RESULT"};
@@ -253,21 +253,21 @@ class Runner {
       r.results.insert(r.results.end(), e.simulated.begin(), e.simulated.end());
       // The screen has no place for them: they follow its lines.
       for (const Field& f : e.simulated)
-        r.screen.push_back(f.name + " = " + Number(f) + (f.unit.empty() ? "" : " " + f.unit));
+        r.screen.push_back(f.name + " = " + number(f) + (f.unit.empty() ? "" : " " + f.unit));
     }
     if (exporting) {
       // Nothing to export: say why, as the other formats would.
       if (!r.solved) err_ << where << "rfcalc " << program_.name << ": no solution: " << r.failure << '\n';
       if (!simulate_) return;
       // With --simulate the figures follow the deck as text.
-      Writer(out_, Format::Text, ColumnsOf(command_)).Write(r);
+      Writer(out_, Format::Text, columnsOf(command_)).write(r);
       return;
     }
-    writer_.Write(r);
+    writer_.write(r);
   }
 
   // A batch row that is no design at all.
-  void Reject(const std::string& where, const std::string& message) {
+  void reject(const std::string& where, const std::string& message) {
     err_ << where << message << '\n';
     status_ = 2;
   }
@@ -286,7 +286,7 @@ class Runner {
   int status_ = 0;
 };
 
-int Batch(Runner& run, const Command& c, const Given& base, const std::string& file, std::istream& in) {
+int batch(Runner& run, const Command& c, const Given& base, const std::string& file, std::istream& in) {
   std::ifstream f;
   std::istream* src = &in;
   if (file != "-") {
@@ -301,12 +301,12 @@ int Batch(Runner& run, const Command& c, const Given& base, const std::string& f
   while (std::getline(*src, line)) {
     ++number;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::vector<std::string> cells = SplitCsv(line);
+    std::vector<std::string> cells = splitCsv(line);
     if (header.empty()) {
       for (std::string& h : cells) {
         if (h.rfind("--", 0) == 0) h = h.substr(2);
         if (size_t b = h.find('['); b != std::string::npos) h.resize(b);
-        if (!FindOption(c, h))
+        if (!findOption(c, h))
           throw Usage{name + ":" + std::to_string(number) + ": \"" + h + "\" is not an option of this command"};
       }
       header = cells;
@@ -314,13 +314,13 @@ int Batch(Runner& run, const Command& c, const Given& base, const std::string& f
     }
     const std::string where = name + ":" + std::to_string(number) + ": ";
     if (cells.size() > header.size()) {
-      run.Reject(where, "more cells than the header names");
+      run.reject(where, "more cells than the header names");
       continue;
     }
     Given given = base;
     for (size_t i = 0; i < cells.size(); ++i)
       if (!cells[i].empty()) given[header[i]] = cells[i];
-    run.Design(given, where);
+    run.design(given, where);
   }
   if (header.empty()) throw Usage{name + ": no header line naming the options"};
   return run.status();
@@ -328,19 +328,19 @@ int Batch(Runner& run, const Command& c, const Given& base, const std::string& f
 
 }  // namespace
 
-void PrintVersion(std::ostream& out) { out << "rfcalc " << RFCALC_VERSION << '\n'; }
+void printVersion(std::ostream& out) { out << "rfcalc " << RFCALC_VERSION << '\n'; }
 
-void PrintUsage(std::ostream& out) {
+void printUsage(std::ostream& out) {
   out << "Usage: rfcalc [--lang en|sr]          the menu of the calculators\n"
          "       rfcalc NAME [--lang en|sr]     one calculator, full screen (qelvo, picell and vhfamp\n"
          "                                      speak Serbian unless en, or RFCALC_LANG=en)\n"
          "       rfcalc NAME [COMMAND] --option VALUE ...   one design on the command line\n"
          "       rfcalc NAME --help             its commands, options, units, ranges and defaults\n"
          "       rfcalc --version\n\nCalculators:\n";
-  for (const ProgramSpec& p : Programs()) {
+  for (const ProgramSpec& p : programs()) {
     std::string name(p.name);
     name.resize(12, ' ');
-    out << "  " << name << Summary(p) << '\n';
+    out << "  " << name << summary(p) << '\n';
   }
   out << "\nCommon options:\n"
          "  --format text|json|csv|screen   text (the default): every value with its unit and all its digits;\n"
@@ -356,29 +356,29 @@ void PrintUsage(std::ostream& out) {
          "Example: rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7\n";
 }
 
-int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-         console::Language screenLanguage) {
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   console::Language screenLanguage) {
   try {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-      PrintUsage(out);
+      printUsage(out);
       return 0;
     }
     if (args[0] == "--version") {
-      PrintVersion(out);
+      printVersion(out);
       return 0;
     }
-    const ProgramSpec* p = FindProgram(args[0]);
+    const ProgramSpec* p = findProgram(args[0]);
     if (!p) throw Usage{"unknown calculator \"" + args[0] + "\" (see rfcalc --help)"};
     size_t i = 1;
     const Command* c = nullptr;
     if (i < args.size() && args[i].rfind("-", 0) != 0) {
-      c = FindCommand(*p, args[i]);
+      c = findCommand(*p, args[i]);
       if (!c || c->name.empty()) throw Usage{p->name.data() + std::string(": unknown command \"") + args[i] + "\"" +
-                                            (p->commands.size() > 1 ? "; allowed: " + CommandNames(*p) : "")};
+                                            (p->commands.size() > 1 ? "; allowed: " + commandNames(*p) : "")};
       ++i;
     }
     Given given;
-    std::string format = "text", batch, sweep, lang;
+    std::string format = "text", batchFile, sweep, lang;
     bool help = false, simulate = false;
     for (; i < args.size(); ++i) {
       std::string a = args[i];
@@ -401,42 +401,42 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
       }
       if (name == "format") format = value;
       else if (name == "lang") lang = value;
-      else if (name == "batch") batch = value;
+      else if (name == "batch") batchFile = value;
       else if (name == "sweep") sweep = value;
       else if (!given.emplace(name, value).second) throw Usage{"--" + name + " given twice"};
     }
     if (help) {
-      PrintProgramHelp(out, *p, c);
+      printProgramHelp(out, *p, c);
       return 0;
     }
     if (!c) {
-      if (!p->firstIsDefault) throw Usage{std::string(p->name) + ": name a command: " + CommandNames(*p) +
+      if (!p->firstIsDefault) throw Usage{std::string(p->name) + ": name a command: " + commandNames(*p) +
                                           " (see rfcalc " + std::string(p->name) + " --help)"};
       c = &p->commands.front();
     }
     for (const auto& [name, value] : given)
-      if (!FindOption(*c, name))
+      if (!findOption(*c, name))
         throw Usage{"--" + name + ": not an option of rfcalc " + std::string(p->name) +
                     (c->name.empty() ? "" : " " + std::string(c->name)) + " (see --help)"};
-    const Format f = ParseFormat(format, *c, p->name);
+    const Format f = parseFormat(format, *c, p->name);
     if (simulate && c->exportFormat.empty())
       throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
-    if (!batch.empty() && !sweep.empty()) throw Usage{"--batch and --sweep: one at a time"};
+    if (!batchFile.empty() && !sweep.empty()) throw Usage{"--batch and --sweep: one at a time"};
 
     // Only the screen lines of a program written in Serbian have a language.
     if (!lang.empty() && !console::languageFromCode(lang)) throw Usage{"--lang " + lang + ": allowed: en, sr"};
     const console::Language language = lang.empty() ? screenLanguage : *console::languageFromCode(lang);
     Runner run(*p, *c, f, simulate, language == console::Language::English, out, err);
-    if (!batch.empty()) return Batch(run, *c, given, batch, in);
+    if (!batchFile.empty()) return batch(run, *c, given, batchFile, in);
     if (!sweep.empty()) {
-      auto [name, values] = SweepValues(*c, sweep);
+      auto [name, values] = sweepValues(*c, sweep);
       for (const std::string& v : values) {
         given[name] = v;
-        run.Design(given, "");
+        run.design(given, "");
       }
       return run.status();
     }
-    run.Design(given, "");
+    run.design(given, "");
     return run.status();
   } catch (const Usage& u) {
     err << "rfcalc: " << u.message << '\n';

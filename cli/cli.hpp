@@ -16,11 +16,11 @@ namespace cli {
 // refused input or a usage error (then nothing of that design on `out`).
 // --format screen writes the lines of a program written in Serbian in the
 // screen language, unless --lang says otherwise.
-int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-         console::Language screenLanguage = console::Language::Serbian);
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   console::Language screenLanguage = console::Language::Serbian);
 
 // rfcalc --help and rfcalc --version.
-void PrintUsage(std::ostream& out);
-void PrintVersion(std::ostream& out);
+void printUsage(std::ostream& out);
+void printVersion(std::ostream& out);
 
 }  // namespace cli

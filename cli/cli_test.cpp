@@ -18,18 +18,18 @@ struct Result {
   std::string out, err;
 };
 
-Result Rfcalc(const std::string& line, const std::string& input = "",
+Result rfcalc(const std::string& line, const std::string& input = "",
               console::Language screen = console::Language::Serbian) {
   std::istringstream words(line);
   std::vector<std::string> args;
   for (std::string w; words >> w;) args.push_back(w);
   std::istringstream in(input);
   std::ostringstream out, err;
-  int code = cli::Main(args, in, out, err, screen);
+  int code = cli::runCommandLine(args, in, out, err, screen);
   return {code, out.str(), err.str()};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream s(text);
   for (std::string l; std::getline(s, l);) lines.push_back(l);
@@ -37,8 +37,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Every expected line appears in the output, in this order.
-::testing::AssertionResult HasLinesInOrder(const std::string& out, const std::vector<std::string>& expected) {
-  std::vector<std::string> got = Lines(out);
+::testing::AssertionResult hasLinesInOrder(const std::string& out, const std::vector<std::string>& expected) {
+  std::vector<std::string> got = lines(out);
   size_t at = 0;
   for (const std::string& e : expected) {
     while (at < got.size() && got[at] != e) ++at;
@@ -48,7 +48,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return ::testing::AssertionSuccess();
 }
 
-std::string Golden(const std::string& program, const std::string& stem = "worked_example") {
+std::string golden(const std::string& program, const std::string& stem = "worked_example") {
   std::ifstream f(std::string(SOURCE_DIR) + "/" + program + "/" + stem + ".screen");
   std::stringstream ss;
   ss << f.rdbuf();
@@ -57,10 +57,10 @@ std::string Golden(const std::string& program, const std::string& stem = "worked
 
 // The result rows of a program's reviewed worked-example screen (the pipe
 // test's), blanks at the ends of rows dropped.
-std::vector<std::string> GoldenRows(const std::string& program, const std::string& pattern) {
+std::vector<std::string> goldenRows(const std::string& program, const std::string& pattern) {
   std::vector<std::string> rows;
   const std::regex re(pattern);
-  for (std::string l : Lines(Golden(program))) {
+  for (std::string l : lines(golden(program))) {
     l.erase(l.find_last_not_of(' ') + 1);
     if (std::regex_search(l, re)) rows.push_back(l);
   }
@@ -93,11 +93,11 @@ class ScreenFormat : public ::testing::TestWithParam<WorkedExample> {};
 
 TEST_P(ScreenFormat, PrintsTheDigitsOfTheGoldenScreen) {
   const WorkedExample& w = GetParam();
-  std::vector<std::string> rows = GoldenRows(w.program, w.rows);
+  std::vector<std::string> rows = goldenRows(w.program, w.rows);
   ASSERT_FALSE(rows.empty());
-  Result r = Rfcalc(std::string(w.args) + " --format screen");
+  Result r = rfcalc(std::string(w.args) + " --format screen");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(HasLinesInOrder(r.out, rows));
+  EXPECT_TRUE(hasLinesInOrder(r.out, rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ScreenFormat, ::testing::ValuesIn(kWorked));
@@ -106,23 +106,23 @@ INSTANTIATE_TEST_SUITE_P(EveryProgram, ScreenFormat, ::testing::ValuesIn(kWorked
 // --lang or by the screen language the environment chose; --lang wins.
 TEST(ScreenFormat, QelvoInTheLanguageAsked) {
   std::vector<std::string> english;
-  for (std::string l : Lines(Golden("qelvo", "worked_example.en"))) {
+  for (std::string l : lines(golden("qelvo", "worked_example.en"))) {
     l.erase(l.find_last_not_of(' ') + 1);
     if (!l.empty() && l != "Press any key to continue") english.push_back(l);
   }
   ASSERT_EQ(english.front(), "QELVO LONG YAGI ANTENNA");
   const std::string design = std::string(kWorked[0].args) + " --format screen";
-  for (const Result& r : {Rfcalc(design + " --lang en"), Rfcalc(design, "", console::Language::English),
-                          Rfcalc(design + " --lang=en", "", console::Language::Serbian)}) {
+  for (const Result& r : {rfcalc(design + " --lang en"), rfcalc(design, "", console::Language::English),
+                          rfcalc(design + " --lang=en", "", console::Language::Serbian)}) {
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(HasLinesInOrder(r.out, english));
+    EXPECT_TRUE(hasLinesInOrder(r.out, english));
     EXPECT_NE(r.out.find("DIRECTOR  14"), std::string::npos);
   }
-  Result serbian = Rfcalc(design + " --lang sr", "", console::Language::English);
-  EXPECT_EQ(Lines(serbian.out).front(), "LONG YAGI ANTENA PO QELVO");
+  Result serbian = rfcalc(design + " --lang sr", "", console::Language::English);
+  EXPECT_EQ(lines(serbian.out).front(), "LONG YAGI ANTENA PO QELVO");
   // The other formats are English whatever the language.
-  EXPECT_EQ(Rfcalc(std::string(kWorked[0].args) + " --lang sr").out, Rfcalc(kWorked[0].args).out);
-  Result wrong = Rfcalc(design + " --lang de");
+  EXPECT_EQ(rfcalc(std::string(kWorked[0].args) + " --lang sr").out, rfcalc(kWorked[0].args).out);
+  Result wrong = rfcalc(design + " --lang de");
   EXPECT_EQ(wrong.code, 2);
   EXPECT_EQ(wrong.err, "rfcalc: --lang de: allowed: en, sr\n");
 }
@@ -168,33 +168,33 @@ TEST(ScreenDigits, MatchTheDialogueTests) {
        {"INDUCTANCE = 79.58 nH       REACTANCE = 50        SHUNT CAP = 12.5 pF"}},
   };
   for (const ScreenCase& c : cases) {
-    Result r = Rfcalc(std::string(c.args) + " --format screen");
+    Result r = rfcalc(std::string(c.args) + " --format screen");
     EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
-    EXPECT_TRUE(HasLinesInOrder(r.out, c.lines)) << c.args;
+    EXPECT_TRUE(hasLinesInOrder(r.out, c.lines)) << c.args;
   }
 }
 
 TEST(TextFormat, EveryValueWithItsUnitAndAllItsDigits) {
-  Result r = Rfcalc("pinet --rs 2k --q 12 --freq 7MHz");
+  Result r = rfcalc("pinet --rs 2k --q 12 --freq 7MHz");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
             "rs = 2000 ohm\nrl = 50 ohm\nq = 12\nfreq = 7 MHz\n"
             "C1 = 120.938050907 pF\nC2 = 619.218869733 pF\nL1 = 4.77937383104 uH\n");
   // Single-precision programs give the digits of their floats.
-  EXPECT_TRUE(HasLinesInOrder(Rfcalc("tormelix wire --diameter 1 --length 100").out, {"L = 104.82908 nH"}));
+  EXPECT_TRUE(hasLinesInOrder(rfcalc("tormelix wire --diameter 1 --length 100").out, {"L = 104.82908 nH"}));
 }
 
 TEST(TextFormat, WarningsOfTheDialogueFollowTheResults) {
-  Result r = Rfcalc("pinet --rs 1000 --rl 50 --q 4.36 --freq 3.5");
+  Result r = rfcalc("pinet --rs 1000 --rl 50 --q 4.36 --freq 3.5");
   EXPECT_EQ(r.code, 0);
-  EXPECT_TRUE(HasLinesInOrder(r.out, {"C2 = 0.998846559304 pF", "warning: L-network: Q*Q + 1 lies within 0.01 of Rs/RL"}));
+  EXPECT_TRUE(hasLinesInOrder(r.out, {"C2 = 0.998846559304 pF", "warning: L-network: Q*Q + 1 lies within 0.01 of Rs/RL"}));
 }
 
 TEST(JsonFormat, OneObjectWithInputsResultsUnitsAndWarnings) {
-  Result r = Rfcalc("vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5 --format json");
+  Result r = rfcalc("vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5 --format json");
   EXPECT_EQ(r.code, 0);
-  ASSERT_EQ(Lines(r.out).size(), 1u);
+  ASSERT_EQ(lines(r.out).size(), 1u);
   EXPECT_NE(r.out.find("{\"program\":\"vhfamp\",\"inputs\":{\"rul\":50,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"solved\":true,\"results\":{\"C1\":17.47542086962,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"units\":{\"rul\":\"ohm\""), std::string::npos) << r.out;
@@ -202,22 +202,22 @@ TEST(JsonFormat, OneObjectWithInputsResultsUnitsAndWarnings) {
 }
 
 TEST(CsvFormat, HeaderThenOneRowPerDesignOrSweepRow) {
-  Result r = Rfcalc("pinet --rs 2000 --q 12 --sweep freq=7:14:7 --format csv");
+  Result r = rfcalc("pinet --rs 2000 --q 12 --sweep freq=7:14:7 --format csv");
   EXPECT_EQ(r.code, 0);
-  std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],solved,warnings");
-  EXPECT_EQ(lines[1].rfind("2000,50,12,7,120.938050907,", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[2].rfind("2000,50,12,14,60.4690254", 0), 0u) << lines[2];
+  std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],solved,warnings");
+  EXPECT_EQ(rows[1].rfind("2000,50,12,7,120.938050907,", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[2].rfind("2000,50,12,14,60.4690254", 0), 0u) << rows[2];
 
-  Result sweep = Rfcalc("pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 4.5 --step .5 --steps 2 "
+  Result sweep = rfcalc("pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 4.5 --step .5 --steps 2 "
                      "--qu 200 --format csv");
-  lines = Lines(sweep.out);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("f[MHz],VSWR,delay,loss[dB],solved"), std::string::npos);
+  rows = lines(sweep.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NE(rows[0].find("f[MHz],VSWR,delay,loss[dB],solved"), std::string::npos);
   // Row 1 is at start + step, in the 6-byte sum of the dialogue.
-  EXPECT_NE(lines[1].find(",4.99999999999,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos)
-      << lines[1];
+  EXPECT_NE(rows[1].find(",4.99999999999,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos)
+      << rows[1];
 }
 
 struct Refusal {
@@ -251,7 +251,7 @@ TEST(Refusals, NameTheOptionTheValueAndTheRange) {
       {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30 --shield oval", "--shield oval: not one of the choices; allowed: round|square"},
   };
   for (const Refusal& c : cases) {
-    Result r = Rfcalc(c.args);
+    Result r = rfcalc(c.args);
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
@@ -262,7 +262,7 @@ TEST(Usage, UnknownNamesAndMisplacedWordsAreUsageErrors) {
   for (const char* args : {"nosuch --q 1", "pinet --nosuch 1", "tormelix --diameter 1", "pinet --rs", "picell pix --rs 1",
                            "pinet --rs 1 --rs 2", "pinet --rs 1 --q 1 --freq 1 --format xml",
                            "pinet --rs 1 --q 1 --sweep freq=1:0:1", "pinet --rs 1 --q 1 --sweep type=1:2:1"}) {
-    Result r = Rfcalc(args);
+    Result r = rfcalc(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(r.out, "") << args;
     EXPECT_NE(r.err, "") << args;
@@ -284,12 +284,12 @@ TEST(NoSolution, IsReportedWithExitOne) {
       {"tormelix wire --diameter 1 --length 1e37", "no solution: values out of range, no result"},
   };
   for (const Refusal& c : cases) {
-    Result r = Rfcalc(c.args);
+    Result r = rfcalc(c.args);
     EXPECT_EQ(r.code, 1) << c.args;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out << r.err;
     for (const char* bad : {"nan", "inf", "C1 = ", "L = "}) EXPECT_EQ(r.out.find(bad), std::string::npos) << c.args;
   }
-  Result json = Rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format json");
+  Result json = rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format json");
   EXPECT_NE(json.out.find("\"solved\":false,\"failure\":"), std::string::npos);
   EXPECT_NE(json.out.find("\"results\":{}"), std::string::npos);
 }
@@ -302,64 +302,64 @@ TEST(Batch, OneResultPerRowAndBadRowsByLineNumber) {
       "2000,0,7\n"
       "1000,4.3,3.5\n"
       "\"2k\",12,14\n";
-  Result r = Rfcalc("pinet --rl 50 --batch - --format csv", csv);
+  Result r = rfcalc("pinet --rl 50 --batch - --format csv", csv);
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.err, "stdin:4: rfcalc pinet: --q 0: out of range; allowed: above 0\n");
-  std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 4u) << r.out;
-  EXPECT_EQ(lines[1].rfind("2000,50,12,7,120.938", 0), 0u);
-  EXPECT_NE(lines[2].find(",no,"), std::string::npos);
-  EXPECT_EQ(lines[3].rfind("2000,50,12,14,", 0), 0u);
+  std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 4u) << r.out;
+  EXPECT_EQ(rows[1].rfind("2000,50,12,7,120.938", 0), 0u);
+  EXPECT_NE(rows[2].find(",no,"), std::string::npos);
+  EXPECT_EQ(rows[3].rfind("2000,50,12,14,", 0), 0u);
 
-  Result header = Rfcalc("pinet --batch -", "rs,nosuch\n1,2\n");
+  Result header = rfcalc("pinet --batch -", "rs,nosuch\n1,2\n");
   EXPECT_EQ(header.code, 2);
   EXPECT_NE(header.err.find("stdin:1: \"nosuch\" is not an option"), std::string::npos);
 }
 
 TEST(Sweep, RepeatsTheDesignOverOneInputWithItsUnits) {
-  Result r = Rfcalc("pinet --rs 2000 --q 12 --sweep freq=1.8MHz:2MHz:100kHz --format csv");
-  std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 4u) << r.out << r.err;
-  EXPECT_EQ(lines[1].rfind("2000,50,12,1.8,", 0), 0u);
-  EXPECT_EQ(lines[2].rfind("2000,50,12,1.9,", 0), 0u);
-  EXPECT_EQ(lines[3].rfind("2000,50,12,2,", 0), 0u);
+  Result r = rfcalc("pinet --rs 2000 --q 12 --sweep freq=1.8MHz:2MHz:100kHz --format csv");
+  std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 4u) << r.out << r.err;
+  EXPECT_EQ(rows[1].rfind("2000,50,12,1.8,", 0), 0u);
+  EXPECT_EQ(rows[2].rfind("2000,50,12,1.9,", 0), 0u);
+  EXPECT_EQ(rows[3].rfind("2000,50,12,2,", 0), 0u);
 }
 
 TEST(Help, ListsOptionsWithUnitsRangesAndDefaults) {
-  Result r = Rfcalc("pinet --help");
+  Result r = rfcalc("pinet --help");
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("  --rl ohm              load resistance; above 0; default 50"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  --freq MHz            frequency of operation; above 0; required"), std::string::npos);
   // Every registered program, each with its command line.
-  Result all = Rfcalc("--help");
+  Result all = rfcalc("--help");
   for (const programs::Program& p : programs::kPrograms) {
     EXPECT_NE(all.out.find("  " + std::string(p.name)), std::string::npos) << p.name;
-    EXPECT_EQ(Rfcalc(std::string(p.name) + " --help").code, 0) << p.name;
+    EXPECT_EQ(rfcalc(std::string(p.name) + " --help").code, 0) << p.name;
   }
-  EXPECT_EQ(Rfcalc("--version").out.rfind("rfcalc ", 0), 0u);
+  EXPECT_EQ(rfcalc("--version").out.rfind("rfcalc ", 0), 0u);
   // A program with several commands names them all.
-  Result t = Rfcalc("tormelix --help");
+  Result t = rfcalc("tormelix --help");
   for (const char* cmd : {"tormelix wire:", "tormelix strap:", "tormelix coil:", "tormelix line:"})
     EXPECT_NE(t.out.find(cmd), std::string::npos) << cmd;
 }
 
 TEST(Exports, TheDesignsOwnValuesForTheSimulators) {
-  Result spice = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --format spice");
+  Result spice = rfcalc("pinet --rs 2000 --q 12 --freq 7 --format spice");
   EXPECT_EQ(spice.code, 0) << spice.err;
   EXPECT_NE(spice.out.find("C1 in 0 1.20938050907042e-10"), std::string::npos) << spice.out;
-  Result nec = Rfcalc("qelvo --freq 144 --elements 9 --boom 20 --type 1 --dipole 10 --element 6 --format nec");
+  Result nec = rfcalc("qelvo --freq 144 --elements 9 --boom 20 --type 1 --dipole 10 --element 6 --format nec");
   EXPECT_EQ(nec.code, 0) << nec.err;
   EXPECT_EQ(nec.out.rfind("CM ", 0), 0u);
   EXPECT_NE(nec.out.find("\nEN"), std::string::npos);
   // A design without a solution has nothing to export.
-  Result none = Rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format spice");
+  Result none = rfcalc("pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5 --format spice");
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(none.out, "");
   EXPECT_NE(none.err.find("no solution"), std::string::npos);
   for (const char* args : {"tormelix wire --diameter 1 --length 100 --format spice",
                            "pinet --rs 2000 --q 12 --freq 7 --format nec", "coilhelix coil --freq 1 --inductance 1 "
                                                                          "--diameter 1 --length 1 --simulate"}) {
-    Result r = Rfcalc(args);
+    Result r = rfcalc(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(r.out, "") << args;
   }
@@ -368,7 +368,7 @@ TEST(Exports, TheDesignsOwnValuesForTheSimulators) {
 TEST(Simulate, WithoutTheSimulatorOneLineNamesThePackage) {
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", "/nonexistent", 1);
-  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate");
+  Result r = rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate");
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("C1 = 120.938050907 pF"), std::string::npos);
@@ -377,12 +377,12 @@ TEST(Simulate, WithoutTheSimulatorOneLineNamesThePackage) {
 
 TEST(Simulate, FiguresFollowTheDesignsOwn) {
   if (system("command -v ngspice >/dev/null 2>&1") != 0) GTEST_SKIP() << "ngspice is not installed";
-  Result r = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format json");
+  Result r = rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format json");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"L1\":4.77937383104,\"sim_vswr_f\":1,"), std::string::npos) << r.out;
   // In csv the figures have columns of their own.
-  Result csv = Rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format csv");
-  EXPECT_EQ(Lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u) << csv.out;
+  Result csv = rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format csv");
+  EXPECT_EQ(lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u) << csv.out;
 }
 
 }  // namespace
@@ -428,7 +428,7 @@ TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
       std::string args = c.command;
       for (const char* o : c.options) args += std::string(" --") + o + " " + values[next()];
       for (const char* format : {" --format text", " --format screen", " --format json"}) {
-        Result r = Rfcalc(args + format);
+        Result r = rfcalc(args + format);
         ASSERT_TRUE(r.code == 0 || r.code == 1 || r.code == 2) << args;
         if (r.code == 2) {
           EXPECT_EQ(r.out, "") << args << format;

@@ -67,28 +67,28 @@ class Inputs {
   Inputs(const Command& command, const std::map<std::string, std::string>& given, Report& report)
       : command_(command), given_(given), report_(report) {}
 
-  bool Given(std::string_view name) const;
+  bool given(std::string_view name) const;
   // The 6-byte value, as the field readers convert a typed number.
-  numeric::Real48 Real(std::string_view name);
+  numeric::Real48 real(std::string_view name);
   // The extended value (coilhelix compares it before it is stored).
-  long double Extended(std::string_view name);
+  long double extended(std::string_view name);
   // The single-precision value, as the numeric prompt converts it.
-  float Single(std::string_view name);
+  float single(std::string_view name);
   // The same, refused unless above 0 (most of the dialogues' fields).
-  numeric::Real48 PositiveReal(std::string_view name);
-  float PositiveSingle(std::string_view name);
+  numeric::Real48 positiveReal(std::string_view name);
+  float positiveSingle(std::string_view name);
   // One of the choices listed in the option's range, separated by "|".
-  std::string Word(std::string_view name);
+  std::string word(std::string_view name);
 
   // Refuses the value of an option, with the values allowed (by default the
   // option's own range).
-  [[noreturn]] void Refuse(std::string_view name, std::string_view why = {}, std::string_view allowed = {}) const;
+  [[noreturn]] void refuse(std::string_view name, std::string_view why = {}, std::string_view allowed = {}) const;
 
  private:
-  const OptionSpec& Spec(std::string_view name) const;
-  std::string Text(std::string_view name) const;  // the given text or the default
-  std::string Decimal(std::string_view name) const;
-  void Keep(const OptionSpec& spec, double value, Digits digits);
+  const OptionSpec& spec(std::string_view name) const;
+  std::string text(std::string_view name) const;  // the given text or the default
+  std::string decimal(std::string_view name) const;
+  void keep(const OptionSpec& spec, double value, Digits digits);
 
   const Command& command_;
   const std::map<std::string, std::string>& given_;
@@ -96,25 +96,25 @@ class Inputs {
 };
 
 // Helpers for the result lists of the commands.
-Field Result(std::string_view name, std::string_view unit, double value, Digits digits);
-inline Field Real(std::string_view name, std::string_view unit, numeric::Real48 v) {
-  return Result(name, unit, v.toDouble(), Digits::Real48);
+Field result(std::string_view name, std::string_view unit, double value, Digits digits);
+inline Field real(std::string_view name, std::string_view unit, numeric::Real48 v) {
+  return result(name, unit, v.toDouble(), Digits::Real48);
 }
-inline Field Single(std::string_view name, std::string_view unit, float v) {
-  return Result(name, unit, v, Digits::Float);
+inline Field single(std::string_view name, std::string_view unit, float v) {
+  return result(name, unit, v, Digits::Float);
 }
 
 // The seven programs.
-std::span<const ProgramSpec> Programs();
-const ProgramSpec* FindProgram(std::string_view name);
+std::span<const ProgramSpec> programs();
+const ProgramSpec* findProgram(std::string_view name);
 
 // Each program's commands, defined beside its adapter.
-ProgramSpec QelvoSpec();
-ProgramSpec TormelixSpec();
-ProgramSpec PimatchSpec();
-ProgramSpec CoilhelixSpec();
-ProgramSpec PicellSpec();
-ProgramSpec PinetSpec();
-ProgramSpec VhfampSpec();
+ProgramSpec qelvoSpec();
+ProgramSpec tormelixSpec();
+ProgramSpec pimatchSpec();
+ProgramSpec coilhelixSpec();
+ProgramSpec picellSpec();
+ProgramSpec pinetSpec();
+ProgramSpec vhfampSpec();
 
 }  // namespace cli

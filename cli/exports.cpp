@@ -6,7 +6,7 @@ namespace cli {
 
 namespace {
 
-Field Simulated(const std::string& name, std::string_view unit, double v) {
+Field simulated(const std::string& name, std::string_view unit, double v) {
   Field f;
   f.name = name;
   f.unit = unit;
@@ -17,30 +17,30 @@ Field Simulated(const std::string& name, std::string_view unit, double v) {
 
 }  // namespace
 
-Export NecExport(const rfexport::QelvoEntry& entry, bool simulate) {
+Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   Export e;
-  const std::optional<rfexport::QelvoModel> model = rfexport::QelvoAntenna(entry);
+  const std::optional<rfexport::QelvoModel> model = rfexport::qelvoAntenna(entry);
   if (!model) {
     e.error = "the entries give no antenna to export";
     return e;
   }
   e.ok = true;
-  e.text = rfexport::NecDeck(model->antenna);
+  e.text = rfexport::necDeck(model->antenna);
   if (!simulate) return e;
-  const rfexport::NecSimulation s = rfexport::SimulateNec(e.text);
+  const rfexport::NecSimulation s = rfexport::simulateNec(e.text);
   if (s.status != rfexport::SimStatus::Ok) {
     e.message = s.message;
     return e;
   }
   const rfexport::NecFigures& f = s.figures;
-  e.simulated = {Simulated("sim_gain", "dBd", f.gainDbd),         Simulated("sim_front_to_back", "dB", f.frontToBackDb),
-                 Simulated("sim_beam_h", "deg", f.beamH),         Simulated("sim_beam_v", "deg", f.beamV),
-                 Simulated("sim_feed_r", "ohm", f.feed.real()),   Simulated("sim_feed_x", "ohm", f.feed.imag()),
-                 Simulated("sim_vswr_50", "", f.vswr50)};
+  e.simulated = {simulated("sim_gain", "dBd", f.gainDbd),         simulated("sim_front_to_back", "dB", f.frontToBackDb),
+                 simulated("sim_beam_h", "deg", f.beamH),         simulated("sim_beam_v", "deg", f.beamV),
+                 simulated("sim_feed_r", "ohm", f.feed.real()),   simulated("sim_feed_x", "ohm", f.feed.imag()),
+                 simulated("sim_vswr_50", "", f.vswr50)};
   return e;
 }
 
-Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
+Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
                    const std::string& title) {
   Export e;
   std::vector<std::pair<std::string, rfexport::Network>> parts;
@@ -55,11 +55,11 @@ Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
   }
   e.ok = true;
   // Several networks go into one netlist, each under its prefix.
-  e.text = parts.size() == 1 ? rfexport::SpiceNetlist(parts.front().second)
-                             : rfexport::SpiceNetlist(title, parts);
+  e.text = parts.size() == 1 ? rfexport::spiceNetlist(parts.front().second)
+                             : rfexport::spiceNetlist(title, parts);
   if (!simulate) return e;
   const rfexport::SpiceSimulations s =
-      rfexport::SimulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes);
+      rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes);
   if (s.status != rfexport::SimStatus::Ok) {
     e.message = s.message;
     return e;
@@ -67,11 +67,11 @@ Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
   for (size_t i = 0; i < s.figures.size() && i < prefixes.size(); ++i) {
     const rfexport::SpiceFigures& f = s.figures[i];
     const std::string p = "sim_" + prefixes[i];
-    e.simulated.push_back(Simulated(p + "vswr_f", "", f.vswrAtF));
-    e.simulated.push_back(Simulated(p + "vswr_worst", "", f.worstVswr));
-    e.simulated.push_back(Simulated(p + "worst_f", "MHz", f.worstHz / 1e6));
-    e.simulated.push_back(Simulated(p + "zin_r", "ohm", f.inputAtF.real()));
-    e.simulated.push_back(Simulated(p + "zin_x", "ohm", f.inputAtF.imag()));
+    e.simulated.push_back(simulated(p + "vswr_f", "", f.vswrAtF));
+    e.simulated.push_back(simulated(p + "vswr_worst", "", f.worstVswr));
+    e.simulated.push_back(simulated(p + "worst_f", "MHz", f.worstHz / 1e6));
+    e.simulated.push_back(simulated(p + "zin_r", "ohm", f.inputAtF.real()));
+    e.simulated.push_back(simulated(p + "zin_x", "ohm", f.inputAtF.imag()));
   }
   return e;
 }

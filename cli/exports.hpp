@@ -12,11 +12,11 @@
 
 namespace cli {
 
-Export NecExport(const rfexport::QelvoEntry& entry, bool simulate);
+Export necExport(const rfexport::QelvoEntry& entry, bool simulate);
 
 // One or more networks, each with the prefix of its simulated figures; more
 // than one share a netlist under the title.
-Export SpiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
+Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
                    const std::string& title = {});
 
 }  // namespace cli

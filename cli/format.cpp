@@ -12,11 +12,11 @@ namespace cli {
 namespace {
 
 // The power of ten of a value's first digit.
-int Exponent10(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
+int exponent10(double v) { return static_cast<int>(std::floor(std::log10(std::fabs(v)))); }
 
 // `precision` significant digits: plain decimals for everyday magnitudes,
 // an exponent only for very large or very small ones.
-std::string General(double v, int precision, int exp10) {
+std::string general(double v, int precision, int exp10) {
   char buf[400];
   if (v == 0) return "0";
   if (exp10 < -5 || exp10 >= 16) {
@@ -33,7 +33,7 @@ std::string General(double v, int precision, int exp10) {
   return s;
 }
 
-std::string General(double v, int precision) { return v == 0 ? "0" : General(v, precision, Exponent10(v)); }
+std::string general(double v, int precision) { return v == 0 ? "0" : general(v, precision, exponent10(v)); }
 
 // The decimal digits of |v| rounded to `decimals` places, exactly (half to
 // even, as the fixed notation rounds), for |v| = m * 2^e with e < 0 and
@@ -45,7 +45,7 @@ struct Rounded {
 };
 __extension__ typedef unsigned __int128 u128;
 
-Rounded RoundExact(uint64_t m, int shift, int decimals) {
+Rounded roundExact(uint64_t m, int shift, int decimals) {
   u128 pow10 = 1;
   for (int i = 0; i < decimals; ++i) pow10 *= 10;
   const u128 x = u128(m) * pow10;  // |v| * 10^decimals * 2^shift
@@ -61,7 +61,7 @@ Rounded RoundExact(uint64_t m, int shift, int decimals) {
 
 // n with the decimal point `decimals` places from its right, zeros after the
 // point dropped: the same text as General.
-std::string PlaceDecimals(bool negative, uint64_t n, int decimals) {
+std::string placeDecimals(bool negative, uint64_t n, int decimals) {
   std::string d = std::to_string(n);
   if (static_cast<int>(d.size()) <= decimals) d.insert(0, static_cast<size_t>(decimals + 1) - d.size(), '0');
   std::string s = d.substr(0, d.size() - static_cast<size_t>(decimals));
@@ -75,7 +75,7 @@ std::string PlaceDecimals(bool negative, uint64_t n, int decimals) {
 // within half a unit of its last place names it. Most computed values need
 // 12 or 13 digits (at most 14), so the search starts there; everyday magnitudes take an
 // exact integer path, the others the general one.
-std::string ShortestReal48(double v) {
+std::string shortestReal48(double v) {
   if (v == 0) return "0";
   int ex;
   const double f = std::frexp(std::fabs(v), &ex);
@@ -83,9 +83,9 @@ std::string ShortestReal48(double v) {
   if (exp10 >= -12 && exp10 < 11 && ex - 40 < 0) {
     const uint64_t m = static_cast<uint64_t>(std::ldexp(f, 40));
     const int shift = 40 - ex;
-    auto at = [&](int digits) { return RoundExact(m, shift, std::max(0, digits - 1 - exp10)); };
+    auto at = [&](int digits) { return roundExact(m, shift, std::max(0, digits - 1 - exp10)); };
     auto text = [&](int digits, uint64_t n) {
-      return exp10 >= -5 ? PlaceDecimals(v < 0, n, std::max(0, digits - 1 - exp10)) : General(v, digits);
+      return exp10 >= -5 ? placeDecimals(v < 0, n, std::max(0, digits - 1 - exp10)) : general(v, digits);
     };
     const Rounded twelve = at(12);
     if (!twelve.names) {
@@ -110,35 +110,35 @@ std::string ShortestReal48(double v) {
   }
   const double halfUlp = std::ldexp(1.0, ex - 41);
   auto names = [&](int digits) {
-    std::string s = General(v, digits);
+    std::string s = general(v, digits);
     double back = 0;
     std::from_chars(s.data(), s.data() + s.size(), back);
     return std::fabs(back - v) < halfUlp;
   };
-  if (!names(12)) return names(13) ? General(v, 13) : General(v, 14);
-  if (!names(11)) return General(v, 12);
+  if (!names(12)) return names(13) ? general(v, 13) : general(v, 14);
+  if (!names(11)) return general(v, 12);
   int lo = 1, hi = 11;
   while (lo < hi) {
     int mid = (lo + hi) / 2;
     if (names(mid)) hi = mid;
     else lo = mid + 1;
   }
-  return General(v, lo);
+  return general(v, lo);
 }
 
-std::string Shortest(float v) {
+std::string shortest(float v) {
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
-const Field* Find(const std::vector<Field>& fields, const std::string& name) {
+const Field* find(const std::vector<Field>& fields, const std::string& name) {
   for (const Field& f : fields)
     if (f.name == name) return &f;
   return nullptr;
 }
 
-std::string JsonString(std::string_view s) {
+std::string jsonString(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
     if (c == '"' || c == '\\') {
@@ -155,13 +155,13 @@ std::string JsonString(std::string_view s) {
   return out + "\"";
 }
 
-std::string JsonValue(const Field& f) {
-  if (!f.word.empty()) return JsonString(f.word);
+std::string jsonValue(const Field& f) {
+  if (!f.word.empty()) return jsonString(f.word);
   if (f.absent) return "null";
-  return Number(f);
+  return number(f);
 }
 
-std::string CsvCell(std::string_view s) {
+std::string csvCell(std::string_view s) {
   if (s.find_first_of(",\"\n") == std::string_view::npos) return std::string(s);
   std::string out = "\"";
   for (char c : s) {
@@ -171,15 +171,15 @@ std::string CsvCell(std::string_view s) {
   return out + "\"";
 }
 
-std::string CsvValue(const Field* f) {
+std::string csvValue(const Field* f) {
   if (!f || f->absent) return "";
-  if (!f->word.empty()) return CsvCell(f->word);
-  return Number(*f);
+  if (!f->word.empty()) return csvCell(f->word);
+  return number(*f);
 }
 
-std::string Heading(const Field& f) { return f.unit.empty() ? f.name : f.name + "[" + f.unit + "]"; }
+std::string heading(const Field& f) { return f.unit.empty() ? f.name : f.name + "[" + f.unit + "]"; }
 
-std::string Joined(const std::vector<std::string>& items, std::string_view sep) {
+std::string joined(const std::vector<std::string>& items, std::string_view sep) {
   std::string out;
   for (size_t i = 0; i < items.size(); ++i) {
     if (i) out += sep;
@@ -190,32 +190,32 @@ std::string Joined(const std::vector<std::string>& items, std::string_view sep) 
 
 }  // namespace
 
-std::string Number(const Field& f) {
+std::string number(const Field& f) {
   switch (f.digits) {
-    case Digits::Float: return Shortest(static_cast<float>(f.value));
-    case Digits::Whole: return General(f.value, 17);
-    case Digits::Simulated: return General(f.value, 6);
+    case Digits::Float: return shortest(static_cast<float>(f.value));
+    case Digits::Whole: return general(f.value, 17);
+    case Digits::Simulated: return general(f.value, 6);
     case Digits::Real48: break;
   }
-  return ShortestReal48(f.value);
+  return shortestReal48(f.value);
 }
 
-void Writer::Write(const Report& r) {
+void Writer::write(const Report& r) {
   switch (format_) {
-    case Format::Text: Text(r); break;
-    case Format::Json: Json(r); break;
-    case Format::Csv: Csv(r); break;
-    case Format::Screen: Screen(r); break;
+    case Format::Text: text(r); break;
+    case Format::Json: json(r); break;
+    case Format::Csv: csv(r); break;
+    case Format::Screen: screen(r); break;
     case Format::Nec:
     case Format::Spice: break;  // the exports are written by the caller
   }
   ++written_;
 }
 
-void Writer::Text(const Report& r) {
+void Writer::text(const Report& r) {
   if (written_) out_ << '\n';
   auto line = [&](const Field& f) {
-    out_ << f.name << " = " << (f.word.empty() ? (f.absent ? std::string("-") : Number(f)) : f.word);
+    out_ << f.name << " = " << (f.word.empty() ? (f.absent ? std::string("-") : number(f)) : f.word);
     if (!f.unit.empty() && f.word.empty()) out_ << ' ' << f.unit;
     out_ << '\n';
   };
@@ -226,24 +226,24 @@ void Writer::Text(const Report& r) {
     for (const Field& f : r.results) line(f);
     if (!r.table.rows.empty()) {
       std::vector<std::string> head;
-      for (const Field& c : columns_.table) head.push_back(Heading(c));
-      out_ << Joined(head, "  ") << '\n';
+      for (const Field& c : columns_.table) head.push_back(heading(c));
+      out_ << joined(head, "  ") << '\n';
       for (const auto& row : r.table.rows) {
         std::vector<std::string> cells;
-        for (const Field& c : row) cells.push_back(c.absent ? "-" : Number(c));
-        out_ << Joined(cells, "  ") << '\n';
+        for (const Field& c : row) cells.push_back(c.absent ? "-" : number(c));
+        out_ << joined(cells, "  ") << '\n';
       }
     }
   }
   for (const std::string& w : r.warnings) out_ << "warning: " << w << '\n';
 }
 
-void Writer::Json(const Report& r) {
+void Writer::json(const Report& r) {
   auto object = [&](const std::vector<Field>& fields) {
     std::string s = "{";
     for (size_t i = 0; i < fields.size(); ++i) {
       if (i) s += ",";
-      s += JsonString(fields[i].name) + ":" + JsonValue(fields[i]);
+      s += jsonString(fields[i].name) + ":" + jsonValue(fields[i]);
     }
     return s + "}";
   };
@@ -254,17 +254,17 @@ void Writer::Json(const Report& r) {
       if (f.unit.empty()) continue;
       if (!first) units += ",";
       first = false;
-      units += JsonString(f.name) + ":" + JsonString(f.unit);
+      units += jsonString(f.name) + ":" + jsonString(f.unit);
     }
   };
   addUnits(r.inputs);
   addUnits(r.results);
   if (!r.table.rows.empty()) addUnits(columns_.table);
   units += "}";
-  out_ << "{\"program\":" << JsonString(r.program);
-  if (!r.command.empty()) out_ << ",\"command\":" << JsonString(r.command);
+  out_ << "{\"program\":" << jsonString(r.program);
+  if (!r.command.empty()) out_ << ",\"command\":" << jsonString(r.command);
   out_ << ",\"inputs\":" << object(r.inputs) << ",\"solved\":" << (r.solved ? "true" : "false");
-  if (!r.solved) out_ << ",\"failure\":" << JsonString(r.failure);
+  if (!r.solved) out_ << ",\"failure\":" << jsonString(r.failure);
   out_ << ",\"results\":" << object(r.results);
   if (!r.table.rows.empty()) {
     out_ << ",\"rows\":[";
@@ -275,35 +275,35 @@ void Writer::Json(const Report& r) {
     out_ << "]";
   }
   out_ << ",\"units\":" << units << ",\"warnings\":[";
-  for (size_t i = 0; i < r.warnings.size(); ++i) out_ << (i ? "," : "") << JsonString(r.warnings[i]);
+  for (size_t i = 0; i < r.warnings.size(); ++i) out_ << (i ? "," : "") << jsonString(r.warnings[i]);
   out_ << "]}\n";
 }
 
-void Writer::Csv(const Report& r) {
+void Writer::csv(const Report& r) {
   if (!written_) {
     // Results beyond the command's own (--simulate's figures) get columns too.
     for (const Field& f : r.results)
-      if (!Find(columns_.results, f.name)) columns_.results.push_back(f);
+      if (!find(columns_.results, f.name)) columns_.results.push_back(f);
     std::vector<std::string> head;
-    for (const Field& f : columns_.inputs) head.push_back(CsvCell(Heading(f)));
-    for (const Field& f : columns_.results) head.push_back(CsvCell(Heading(f)));
-    for (const Field& f : columns_.table) head.push_back(CsvCell(Heading(f)));
+    for (const Field& f : columns_.inputs) head.push_back(csvCell(heading(f)));
+    for (const Field& f : columns_.results) head.push_back(csvCell(heading(f)));
+    for (const Field& f : columns_.table) head.push_back(csvCell(heading(f)));
     head.push_back("solved");
     head.push_back("warnings");
-    out_ << Joined(head, ",") << '\n';
+    out_ << joined(head, ",") << '\n';
   }
   std::vector<std::string> design;
-  for (const Field& f : columns_.inputs) design.push_back(CsvValue(Find(r.inputs, f.name)));
-  for (const Field& f : columns_.results) design.push_back(CsvValue(r.solved ? Find(r.results, f.name) : nullptr));
+  for (const Field& f : columns_.inputs) design.push_back(csvValue(find(r.inputs, f.name)));
+  for (const Field& f : columns_.results) design.push_back(csvValue(r.solved ? find(r.results, f.name) : nullptr));
   std::vector<std::string> tail = {r.solved ? "yes" : "no",
-                                   CsvCell(r.solved ? Joined(r.warnings, "; ")
-                                                    : Joined(std::vector<std::string>{r.failure}, ""))};
-  if (!r.solved && !r.warnings.empty()) tail[1] = CsvCell(r.failure + "; " + Joined(r.warnings, "; "));
+                                   csvCell(r.solved ? joined(r.warnings, "; ")
+                                                    : joined(std::vector<std::string>{r.failure}, ""))};
+  if (!r.solved && !r.warnings.empty()) tail[1] = csvCell(r.failure + "; " + joined(r.warnings, "; "));
   auto emit = [&](const std::vector<Field>* row) {
     std::vector<std::string> cells = design;
-    for (const Field& c : columns_.table) cells.push_back(row ? CsvValue(Find(*row, c.name)) : "");
+    for (const Field& c : columns_.table) cells.push_back(row ? csvValue(find(*row, c.name)) : "");
     cells.insert(cells.end(), tail.begin(), tail.end());
-    out_ << Joined(cells, ",") << '\n';
+    out_ << joined(cells, ",") << '\n';
   };
   if (r.solved && !r.table.rows.empty()) {
     for (const auto& row : r.table.rows) emit(&row);
@@ -312,7 +312,7 @@ void Writer::Csv(const Report& r) {
   }
 }
 
-void Writer::Screen(const Report& r) {
+void Writer::screen(const Report& r) {
   if (written_) out_ << '\n';
   for (const std::string& l : r.screen) out_ << l << '\n';
 }

@@ -14,7 +14,7 @@ namespace cli {
 enum class Format { Text, Json, Csv, Screen, Nec, Spice };
 
 // The fewest digits that give back exactly the value of its number type.
-std::string Number(const Field& f);
+std::string number(const Field& f);
 
 // The columns every design of one command has, for the csv header; a value a
 // design lacks (a failed design's results) is an empty cell.
@@ -26,13 +26,13 @@ class Writer {
  public:
   Writer(std::ostream& out, Format format, Columns columns)
       : out_(out), format_(format), columns_(std::move(columns)) {}
-  void Write(const Report& r);
+  void write(const Report& r);
 
  private:
-  void Text(const Report& r);
-  void Json(const Report& r);
-  void Csv(const Report& r);
-  void Screen(const Report& r);
+  void text(const Report& r);
+  void json(const Report& r);
+  void csv(const Report& r);
+  void screen(const Report& r);
 
   std::ostream& out_;
   Format format_;

@@ -17,32 +17,32 @@ using numeric::operator""_r;
 using numeric::Real48;
 
 
-pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
-  d.Ra = in.PositiveReal("ra");
-  d.Rl = in.PositiveReal("rl");
-  d.F1 = in.PositiveReal("f1");
-  d.F2 = in.PositiveReal("f2");
-  d.Cs = in.PositiveReal("cs");
-  const pimatch::Design r = pimatch::Synthesize(d);
-  out.exporter = [d](bool simulate) { return SpiceExport({{"", rfexport::PimatchNetwork(d)}}, simulate); };
+pimatch::Design design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
+  d.Ra = in.positiveReal("ra");
+  d.Rl = in.positiveReal("rl");
+  d.F1 = in.positiveReal("f1");
+  d.F2 = in.positiveReal("f2");
+  d.Cs = in.positiveReal("cs");
+  const pimatch::Design r = pimatch::synthesize(d);
+  out.exporter = [d](bool simulate) { return spiceExport({{"", rfexport::pimatchNetwork(d)}}, simulate); };
 
   std::string first = "Capacitance at the source end:  ";
   std::string second = "Capacitance at the load end:    ";
   if (r.Swapped) std::swap(first, second);
   if (!r.solved) {
-    out.screen.push_back(At(56, "There is no solution..."));
+    out.screen.push_back(at(56, "There is no solution..."));
     out.solved = false;
     out.failure = "the design cubic has no root above 1";
     return r;
   }
   if (out.wantScreen) {
-  out.screen.push_back(At(10, first + "C1 = " + Fixed(r.C1 * 1e12_r, 12, 3) + " pF"));
+  out.screen.push_back(at(10, first + "C1 = " + fixed(r.C1 * 1e12_r, 12, 3) + " pF"));
   out.screen.push_back("");
-  out.screen.push_back(At(10, second + "C2 = " + Fixed(r.C2 * 1e12_r, 12, 3) + " pF"));
+  out.screen.push_back(at(10, second + "C2 = " + fixed(r.C2 * 1e12_r, 12, 3) + " pF"));
   out.screen.push_back("");
-  out.screen.push_back(At(10, "L = " + Fixed(r.L * 1000000_r, 12, 3) + " uH"));
+  out.screen.push_back(at(10, "L = " + fixed(r.L * 1000000_r, 12, 3) + " uH"));
   out.screen.push_back("");
-  out.screen.push_back(At(10, "Loaded Q = " + Fixed(r.QL, 6, 2)));
+  out.screen.push_back(at(10, "Loaded Q = " + fixed(r.QL, 6, 2)));
   }
 
   if (r.strayTooLarge) {
@@ -50,53 +50,53 @@ pimatch::Design Design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
     out.failure = "the stray capacitance is larger than the capacitor at the source end, which would be negative";
     return r;
   }
-  out.results.push_back(Real("C1", "pF", r.C1 * 1e12_r));
-  out.results.push_back(Real("C2", "pF", r.C2 * 1e12_r));
-  out.results.push_back(Real("L", "uH", r.L * 1000000_r));
-  out.results.push_back(Real("QL", "", r.QL));
+  out.results.push_back(real("C1", "pF", r.C1 * 1e12_r));
+  out.results.push_back(real("C2", "pF", r.C2 * 1e12_r));
+  out.results.push_back(real("L", "uH", r.L * 1000000_r));
+  out.results.push_back(real("QL", "", r.QL));
   Field end;
   end.name = "C1_end";
   end.word = r.Swapped ? "load" : "source";
   out.results.push_back(end);
-  out.results.push_back(Real("Q", "", r.Q));
-  out.results.push_back(Real("F0", "MHz", r.F0 / 1000000_r));
+  out.results.push_back(real("Q", "", r.Q));
+  out.results.push_back(real("F0", "MHz", r.F0 / 1000000_r));
   return r;
 }
 
-void RunDesign(Inputs& in, Report& out) {
+void runDesign(Inputs& in, Report& out) {
   pimatch::DesignInputs d;
-  Design(in, out, d);
+  design(in, out, d);
 }
 
-void RunSweep(Inputs& in, Report& out) {
+void runSweep(Inputs& in, Report& out) {
   pimatch::DesignInputs inputs;
-  const pimatch::Design d = Design(in, out, inputs);
-  Real48 Fs = in.PositiveReal("start");
-  Real48 St = in.PositiveReal("step");
-  const Real48 steps = in.Real("steps");
+  const pimatch::Design d = design(in, out, inputs);
+  Real48 Fs = in.positiveReal("start");
+  Real48 St = in.positiveReal("step");
+  const Real48 steps = in.real("steps");
   // The number-of-steps field holds a whole number from 1 to 32767.
-  if (!(steps >= 1_r && steps <= 32767_r) || numeric::fracPart(steps) != 0_r) in.Refuse("steps");
+  if (!(steps >= 1_r && steps <= 32767_r) || numeric::fracPart(steps) != 0_r) in.refuse("steps");
   const int N = numeric::trunc(steps);
-  const Real48 Qu = in.PositiveReal("qu");
+  const Real48 Qu = in.positiveReal("qu");
   if (!out.solved) return;
   // The export covers the sweep's band, from its first row to its last.
   const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
   out.exporter = [inputs, first, last](bool simulate) {
-    return SpiceExport({{"", rfexport::PimatchNetwork(inputs, first, last)}}, simulate);
+    return spiceExport({{"", rfexport::pimatchNetwork(inputs, first, last)}}, simulate);
   };
 
   out.screen.push_back("");
-  out.screen.push_back(At(10, "f [MHz]      VSWR      Norm. Delay   Loss [dB]"));
+  out.screen.push_back(at(10, "f [MHz]      VSWR      Norm. Delay   Loss [dB]"));
   out.screen.push_back("");
   pimatch::Sweep sweep(d, {Fs, St, N, Qu});
   for (int i = 0; i < N; ++i) {
     const pimatch::SweepRow row = sweep.next();
     if (out.wantScreen)
-      out.screen.push_back(At(4, pimatch::ColumnText(row.MHz) + pimatch::ColumnText(row.vswr) +
-                                     pimatch::ColumnText(row.delay) + pimatch::ColumnText(row.loss)));
+      out.screen.push_back(at(4, pimatch::columnText(row.MHz) + pimatch::columnText(row.vswr) +
+                                     pimatch::columnText(row.delay) + pimatch::columnText(row.loss)));
     std::vector<Field> cells;
     auto cell = [&](std::string_view name, std::string_view unit, numeric::Checked g) {
-      Field c = Real(name, unit, g.ok() ? g.value() : 0_r);
+      Field c = real(name, unit, g.ok() ? g.value() : 0_r);
       c.absent = !g.ok();
       cells.push_back(c);
     };
@@ -116,7 +116,7 @@ const std::vector<OptionSpec> kDesignOptions = {
     {"cs", Unit::pF, "stray capacitance at the source end", "above 0", ""},
 };
 
-std::vector<OptionSpec> SweepOptions() {
+std::vector<OptionSpec> sweepOptions() {
   std::vector<OptionSpec> o = kDesignOptions;
   o.push_back({"start", Unit::MHz, "start frequency (the first row is at start + step)", "above 0", ""});
   o.push_back({"step", Unit::MHz, "frequency step", "above 0", ""});
@@ -130,23 +130,23 @@ const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L"
 
 }  // namespace
 
-ProgramSpec PimatchSpec() {
+ProgramSpec pimatchSpec() {
   return {"pimatch",
           {{"design",
             "the network (the default command)",
             kDesignOptions,
             kDesignResults,
             {},
-            RunDesign,
+            runDesign,
             "C1 is on the side of the larger impedance: C1_end says which end that is. The stray\n"
             "capacitance is taken off the capacitor at the source end.",
             "spice"},
            {"sweep",
             "the network, then VSWR, normalised delay and loss over frequency",
-            SweepOptions(),
+            sweepOptions(),
             kDesignResults,
             {{"f", "MHz"}, {"VSWR", ""}, {"delay", ""}, {"loss", "dB"}},
-            RunSweep,
+            runSweep,
             "A value the arithmetic cannot give (far above the band) is left empty.",
             "spice"}},
           "rfcalc pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100"};

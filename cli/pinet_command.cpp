@@ -16,108 +16,108 @@ using numeric::Real48;
 
 
 // A component the network cannot be built with.
-bool Negative(const pinet::Components& k, bool withL2) {
+bool negative(const pinet::Components& k, bool withL2) {
   return k.C1 < 0_r || k.C2 < 0_r || k.L1 < 0_r || (withL2 && k.L2 < 0_r);
 }
 
-void Components(Report& out, const pinet::Components& k, bool withL2) {
-  out.results.push_back(Real("C1", "pF", k.C1 * 1000000000000_r));
-  out.results.push_back(Real("C2", "pF", k.C2 * 1000000000000_r));
-  out.results.push_back(Real("L1", "uH", k.L1 * 1000000_r));
-  if (withL2) out.results.push_back(Real("L2", "uH", k.L2 * 1000000_r));
+void components(Report& out, const pinet::Components& k, bool withL2) {
+  out.results.push_back(real("C1", "pF", k.C1 * 1000000000000_r));
+  out.results.push_back(real("C2", "pF", k.C2 * 1000000000000_r));
+  out.results.push_back(real("L1", "uH", k.L1 * 1000000_r));
+  if (withL2) out.results.push_back(real("L2", "uH", k.L2 * 1000000_r));
 }
 
 constexpr std::string_view kLNetwork = "L-network: Q*Q + 1 lies within 0.01 of Rs/RL";
 constexpr std::string_view kBeyond = "Rs/RL is above Q*Q + 1";
 
 // The summary rows 18 to 22 and the warning of row 25.
-void Summary(Report& out, const pinet::PiInputs& p, const pinet::PiReactanceResult& r, const pinet::Components& k) {
-  out.screen.push_back(At(10, "For source resistance of Rs = " + Fixed(p.Rs, 6, 2) + " ohms,"));
-  out.screen.push_back("         load   resistance of RL = " + Fixed(p.RL, 6, 2) + " ohms");
-  out.screen.push_back("         loaded Q = " + Fixed(p.Q, 5, 0) + " and at frequency f =  " +
-                       Fixed(k.f / 1000000_r, 10, 3) + " MHz");
+void summary(Report& out, const pinet::PiInputs& p, const pinet::PiReactanceResult& r, const pinet::Components& k) {
+  out.screen.push_back(at(10, "For source resistance of Rs = " + fixed(p.Rs, 6, 2) + " ohms,"));
+  out.screen.push_back("         load   resistance of RL = " + fixed(p.RL, 6, 2) + " ohms");
+  out.screen.push_back("         loaded Q = " + fixed(p.Q, 5, 0) + " and at frequency f =  " +
+                       fixed(k.f / 1000000_r, 10, 3) + " MHz");
   out.screen.push_back("");
   if (r.solvable) {
-    out.screen.push_back(At(10, pinet::ComponentValuesText(k, 3)));
+    out.screen.push_back(at(10, pinet::componentValuesText(k, 3)));
   } else {
-    out.screen.push_back(At(10, "No solution"));
+    out.screen.push_back(at(10, "No solution"));
   }
-  if (r.noSolution || !r.solvable) out.screen.push_back(At(10, "No solution"));
-  else if (r.lNetwork) out.screen.push_back(At(10, "L-network"));
+  if (r.noSolution || !r.solvable) out.screen.push_back(at(10, "No solution"));
+  else if (r.lNetwork) out.screen.push_back(at(10, "L-network"));
 }
 
-void RunPinet(Inputs& in, Report& out) {
+void runPinet(Inputs& in, Report& out) {
   pinet::PiInputs p;
-  p.Rs = in.PositiveReal("rs");
-  p.RL = in.PositiveReal("rl");
-  p.Q = in.PositiveReal("q");
-  const Real48 f = in.PositiveReal("freq");
-  out.exporter = [p, f](bool simulate) { return SpiceExport({{"", rfexport::PinetNetwork(p, f)}}, simulate); };
-  const pinet::PiReactanceResult r = pinet::PiReactances(p);
-  const pinet::Components k = pinet::ComponentValues(r, f);
+  p.Rs = in.positiveReal("rs");
+  p.RL = in.positiveReal("rl");
+  p.Q = in.positiveReal("q");
+  const Real48 f = in.positiveReal("freq");
+  out.exporter = [p, f](bool simulate) { return spiceExport({{"", rfexport::pinetNetwork(p, f)}}, simulate); };
+  const pinet::PiReactanceResult r = pinet::piReactances(p);
+  const pinet::Components k = pinet::componentValues(r, f);
 
-  if (out.wantScreen) Summary(out, p, r, k);
+  if (out.wantScreen) summary(out, p, r, k);
 
   if (r.lNetwork) out.warnings.emplace_back(kLNetwork);
   if (!r.solvable) {
     out.solved = false;
     out.failure = "no Pi network exists: Q is too low for the ratio of Rs and RL";
-  } else if (r.noSolution || Negative(k, false)) {
+  } else if (r.noSolution || negative(k, false)) {
     out.solved = false;
     out.failure = std::string(kBeyond) + ", so a component would be negative";
   } else {
-    Components(out, k, false);
+    components(out, k, false);
   }
 }
 
 // The result line of row 20 and the warning of row 25.
-void ResultLine(Report& out, const picell::CellReactanceResult& r, const pinet::Components& k, bool piL) {
+void resultLine(Report& out, const picell::CellReactanceResult& r, const pinet::Components& k, bool piL) {
   if (r.solvable) {
-    std::string line = pinet::ComponentValuesText(k, 2);
-    if (piL) line += " L2 = " + Fixed(k.L2 * 1000000_r, 8, 2) + " uH";
-    out.screen.push_back(At(5, line));
+    std::string line = pinet::componentValuesText(k, 2);
+    if (piL) line += " L2 = " + fixed(k.L2 * 1000000_r, 8, 2) + " uH";
+    out.screen.push_back(at(5, line));
   } else {
-    out.screen.push_back(At(5, "No solution"));
+    out.screen.push_back(at(5, "No solution"));
   }
-  if (r.noSolution || !r.solvable) out.screen.push_back(At(10, "No solution"));
-  else if (r.lNetwork) out.screen.push_back(At(10, "L-network"));
+  if (r.noSolution || !r.solvable) out.screen.push_back(at(10, "No solution"));
+  else if (r.lNetwork) out.screen.push_back(at(10, "L-network"));
 }
 
-void RunPicell(Inputs& in, Report& out, picell::CellKind kind) {
+void runPicell(Inputs& in, Report& out, picell::CellKind kind) {
   picell::CellInputs c;
   c.kind = kind;
-  c.Rs = in.PositiveReal("rs");
-  c.RL = in.PositiveReal("rl");
+  c.Rs = in.positiveReal("rs");
+  c.RL = in.positiveReal("rl");
   const bool piL = kind == picell::CellKind::PiL;
   if (piL) {
-    if (c.Rs < c.RL) in.Refuse("rs", "source resistance lower than load resistance, no PI-L cell", "at least --rl");
-    if (in.Given("ri")) {
-      c.Ri = in.PositiveReal("ri");
-      if (!picell::RiAccepted(c.Rs, c.RL, c.Ri)) in.Refuse("ri", "choose another value of intermediate resistance");
+    if (c.Rs < c.RL) in.refuse("rs", "source resistance lower than load resistance, no PI-L cell", "at least --rl");
+    if (in.given("ri")) {
+      c.Ri = in.positiveReal("ri");
+      if (!picell::riAccepted(c.Rs, c.RL, c.Ri)) in.refuse("ri", "choose another value of intermediate resistance");
     } else {
-      c.Ri = picell::DefaultRi(c.Rs, c.RL);
-      out.inputs.push_back(Real("ri", "ohm", c.Ri));
+      c.Ri = picell::defaultRi(c.Rs, c.RL);
+      out.inputs.push_back(real("ri", "ohm", c.Ri));
     }
   }
-  c.Q = in.PositiveReal("q");
-  const Real48 f = in.PositiveReal("freq");
-  out.exporter = [c, f](bool simulate) { return SpiceExport({{"", rfexport::PicellNetwork(c, f)}}, simulate); };
-  const picell::CellReactanceResult r = picell::CellReactances(c);
-  const pinet::Components k = r.solvable ? pinet::ComponentValues(r.x, f) : pinet::Components{};
+  c.Q = in.positiveReal("q");
+  const Real48 f = in.positiveReal("freq");
+  out.exporter = [c, f](bool simulate) { return spiceExport({{"", rfexport::picellNetwork(c, f)}}, simulate); };
+  const picell::CellReactanceResult r = picell::cellReactances(c);
+  const pinet::Components k = r.solvable ? pinet::componentValues(r.x, f) : pinet::Components{};
 
-  if (out.wantScreen) ResultLine(out, r, k, piL);
+  if (out.wantScreen) resultLine(out, r, k, piL);
 
   if (r.lNetwork) out.warnings.emplace_back(kLNetwork);
   if (!r.solvable) {
     out.solved = false;
     out.failure = piL ? "no Pi-L cell exists for this Ri and Q (Ri equal to RL or Rs, or no Q left for the Pi section)"
                       : "no Pi cell exists: Q is too low for the ratio of Rs and RL";
-  } else if (r.noSolution || Negative(k, piL)) {
+  } else if (r.noSolution || negative(k, piL)) {
     out.solved = false;
     out.failure = r.noSolution ? std::string(kBeyond) + ", so a component would be negative"
                                : "a component would be negative";
   } else {
-    Components(out, k, piL);
+    components(out, k, piL);
   }
 }
 
@@ -128,27 +128,27 @@ const OptionSpec kFreq{"freq", Unit::MHz, "frequency of operation", "above 0", "
 
 }  // namespace
 
-ProgramSpec PinetSpec() {
+ProgramSpec pinetSpec() {
   return {"pinet",
           {{"",
             "a Pi network",
             {kRs, kRl, kQ, kFreq},
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}},
             {},
-            RunPinet,
+            runPinet,
             "C1 is across the source, C2 across the load. Rs/RL above Q*Q + 1 has no solution (exit 1).",
             "spice"}},
           "rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7"};
 }
 
-ProgramSpec PicellSpec() {
+ProgramSpec picellSpec() {
   return {"picell",
           {{"pi",
             "the Pi cell: shunt C1, series L1, shunt C2",
             {kRs, kRl, kQ, kFreq},
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}},
             {},
-            [](Inputs& in, Report& out) { RunPicell(in, out, picell::CellKind::Pi); },
+            [](Inputs& in, Report& out) { runPicell(in, out, picell::CellKind::Pi); },
             "",
             "spice"},
            {"pil",
@@ -158,7 +158,7 @@ ProgramSpec PicellSpec() {
              kQ, kFreq},
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}, {"L2", "uH"}},
             {},
-            [](Inputs& in, Report& out) { RunPicell(in, out, picell::CellKind::PiL); },
+            [](Inputs& in, Report& out) { runPicell(in, out, picell::CellKind::PiL); },
             "Needs Rs at least RL. C2 holds both shunt capacitors at Ri.",
             "spice"}},
           "rfcalc picell pil --rs 2000 --rl 50 --q 12 --freq 7"};

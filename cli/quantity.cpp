@@ -18,7 +18,7 @@ constexpr std::array<Prefix, 12> kPrefixes = {{
     {"m", -3}, {"c", -2}, {"k", 3}, {"M", 6}, {"G", 9}, {"T", 12},
 }};
 
-std::optional<int> PrefixExponent(std::string_view s) {
+std::optional<int> prefixExponent(std::string_view s) {
   if (s.empty()) return 0;
   for (const Prefix& p : kPrefixes)
     if (p.symbol == s) return p.exponent;
@@ -31,7 +31,7 @@ struct UnitInfo {
   int scale;
 };
 
-UnitInfo Info(Unit u) {
+UnitInfo info(Unit u) {
   switch (u) {
     case Unit::Ohm: return {{"ohm", "ohms", "Ohm", "\xCE\xA9"}, 0};
     case Unit::MHz: return {{"Hz"}, 6};
@@ -46,13 +46,13 @@ UnitInfo Info(Unit u) {
   return {{}, 0};
 }
 
-bool EndsWith(std::string_view s, std::string_view tail) {
+bool endsWith(std::string_view s, std::string_view tail) {
   return !tail.empty() && s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 }  // namespace
 
-std::string_view UnitName(Unit u) {
+std::string_view unitName(Unit u) {
   switch (u) {
     case Unit::Ohm: return "ohm";
     case Unit::MHz: return "MHz";
@@ -67,7 +67,7 @@ std::string_view UnitName(Unit u) {
   return "";
 }
 
-QuantityText ParseQuantity(std::string_view value, Unit unit) {
+QuantityText parseQuantity(std::string_view value, Unit unit) {
   // The number: sign, digits with one optional point, optional exponent.
   size_t i = 0;
   if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
@@ -98,25 +98,25 @@ QuantityText ParseQuantity(std::string_view value, Unit unit) {
   const std::string_view suffix = value.substr(i);
 
   if (suffix.empty()) return {std::string(mantissa) + "E" + std::to_string(exponent), ""};
-  const UnitInfo info = Info(unit);
+  const UnitInfo unitInfo = info(unit);
   std::optional<int> prefix;
-  for (std::string_view symbol : info.symbols) {
-    if (!EndsWith(suffix, symbol)) continue;
+  for (std::string_view symbol : unitInfo.symbols) {
+    if (!endsWith(suffix, symbol)) continue;
     std::string_view rest = suffix.substr(0, suffix.size() - symbol.size());
     // "2m" on a length could be metres or a milli without its unit.
     if (unit == Unit::mm && rest.empty()) return {"", "ambiguous unit \"m\": write mm, or the value in mm"};
-    prefix = PrefixExponent(rest);
+    prefix = prefixExponent(rest);
     if (prefix) break;
   }
   if (!prefix) {
-    prefix = PrefixExponent(suffix);
+    prefix = prefixExponent(suffix);
     if (!prefix) {
-      std::string expected(UnitName(unit));
+      std::string expected(unitName(unit));
       return {"", "unknown unit \"" + std::string(suffix) + "\"" +
                       (expected.empty() ? " (a plain number or an SI prefix)" : " (expected " + expected + ")")};
     }
   }
-  exponent += *prefix - info.scale;
+  exponent += *prefix - unitInfo.scale;
   return {std::string(mantissa) + "E" + std::to_string(exponent), ""};
 }
 

@@ -15,7 +15,7 @@ namespace cli {
 enum class Unit { None, Ohm, MHz, pF, nH, uH, mm, V, W };
 
 // How the unit is written after a value in the output ("" for none).
-std::string_view UnitName(Unit u);
+std::string_view unitName(Unit u);
 
 struct QuantityText {
   std::string text;   // decimal text in the option's unit, e.g. "4.7E0"
@@ -23,6 +23,6 @@ struct QuantityText {
 };
 
 // "12MHz" for a MHz option gives "12E0"; "2k" for an ohm option "2E3".
-QuantityText ParseQuantity(std::string_view value, Unit unit);
+QuantityText parseQuantity(std::string_view value, Unit unit);
 
 }  // namespace cli

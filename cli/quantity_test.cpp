@@ -4,7 +4,7 @@
 
 namespace {
 
-using cli::ParseQuantity;
+using cli::parseQuantity;
 using cli::Unit;
 
 struct Case {
@@ -29,7 +29,7 @@ TEST(ParseQuantity, PrefixesAndUnitsBecomeTheOptionsUnit) {
       {"inf", Unit::None, ""},          {"0x10", Unit::None, ""},
   };
   for (const Case& c : cases) {
-    cli::QuantityText q = ParseQuantity(c.value, c.unit);
+    cli::QuantityText q = parseQuantity(c.value, c.unit);
     if (*c.text) {
       EXPECT_EQ(q.error, "") << c.value;
       EXPECT_EQ(q.text, c.text) << c.value;

@@ -12,16 +12,16 @@
 namespace cli {
 
 // A number as writeReal(v, width, decimals) shows it in the given build.
-inline std::string Fixed(numeric::Real48 v, int width, int decimals,
+inline std::string fixed(numeric::Real48 v, int width, int decimals,
                          numeric::NumberBuild build = numeric::NumberBuild::Real48) {
   return numeric::formatFixed(v.toLongDouble(), width, decimals, build);
 }
-inline std::string FixedLong(long double v, int width, int decimals, numeric::NumberBuild build) {
+inline std::string fixedLong(long double v, int width, int decimals, numeric::NumberBuild build) {
   return numeric::formatFixed(v, width, decimals, build);
 }
 
 // Text that starts in screen column `column`.
-inline std::string At(int column, std::string_view text) {
+inline std::string at(int column, std::string_view text) {
   return std::string(static_cast<size_t>(column - 1), ' ') + std::string(text);
 }
 
@@ -33,7 +33,7 @@ class LineCatcher : public console::LineChannel {
   std::vector<std::string> lines;
 
   // The last unfinished line, if any, is kept too.
-  std::vector<std::string> Take() {
+  std::vector<std::string> take() {
     if (column_ > 1) endLine();
     return std::move(lines);
   }

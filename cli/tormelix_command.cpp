@@ -17,8 +17,8 @@ using namespace tormelix;
 
 
 // Analysis when `dimension` is given, synthesis when `wanted` is; not both.
-bool Analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
-  const bool a = in.Given(dimension), s = in.Given(wanted);
+bool analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
+  const bool a = in.given(dimension), s = in.given(wanted);
   if (a == s)
     throw InputError{"--" + std::string(dimension), "",
                      "give either --" + std::string(dimension) + " (analysis) or --" + std::string(wanted) +
@@ -27,7 +27,7 @@ bool Analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
 }
 
 // Overflow or underflow in single precision leaves no number worth showing.
-bool InRange(Report& out, std::initializer_list<float> values) {
+bool inRange(Report& out, std::initializer_list<float> values) {
   for (float v : values) {
     if (!std::isfinite(v)) {
       out.solved = false;
@@ -39,93 +39,93 @@ bool InRange(Report& out, std::initializer_list<float> values) {
   return true;
 }
 
-void Synthesis(Report& out, const LengthSynthesis& s, std::string_view unit) {
+void synthesis(Report& out, const LengthSynthesis& s, std::string_view unit) {
   const float l = milsToMm(s.length);
-  if (!InRange(out, {l, s.reached})) return;
-  out.results.push_back(Single("length", "mm", l));
-  out.results.push_back(Single("reached", "nH", s.reached));
+  if (!inRange(out, {l, s.reached})) return;
+  out.results.push_back(single("length", "mm", l));
+  out.results.push_back(single("reached", "nH", s.reached));
   if (s.passes >= kMaxPasses) out.warnings.push_back("the length search stopped after 500 passes");
   LineCatcher c;
-  SynthesisResult(c, l, unit, s.reached);
-  out.screen = c.Take();
+  synthesisResult(c, l, unit, s.reached);
+  out.screen = c.take();
 }
 
-void RunWire(Inputs& in, Report& out) {
-  const float d = in.PositiveSingle("diameter");
+void runWire(Inputs& in, Report& out) {
+  const float d = in.positiveSingle("diameter");
   LineCatcher c;
-  if (Analysis(in, "length", "inductance")) {
-    const float l = in.PositiveSingle("length");
+  if (analysis(in, "length", "inductance")) {
+    const float l = in.positiveSingle("length");
     const float L = wireInductance(mmToMils(d), mmToMils(l));
-    if (!InRange(out, {L})) return;
-    out.results.push_back(Single("L", "nH", L));
-    WireResult(c, L);
-    out.screen = c.Take();
+    if (!inRange(out, {L})) return;
+    out.results.push_back(single("L", "nH", L));
+    wireResult(c, L);
+    out.screen = c.take();
   } else {
-    Synthesis(out, wireLength(mmToMils(d), in.PositiveSingle("inductance")), "mm");
+    synthesis(out, wireLength(mmToMils(d), in.positiveSingle("inductance")), "mm");
   }
 }
 
-void RunStrap(Inputs& in, Report& out) {
-  const float t = in.PositiveSingle("thickness");
-  const float w = in.PositiveSingle("width");
+void runStrap(Inputs& in, Report& out) {
+  const float t = in.positiveSingle("thickness");
+  const float w = in.positiveSingle("width");
   const StrapShape shape = strapShape(mmToMils(t), mmToMils(w));
   LineCatcher c;
-  if (Analysis(in, "length", "inductance")) {
-    const float l = in.PositiveSingle("length");
+  if (analysis(in, "length", "inductance")) {
+    const float l = in.positiveSingle("length");
     const float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
-    if (!InRange(out, {L})) return;
-    out.results.push_back(Single("L", "nH", L));
-    StrapResult(c, L);
-    out.screen = c.Take();
+    if (!inRange(out, {L})) return;
+    out.results.push_back(single("L", "nH", L));
+    strapResult(c, L);
+    out.screen = c.take();
   } else {
-    Synthesis(out, strapLength(shape.t, shape.w, shape.C, in.PositiveSingle("inductance")), "MM");
+    synthesis(out, strapLength(shape.t, shape.w, shape.C, in.positiveSingle("inductance")), "MM");
   }
 }
 
-void RunCoil(Inputs& in, Report& out) {
-  const float D = in.PositiveSingle("diameter");
-  const float len = in.PositiveSingle("length");
+void runCoil(Inputs& in, Report& out) {
+  const float D = in.positiveSingle("diameter");
+  const float len = in.positiveSingle("length");
   LineCatcher c;
-  if (Analysis(in, "turns", "inductance")) {
-    const float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), in.Single("turns"));
-    if (!InRange(out, {L})) return;
-    out.results.push_back(Single("L", "uH", L));
-    CoilResult(c, L);
+  if (analysis(in, "turns", "inductance")) {
+    const float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), in.single("turns"));
+    if (!inRange(out, {L})) return;
+    out.results.push_back(single("L", "uH", L));
+    coilResult(c, L);
   } else {
-    const float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), in.PositiveSingle("inductance"));
-    if (!InRange(out, {N})) return;
-    out.results.push_back(Single("N", "turns", N));
-    CoilTurnsResult(c, N);
+    const float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), in.positiveSingle("inductance"));
+    if (!inRange(out, {N})) return;
+    out.results.push_back(single("N", "turns", N));
+    coilTurnsResult(c, N);
   }
-  out.screen = c.Take();
+  out.screen = c.take();
 }
 
-void RunLine(Inputs& in, Report& out) {
-  const float Z0 = in.PositiveSingle("z0");
-  const float f = in.PositiveSingle("freq");
+void runLine(Inputs& in, Report& out) {
+  const float Z0 = in.positiveSingle("z0");
+  const float f = in.positiveSingle("freq");
   LineCatcher c;
-  if (Analysis(in, "wavelengths", "inductance")) {
-    const LineFromLength r = lineFromLength(Z0, mhzToHz(f), in.Single("wavelengths"));
-    if (!InRange(out, {r.X, r.L, r.Cs})) return;
-    out.results.push_back(Single("L", "nH", r.L));
-    out.results.push_back(Single("X", "ohm", r.X));
-    out.results.push_back(Single("Cs", "pF", r.Cs));
-    LineInductanceResult(c, r);
+  if (analysis(in, "wavelengths", "inductance")) {
+    const LineFromLength r = lineFromLength(Z0, mhzToHz(f), in.single("wavelengths"));
+    if (!inRange(out, {r.X, r.L, r.Cs})) return;
+    out.results.push_back(single("L", "nH", r.L));
+    out.results.push_back(single("X", "ohm", r.X));
+    out.results.push_back(single("Cs", "pF", r.Cs));
+    lineInductanceResult(c, r);
   } else {
-    const LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), in.PositiveSingle("inductance"));
-    if (!InRange(out, {r.x, r.n, r.Cs})) return;
-    out.results.push_back(Single("x", "", r.x));
-    out.results.push_back(Single("n", "wavelengths", r.n));
-    out.results.push_back(Single("Cs", "pF", r.Cs));
+    const LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), in.positiveSingle("inductance"));
+    if (!inRange(out, {r.x, r.n, r.Cs})) return;
+    out.results.push_back(single("x", "", r.x));
+    out.results.push_back(single("n", "wavelengths", r.n));
+    out.results.push_back(single("Cs", "pF", r.Cs));
     out.warnings.push_back("XL/Z0 must be << 1 for a good approximation");
-    LineLengthResult(c, r);
+    lineLengthResult(c, r);
   }
-  out.screen = c.Take();
+  out.screen = c.take();
 }
 
 }  // namespace
 
-ProgramSpec TormelixSpec() {
+ProgramSpec tormelixSpec() {
   return {"tormelix",
           {{"wire",
             "a straight round wire",
@@ -134,7 +134,7 @@ ProgramSpec TormelixSpec() {
              {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
             {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}},
             {},
-            RunWire,
+            runWire,
             "Give --length for the inductance, or --inductance for the length (and the inductance reached)."},
            {"strap",
             "a flat strap",
@@ -144,7 +144,7 @@ ProgramSpec TormelixSpec() {
              {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
             {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}},
             {},
-            RunStrap,
+            runStrap,
             "Give --length for the inductance, or --inductance for the length. The sides may come in either order."},
            {"coil",
             "a single-layer coil",
@@ -154,7 +154,7 @@ ProgramSpec TormelixSpec() {
              {"inductance", Unit::uH, "wanted inductance: gives the turns", "above 0", "(or --turns)"}},
             {{"L", "uH"}, {"N", "turns"}},
             {},
-            RunCoil,
+            runCoil,
             "Give --turns for the inductance, or --inductance (uH) for the turns."},
            {"line",
             "a shorted transmission-line section standing for an inductance (the menu's MICROSTRIP)",
@@ -165,7 +165,7 @@ ProgramSpec TormelixSpec() {
              {"inductance", Unit::nH, "inductance: gives the length", "above 0", "(or --wavelengths)"}},
             {{"L", "nH"}, {"X", "ohm"}, {"x", ""}, {"n", "wavelengths"}, {"Cs", "pF"}},
             {},
-            RunLine,
+            runLine,
             "Give --wavelengths for the inductance, or --inductance for the length; x is XL/Z0."}},
           "rfcalc tormelix wire --diameter 1 --length 100",
           false};

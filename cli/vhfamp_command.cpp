@@ -17,7 +17,7 @@ using vhfamp::NoDesign;
 constexpr std::array<std::string_view, vhfamp::kComponents> kNames{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
 constexpr std::array<std::string_view, vhfamp::kComponents> kUnits{"pF", "pF", "pF", "pF", "nH", "nH", "nH"};
 
-std::string Reason(const vhfamp::MatchingResult& r) {
+std::string reason(const vhfamp::MatchingResult& r) {
   const std::string name = r.component < vhfamp::kComponents ? std::string(kNames[r.component]) : "";
   switch (r.failure) {
     case NoDesign::ZeroF: return "F is 0";
@@ -40,37 +40,37 @@ std::string Reason(const vhfamp::MatchingResult& r) {
   return "the values are out of the calculation range";
 }
 
-void Run(Inputs& in, Report& out) {
+void run(Inputs& in, Report& out) {
   vhfamp::MatchingInputs m;
-  m.Rul = in.Real("rul");
-  m.Rb = in.Real("rb");
-  m.Riz = in.Real("riz");
-  m.Vcc = in.Real("vcc");
-  m.Po = in.Real("po");
-  m.F = in.Real("freq");
-  m.Cout = in.Real("cout");
-  m.Q = in.Real("q");
+  m.Rul = in.real("rul");
+  m.Rb = in.real("rb");
+  m.Riz = in.real("riz");
+  m.Vcc = in.real("vcc");
+  m.Po = in.real("po");
+  m.F = in.real("freq");
+  m.Cout = in.real("cout");
+  m.Q = in.real("q");
   out.exporter = [m](bool simulate) {
-    return SpiceExport({{"in_", rfexport::VhfampInputNetwork(m)}, {"out_", rfexport::VhfampOutputNetwork(m)}}, simulate,
+    return spiceExport({{"in_", rfexport::vhfampInputNetwork(m)}, {"out_", rfexport::vhfampOutputNetwork(m)}}, simulate,
                        "vhfamp: the input and the output matching network");
   };
-  const vhfamp::MatchingResult r = vhfamp::MatchingComponents(m);
+  const vhfamp::MatchingResult r = vhfamp::matchingComponents(m);
   if (!r.ok()) {
     out.solved = false;
-    out.failure = Reason(r);
+    out.failure = reason(r);
     return;
   }
   for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c) {
     if (out.wantScreen)
       out.screen.push_back(std::string(kNames[c]) + " = " + std::to_string(r.shown[c]) + " " + std::string(kUnits[c]));
-    out.results.push_back(Real(kNames[c], kUnits[c], r.value[c]));
+    out.results.push_back(real(kNames[c], kUnits[c], r.value[c]));
   }
-  out.results.push_back(Real("Rc", "ohm", r.x.Rc));
+  out.results.push_back(real("Rc", "ohm", r.x.Rc));
 }
 
 }  // namespace
 
-ProgramSpec VhfampSpec() {
+ProgramSpec vhfampSpec() {
   return {"vhfamp",
           {{"",
             "the input network C1, C2, L1, the collector coil L3 and the output network L4, C3, C4",
@@ -85,7 +85,7 @@ ProgramSpec VhfampSpec() {
             {{"C1", "pF"}, {"C2", "pF"}, {"C3", "pF"}, {"C4", "pF"}, {"L1", "nH"}, {"L3", "nH"}, {"L4", "nH"},
              {"Rc", "ohm"}},
             {},
-            Run,
+            run,
             "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1.\n"
             "--format spice writes both networks into one netlist, the input network's names\n"
             "beginning with in_, the output network's with out_.",

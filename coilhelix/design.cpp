@@ -20,9 +20,9 @@ long double shown(Extended v) { return v.value(); }
 
 }  // namespace
 
-Real48 WorkingFrequency(Real48 MHz) { return Real48((Extended(MHz) * 1000000_x).value()); }
+Real48 workingFrequency(Real48 MHz) { return Real48((Extended(MHz) * 1000000_x).value()); }
 
-CoilResults CoilDesign(const CoilInputs& in) {
+CoilResults coilDesign(const CoilInputs& in) {
   CoilResults out;
   if (in.nH == 0) out.fault = Fault::ZeroInductance;
   else if (in.D == 0) out.fault = Fault::ZeroDiameter;
@@ -66,9 +66,9 @@ CoilResults CoilDesign(const CoilInputs& in) {
   return out;
 }
 
-long double ShieldLengthHint(Real48 D) { return shown(Extended(D) * 1.1_x); }
+long double shieldLengthHint(Real48 D) { return shown(Extended(D) * 1.1_x); }
 
-HelixResults HelixDesign(const HelixInputs& in) {
+HelixResults helixDesign(const HelixInputs& in) {
   HelixResults out;
   if (in.nH == 0) out.fault = Fault::ZeroInductance;
   else if (in.D == 0) out.fault = Fault::ZeroDiameter;

@@ -18,7 +18,7 @@ using numeric::Real48;
 enum class Fault { None, ZeroInductance, ZeroDiameter, ZeroLength, CoilTooShort, ShortShield, OutOfRange };
 
 // F (Hz) from the entered working frequency in MHz.
-Real48 WorkingFrequency(Real48 MHz);
+Real48 workingFrequency(Real48 MHz);
 
 // Single-layer air-core coil. F in Hz; inductance entered in nH; inner
 // diameter D and winding length len in mm. r and l are in inches, N in
@@ -35,7 +35,7 @@ struct CoilResults {
   long double wireSpacedMax = 0;  // p / 1.6, mm
 };
 
-CoilResults CoilDesign(const CoilInputs& in);
+CoilResults coilDesign(const CoilInputs& in);
 
 // Helix in a round shield of inner diameter D, or a square one of inner side
 // D, and inner length H (mm). d is the helix mean diameter, b its winding
@@ -53,8 +53,8 @@ struct HelixResults {
 };
 
 // The shortest shield the length prompt suggests: D * 1.1 (mm).
-long double ShieldLengthHint(Real48 D);
+long double shieldLengthHint(Real48 D);
 
-HelixResults HelixDesign(const HelixInputs& in);
+HelixResults helixDesign(const HelixInputs& in);
 
 }  // namespace coilhelix

@@ -17,11 +17,11 @@ std::string shown(long double v, int width) { return numeric::formatFixed(v, wid
 std::string shown(Real48 v, int width) { return shown(v.toLongDouble(), width); }
 
 CoilResults coil(long double MHz, long double nH, long double D, long double len) {
-  return CoilDesign({WorkingFrequency(Real48(MHz)), Real48(nH), Real48(D), Real48(len)});
+  return coilDesign({workingFrequency(Real48(MHz)), Real48(nH), Real48(D), Real48(len)});
 }
 
 HelixResults helix(long double MHz, long double nH, long double D, long double H) {
-  return HelixDesign({WorkingFrequency(Real48(MHz)), Real48(nH), Real48(D), Real48(H)});
+  return helixDesign({workingFrequency(Real48(MHz)), Real48(nH), Real48(D), Real48(H)});
 }
 
 TEST(CoilhelixCoil, LongCoilWorkedFigures) {
@@ -112,7 +112,7 @@ TEST(CoilhelixCoil, ExtremeButPossibleCoilsStayFinite) {
 }
 
 TEST(CoilhelixHelix, WorkedFigures) {
-  EXPECT_EQ(shown(ShieldLengthHint(Real48(20)), 5), " 22.0");
+  EXPECT_EQ(shown(shieldLengthHint(Real48(20)), 5), " 22.0");
   HelixResults h = helix(144, 100, 20, 30);
   ASSERT_EQ(h.fault, Fault::None);
   EXPECT_EQ(shown(h.d, 5), " 11.0");
@@ -127,7 +127,7 @@ TEST(CoilhelixHelix, WorkedFigures) {
 }
 
 TEST(CoilhelixHelix, HintWiderThanItsFieldIsWrittenWhole) {
-  EXPECT_EQ(shown(ShieldLengthHint(Real48(1000)), 5), "1100.0");
+  EXPECT_EQ(shown(shieldLengthHint(Real48(1000)), 5), "1100.0");
 }
 
 TEST(CoilhelixHelix, StoredMeanDiameterDecidesTheTieDigit) {

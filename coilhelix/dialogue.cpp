@@ -16,21 +16,21 @@ using console::LightCyan, console::LightGreen, console::LightMagenta, console::L
 // One key as the answer to a question; an extended key answers with 0.
 // Every key but the answer letters goes on, so the dialogue that scrolled
 // off the top can be looked back at here (PgUp, Up).
-char AnswerKey(WindowConsole& con) {
+char answerKey(WindowConsole& con) {
   const console::Key key = con.readAnyKey();
   return key.extended ? '\0' : static_cast<char>(key.code);
 }
 
 // The question on its own row, then one key without echo.
-char Ask(WindowConsole& con, std::string_view question) {
+char ask(WindowConsole& con, std::string_view question) {
   con.textColor(White);
   con.writeln(question);
-  return AnswerKey(con);
+  return answerKey(con);
 }
 
-void WriteFixed(WindowConsole& con, long double v, int width) { con.writeReal(v, width, 1); }
+void writeFixed(WindowConsole& con, long double v, int width) { con.writeReal(v, width, 1); }
 
-const char* CoilFaultText(Fault f) {
+const char* coilFaultText(Fault f) {
   switch (f) {
     case Fault::ZeroInductance: return "           Coil Inductance Must Be Above 0 nH !";
     case Fault::ZeroDiameter: return "           Coil Inner Diam. Must Be Above 0 mm !";
@@ -40,7 +40,7 @@ const char* CoilFaultText(Fault f) {
   }
 }
 
-const char* HelixFaultText(Fault f) {
+const char* helixFaultText(Fault f) {
   switch (f) {
     case Fault::ZeroInductance: return "           Helix Inductance Must Be Above 0 nH !";
     case Fault::ZeroDiameter: return "           Shield Inner Diam. Must Be Above 0 mm !";
@@ -51,7 +51,7 @@ const char* HelixFaultText(Fault f) {
 
 }  // namespace
 
-Real48 RangedEntry(WindowConsole& con, std::string_view prompt, long double lo, long double hi) {
+Real48 rangedEntry(WindowConsole& con, std::string_view prompt, long double lo, long double hi) {
   for (;;) {
     con.write(prompt);
     numeric::RealConversion v = con.val(con.readLine());
@@ -59,96 +59,96 @@ Real48 RangedEntry(WindowConsole& con, std::string_view prompt, long double lo, 
   }
 }
 
-void CoilPass(WindowConsole& con, Real48 F) {
+void coilPass(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
     con.textColor(LightMagenta);
     CoilInputs in{F, {}, {}, {}};
-    in.nH = RangedEntry(con, "           Coil Inductance (nH) = ");
-    in.D = RangedEntry(con, "           Coil Inner Diam. (mm) = ");
-    in.len = RangedEntry(con, "           Coil Lenght (mm) = ");
-    CoilResults res = CoilDesign(in);
+    in.nH = rangedEntry(con, "           Coil Inductance (nH) = ");
+    in.D = rangedEntry(con, "           Coil Inner Diam. (mm) = ");
+    in.len = rangedEntry(con, "           Coil Lenght (mm) = ");
+    CoilResults res = coilDesign(in);
     con.textColor(LightRed);
     if (res.fault != Fault::None) {
       // No design from these values: say why and ask them again.
-      con.writeln(CoilFaultText(res.fault));
+      con.writeln(coilFaultText(res.fault));
       continue;
     }
     con.write("           Turns Numb. = ");
-    WriteFixed(con, res.N.toLongDouble(), 6);
+    writeFixed(con, res.N.toLongDouble(), 6);
     con.writeln();
     con.write("           Wire Diam. (Space Between Turns) = ");
-    WriteFixed(con, res.wireSpacedMin, 6);
+    writeFixed(con, res.wireSpacedMin, 6);
     con.write("  to ");
-    WriteFixed(con, res.wireSpacedMax, 6);
+    writeFixed(con, res.wireSpacedMax, 6);
     con.writeln(" mm");
     con.write("           Wire Diam. (No Space Between Turns) = ");
-    WriteFixed(con, res.p.toLongDouble(), 4);
+    writeFixed(con, res.p.toLongDouble(), 4);
     con.writeln();
     con.write("           Coil Qu = ");
-    WriteFixed(con, res.Qu.toLongDouble(), 3);
+    writeFixed(con, res.Qu.toLongDouble(), 3);
     con.writeln();
     con.writeln();
-    if (Ask(con, "           New Coil Dim./Induct. (y/N) = ") != 'y') return;
+    if (ask(con, "           New Coil Dim./Induct. (y/N) = ") != 'y') return;
   }
 }
 
-void HelixPass(WindowConsole& con, Real48 F) {
+void helixPass(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
     con.textColor(LightGreen);
     HelixInputs in{F, {}, {}, {}};
-    in.nH = RangedEntry(con, "           Helix Inductance (nH) = ");
-    in.D = RangedEntry(con, "           Shield Inner Diam.(round) or Dimen.(square) (mm) = ");
+    in.nH = rangedEntry(con, "           Helix Inductance (nH) = ");
+    in.D = rangedEntry(con, "           Shield Inner Diam.(round) or Dimen.(square) (mm) = ");
     con.write("           Shield Inner Lenght (mm) (>");
-    WriteFixed(con, ShieldLengthHint(in.D), 5);
+    writeFixed(con, shieldLengthHint(in.D), 5);
     con.write(" mm) = ");
     // The hint is a suggestion: any length is taken, and a retry shows no prompt.
-    in.H = RangedEntry(con, "");
-    HelixResults res = HelixDesign(in);
+    in.H = rangedEntry(con, "");
+    HelixResults res = helixDesign(in);
     if (res.fault != Fault::None) {
       con.textColor(LightRed);
-      con.writeln(HelixFaultText(res.fault));
+      con.writeln(helixFaultText(res.fault));
       continue;
     }
     con.textColor(Yellow);
     con.write("           Helix Coil  Mean  Diam. = ");
-    WriteFixed(con, res.d.toLongDouble(), 5);
+    writeFixed(con, res.d.toLongDouble(), 5);
     con.writeln(" mm");
     con.write("           Helix Coil Lenght = ");
-    WriteFixed(con, res.b.toLongDouble(), 5);
+    writeFixed(con, res.b.toLongDouble(), 5);
     con.writeln(" mm");
     con.write("           Helix Turns Numb. = ");
-    WriteFixed(con, res.N.toLongDouble(), 5);
+    writeFixed(con, res.N.toLongDouble(), 5);
     con.writeln();
     con.write("           Helix Wire Diam. = ");
-    WriteFixed(con, res.wireMin, 5);
+    writeFixed(con, res.wireMin, 5);
     con.write(" to ");
-    WriteFixed(con, res.wireMax, 5);
+    writeFixed(con, res.wireMax, 5);
     con.writeln(" mm");
     con.write("           Round Helix Shield:  Helix  Qu = ");
-    WriteFixed(con, res.Qu.toLongDouble(), 3);
+    writeFixed(con, res.Qu.toLongDouble(), 3);
     con.writeln();
     con.write("           Square Helix Shield: Helix  Qu = ");
-    WriteFixed(con, res.QuSquare, 3);
+    writeFixed(con, res.QuSquare, 3);
     con.writeln();
     con.writeln();
-    if (Ask(con, "           New Helix Dim./Induct. (y/N) = ") != 'y') return;
+    if (ask(con, "           New Helix Dim./Induct. (y/N) = ") != 'y') return;
   }
 }
 
-void Menu(WindowConsole& con, Real48 F) {
+void menu(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
-    char choice = Ask(con, "           Coil, Helix or Quit (c/h/Q) = ");
-    if (choice == 'c') CoilPass(con, F);
-    else if (choice == 'h') HelixPass(con, F);
+    char choice = ask(con, "           Coil, Helix or Quit (c/h/Q) = ");
+    if (choice == 'c') coilPass(con, F);
+    else if (choice == 'h') helixPass(con, F);
     con.writeln();
-    if (Ask(con, "           Change Coil-Helix Choice (y/N) = ") != 'y') return;
+    if (ask(con, "           Change Coil-Helix Choice (y/N) = ") != 'y') return;
   }
 }
 
-void Run(WindowConsole& con) {
+void run(WindowConsole& con) {
   con.textBackground(console::Black);
   con.clrScr();
   con.writeln();
@@ -164,20 +164,20 @@ void Run(WindowConsole& con) {
     con.writeln();
     con.textColor(LightCyan);
     con.writeln();
-    Real48 F = WorkingFrequency(RangedEntry(con, "           Working Frequency (MHz) = "));
+    Real48 F = workingFrequency(rangedEntry(con, "           Working Frequency (MHz) = "));
     while (!(F > 0)) {
       // Every loss and every Qu would be 0 at no frequency: ask again.
       con.textColor(LightRed);
       con.writeln("           Working Frequency Must Be Above 0 MHz !");
       con.writeln();
       con.textColor(LightCyan);
-      F = WorkingFrequency(RangedEntry(con, "           Working Frequency (MHz) = "));
+      F = workingFrequency(rangedEntry(con, "           Working Frequency (MHz) = "));
     }
     con.writeln();
-    Menu(con, F);
+    menu(con, F);
     con.writeln();
     // Only a lower-case q ends the program; the screen stays as it is.
-    if (Ask(con, "           New Choice or Quit ? (C/q) = ") == 'q') return;
+    if (ask(con, "           New Choice or Quit ? (C/q) = ") == 'q') return;
   }
 }
 

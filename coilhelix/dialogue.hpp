@@ -12,17 +12,17 @@ namespace coilhelix {
 
 // Writes the prompt and reads a line until it holds one number from lo to hi
 // (both included); each retry writes the prompt again on the next row.
-numeric::Real48 RangedEntry(console::WindowConsole& con, std::string_view prompt, long double lo = 0,
+numeric::Real48 rangedEntry(console::WindowConsole& con, std::string_view prompt, long double lo = 0,
                             long double hi = 1e12L);
 
 // One coil design, repeated while the answer is "y". F in Hz.
-void CoilPass(console::WindowConsole& con, numeric::Real48 F);
+void coilPass(console::WindowConsole& con, numeric::Real48 F);
 // One helix design, repeated while the answer is "y". F in Hz.
-void HelixPass(console::WindowConsole& con, numeric::Real48 F);
+void helixPass(console::WindowConsole& con, numeric::Real48 F);
 // Coil, helix or neither, repeated while the answer is "y".
-void Menu(console::WindowConsole& con, numeric::Real48 F);
+void menu(console::WindowConsole& con, numeric::Real48 F);
 
 // The whole run; returns when "q" answers "New Choice or Quit".
-void Run(console::WindowConsole& con);
+void run(console::WindowConsole& con);
 
 }  // namespace coilhelix

@@ -14,7 +14,7 @@ namespace coilhelix {
 namespace {
 
 struct CoilhelixDialogue : programs::testing::DialogueTest<console::WindowConsole> {
-  CoilhelixDialogue() : DialogueTest("coilhelix", coilhelix::Run) {}
+  CoilhelixDialogue() : DialogueTest("coilhelix", coilhelix::run) {}
   // The bottom-most row that holds text.
   std::string lastRow() const {
     for (int r = console::Screen::kRows; r >= 1; --r)
@@ -112,7 +112,7 @@ TEST_F(CoilhelixDialogue, HelixHintAndTieDigitsOnScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::run);
     run.runOut(c.keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -143,10 +143,10 @@ TEST_F(CoilhelixDialogue, RangedEntryTakesOneWholeNumberInRange) {
     console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
     t.keys(std::string(c.typed) + "\r");
     if (c.accepted) {
-      EXPECT_EQ(RangedEntry(k, "  N = "), numeric::Real48(c.value));
+      EXPECT_EQ(rangedEntry(k, "  N = "), numeric::Real48(c.value));
       EXPECT_EQ(s.row(2), "");
     } else {
-      EXPECT_THROW(RangedEntry(k, "  N = "), console::ScriptExhausted);
+      EXPECT_THROW(rangedEntry(k, "  N = "), console::ScriptExhausted);
       // The prompt again on the next row, waiting for a new line.
       EXPECT_EQ(s.row(2), "  N =");
       EXPECT_EQ(s.cursorRow(), 2);
@@ -159,7 +159,7 @@ TEST_F(CoilhelixDialogue, RangedEntryTakesOneWholeNumberInRange) {
 
 TEST_F(CoilhelixDialogue, EntryIsAskedUntilAccepted) {
   term.keys("x\r1e13\r12 \r12\r");
-  EXPECT_EQ(RangedEntry(con, "F = "), numeric::Real48(12));
+  EXPECT_EQ(rangedEntry(con, "F = "), numeric::Real48(12));
   EXPECT_EQ(screen.row(1), "F = x");
   EXPECT_EQ(screen.row(2), "F = 1e13");
   EXPECT_EQ(screen.row(3), "F = 12");
@@ -203,7 +203,7 @@ TEST_F(CoilhelixDialogue, OnlyLowerCaseYRepeatsADesign) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::run);
     run.runOut(c.keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -215,7 +215,7 @@ TEST_F(CoilhelixDialogue, OnlyLowerCaseYRepeatsADesign) {
 
 TEST_F(CoilhelixDialogue, LowerCaseQAtTheLastQuestionEnds) {
   term.keys("100\rqnq");
-  EXPECT_NO_THROW(coilhelix::Run(con));
+  EXPECT_NO_THROW(coilhelix::run(con));
   EXPECT_EQ(term.pending(), 0u);
   EXPECT_EQ(lastRow(), "           New Choice or Quit ? (C/q) =");
   EXPECT_EQ(screen.row(2), "                        rfcalc project, 2026");  // left as it is
@@ -272,7 +272,7 @@ TEST_F(CoilhelixDialogue, ImpossibleDesignsSayWhyAndAskAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("coilhelix", coilhelix::run);
     run.runOut(c.keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -293,7 +293,7 @@ TEST_F(CoilhelixDialogue, NoWorkingFrequencySaysWhyAndAsksAgain) {
   EXPECT_EQ(screen.row(12), "           Working Frequency (MHz) =");
   EXPECT_EQ(attr(12, 12), 0x0B);
   term.keys("100\rc1000\r10\r20\r");
-  EXPECT_THROW(coilhelix::Run(con), console::ScriptExhausted);
+  EXPECT_THROW(coilhelix::run(con), console::ScriptExhausted);
   EXPECT_EQ(screen.row(rowWith("Coil Qu")), "           Coil Qu = 197.0");
 }
 
@@ -331,7 +331,7 @@ TEST_F(CoilhelixDialogue, SurvivesAnyKeys) {
     for (int i = 0; i < 400; ++i) keys += alphabet[rng() % alphabet.size()];
     t.keys(keys);
     try {
-      coilhelix::Run(k);
+      coilhelix::run(k);
       ++ended;
     } catch (const console::ScriptExhausted&) {
     }

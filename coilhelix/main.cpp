@@ -1,4 +1,4 @@
 #include "coilhelix/dialogue.hpp"
 #include "programs/run.hpp"
 
-int main(int argc, char** argv) { return programs::runMain("coilhelix", coilhelix::Run, argc, argv); }
+int main(int argc, char** argv) { return programs::runMain("coilhelix", coilhelix::run, argc, argv); }

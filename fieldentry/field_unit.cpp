@@ -9,21 +9,21 @@ using console::CursorShape;
 
 FieldUnit::FieldUnit(console::WindowConsole& con) : con_(con) {}
 
-std::string FieldUnit::PadLeft(int n, std::string s) {
+std::string FieldUnit::padLeft(int n, std::string s) {
   if (static_cast<int>(s.size()) < n) s.insert(0, static_cast<size_t>(n) - s.size(), ' ');
   return s;
 }
 
-std::string FieldUnit::TrimRight(std::string s) {
+std::string FieldUnit::trimRight(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
 
-void FieldUnit::HideCursor() { con_.screen().setCursorShape(CursorShape::Hidden); }
-void FieldUnit::NormalCursor() { con_.screen().setCursorShape(CursorShape::Underline); }
-void FieldUnit::BlockCursor() { con_.screen().setCursorShape(CursorShape::Block); }
+void FieldUnit::hideCursor() { con_.screen().setCursorShape(CursorShape::Hidden); }
+void FieldUnit::normalCursor() { con_.screen().setCursorShape(CursorShape::Underline); }
+void FieldUnit::blockCursor() { con_.screen().setCursorShape(CursorShape::Block); }
 
-void FieldUnit::PutFieldText(int x, int y, uint8_t attr, std::string_view text) {
+void FieldUnit::putFieldText(int x, int y, uint8_t attr, std::string_view text) {
   int offset = (y - 1) * console::Screen::kCols + (x - 1);
   for (char c : text) {
     int col = offset % console::Screen::kCols + 1, row = offset / console::Screen::kCols + 1;
@@ -33,7 +33,7 @@ void FieldUnit::PutFieldText(int x, int y, uint8_t attr, std::string_view text) 
   }
 }
 
-KeyClass ClassifyKey(console::Key key) {
+KeyClass classifyKey(console::Key key) {
   namespace scan = console::scan;
   const uint8_t code = key.code;
   if (key.extended) {
@@ -69,22 +69,22 @@ KeyClass ClassifyKey(console::Key key) {
 
 void FieldUnit::setShape(Shape shape) {
   switch (shape) {
-    case Shape::Block: BlockCursor(); break;
-    case Shape::Underline: NormalCursor(); break;
-    case Shape::Hidden: HideCursor(); break;
+    case Shape::Block: blockCursor(); break;
+    case Shape::Underline: normalCursor(); break;
+    case Shape::Hidden: hideCursor(); break;
     case Shape::Keep: break;
   }
 }
 
-console::Key FieldUnit::ReadFieldKey(Shape before, Shape after) {
+console::Key FieldUnit::readFieldKey(Shape before, Shape after) {
   setShape(before);
   const console::Key key = con_.readWholeKey();
-  LastKeyClass = ClassifyKey(key);
+  LastKeyClass = classifyKey(key);
   setShape(after);
   return key;
 }
 
-void FieldUnit::Beep(int hz, int ms) {
+void FieldUnit::beep(int hz, int ms) {
   con_.sound(hz);
   con_.delay(ms);
   con_.noSound();
@@ -114,10 +114,10 @@ class FieldEditor {
   }
 
  private:
-  void refuse() { unit_.Beep(600, 250); }
+  void refuse() { unit_.beep(600, 250); }
 
   void redraw() {
-    unit_.PutFieldText(f_.x, f_.y, f_.attr,
+    unit_.putFieldText(f_.x, f_.y, f_.attr,
                        std::string_view(text_).substr(static_cast<size_t>(v_ - 1), static_cast<size_t>(w_)));
   }
 
@@ -140,7 +140,7 @@ class FieldEditor {
   // One key; true when it ends the field.
   bool step() {
     placeCursor();
-    const console::Key key = unit_.ReadFieldKey(insert_ ? Shape::Underline : Shape::Block, Shape::Hidden);
+    const console::Key key = unit_.readFieldKey(insert_ ? Shape::Underline : Shape::Block, Shape::Hidden);
     KeyClass cls = unit_.LastKeyClass;
     if (f_.accept == Accept::Numeric && cls == KeyClass::Other) {
       refuse();
@@ -232,9 +232,9 @@ class FieldEditor {
 
 }  // namespace
 
-std::string FieldUnit::EditField(std::string text, const Field& field) {
+std::string FieldUnit::editField(std::string text, const Field& field) {
   std::string edited = FieldEditor(*this, con_.screen(), std::move(text), field).run();
-  NormalCursor();  // FinishField: the cursor is an underline again
+  normalCursor();  // FinishField: the cursor is an underline again
   return edited;
 }
 
@@ -245,7 +245,7 @@ namespace {
 std::string readField(FieldUnit& unit, console::WindowConsole& con, int width, uint8_t attr) {
   const int col = con.screen().cursorCol();
   const Field field{col, con.screen().cursorRow(), width, width, Accept::Numeric, attr, kPad};
-  std::string text = FieldUnit::PadLeft(width, FieldUnit::TrimRight(unit.EditField("", field)));
+  std::string text = FieldUnit::padLeft(width, FieldUnit::trimRight(unit.editField("", field)));
   con.screen().setCursor(col, con.screen().cursorRow());
   con.write(text);
   return text;
@@ -253,13 +253,13 @@ std::string readField(FieldUnit& unit, console::WindowConsole& con, int width, u
 
 }  // namespace
 
-numeric::Real48 FieldUnit::ReadRealField(int width, uint8_t attr) {
+numeric::Real48 FieldUnit::readRealField(int width, uint8_t attr) {
   std::string text = readField(*this, con_, width, attr);
   numeric::RealConversion r = numeric::convertReal(text, numeric::NumberBuild::Real48);
   return r.errorPos == 0 ? numeric::Real48(r.value) : numeric::Real48();
 }
 
-int16_t FieldUnit::ReadIntField(int width, uint8_t attr) {
+int16_t FieldUnit::readIntField(int width, uint8_t attr) {
   std::string text = readField(*this, con_, width, attr);
   numeric::IntConversion r = numeric::convertInteger(text);
   // Five digits reach beyond 16 bits: such a text counts as unreadable.

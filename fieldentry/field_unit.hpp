@@ -68,28 +68,28 @@ class FieldUnit {
   KeyClass LastKeyClass = KeyClass::None;  // class of the last key ReadFieldKey read
 
   // Blanks in front up to n characters; trailing blanks removed.
-  static std::string PadLeft(int n, std::string s);
-  static std::string TrimRight(std::string s);
+  static std::string padLeft(int n, std::string s);
+  static std::string trimRight(std::string s);
 
   // Edit an empty numeric field of width W at the cursor, then rewrite it
   // right-aligned in the console's colours; unreadable text gives 0.
-  int16_t ReadIntField(int width, uint8_t attr);
-  numeric::Real48 ReadRealField(int width, uint8_t attr);
+  int16_t readIntField(int width, uint8_t attr);
+  numeric::Real48 readRealField(int width, uint8_t attr);
 
-  void HideCursor();
-  void NormalCursor();
-  void BlockCursor();
+  void hideCursor();
+  void normalCursor();
+  void blockCursor();
 
   // Writes cells from (X, Y) on, without moving the cursor or touching the
   // console's attribute; past column 80 the text goes on in the next row.
-  void PutFieldText(int x, int y, uint8_t attr, std::string_view cp437Text);
+  void putFieldText(int x, int y, uint8_t attr, std::string_view cp437Text);
   // One key, read with the cursor in the first shape and left in the second.
-  console::Key ReadFieldKey(Shape before, Shape after);
-  void Beep(int hz, int ms);
+  console::Key readFieldKey(Shape before, Shape after);
+  void beep(int hz, int ms);
   // Edits the text in the field with insert/overwrite, the cursor keys,
   // Backspace and Del until Enter or Esc, or a cursor key beyond either end;
   // returns the text as edited.
-  std::string EditField(std::string text, const Field& field);
+  std::string editField(std::string text, const Field& field);
 
  private:
   void setShape(Shape shape);
@@ -97,6 +97,6 @@ class FieldUnit {
 };
 
 // The class of a key: extended keys by scan code, the others by character.
-KeyClass ClassifyKey(console::Key key);
+KeyClass classifyKey(console::Key key);
 
 }  // namespace fieldentry

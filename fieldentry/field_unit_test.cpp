@@ -26,14 +26,14 @@ struct FieldTest : ::testing::Test {
   // Edits "text" in a field at (10, 5), with the keys given.
   std::string edit(std::string text, int w, int l, const std::string& keys, Accept accept = Accept::Numeric) {
     term.keys(keys);
-    return unit.EditField(text, {10, 5, w, l, accept, kFieldAttr, kPad});
+    return unit.editField(text, {10, 5, w, l, accept, kFieldAttr, kPad});
   }
   std::string cells(int count) { return screen.text(10, 5, count); }
 };
 
 TEST_F(FieldTest, RealReaderRewritesEntryRightAligned) {
   term.keys("123\r");
-  EXPECT_EQ(unit.ReadRealField(5, kFieldAttr), numeric::Real48(123));
+  EXPECT_EQ(unit.readRealField(5, kFieldAttr), numeric::Real48(123));
   EXPECT_EQ(screen.text(10, 5, 5), "  123");
   for (int c = 10; c < 15; ++c) EXPECT_EQ(screen.at(c, 5).attr, 0x07) << c;
   EXPECT_EQ(screen.cursorCol(), 15);
@@ -42,7 +42,7 @@ TEST_F(FieldTest, RealReaderRewritesEntryRightAligned) {
 
 TEST_F(FieldTest, EmptyFieldShowsBlanksAndGivesZero) {
   term.keys("\r");
-  EXPECT_EQ(unit.ReadRealField(5, kFieldAttr), numeric::Real48(0));
+  EXPECT_EQ(unit.readRealField(5, kFieldAttr), numeric::Real48(0));
   EXPECT_EQ(screen.text(10, 5, 5), "     ");
 }
 
@@ -63,7 +63,7 @@ TEST_F(FieldTest, UnreadableTextsGiveZero) {
     console::WindowConsole c(t, s, numeric::NumberBuild::Real48);
     FieldUnit u(c);
     t.keys(keys);
-    EXPECT_EQ(u.ReadRealField(8, kFieldAttr), numeric::Real48(0)) << keys;
+    EXPECT_EQ(u.readRealField(8, kFieldAttr), numeric::Real48(0)) << keys;
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(FieldTest, CursorShapeWhileWaitingForAKey) {
   FieldUnit u(c);
   std::string text;
   probe.keys("\x1b[2~");
-  EXPECT_THROW(u.EditField(text, {1, 1, 5, 5, Accept::Numeric, 0x3F, kPad}), console::ScriptExhausted);
+  EXPECT_THROW(u.editField(text, {1, 1, 5, 5, Accept::Numeric, 0x3F, kPad}), console::ScriptExhausted);
   using console::CursorShape;
   // An underline while inserting, a block after Ins.
   EXPECT_EQ(probe.seen, (std::vector{CursorShape::Underline, CursorShape::Block}));
@@ -168,14 +168,14 @@ TEST_F(FieldTest, IntegerReaderRangeAndForms) {
     console::WindowConsole w(t, s, numeric::NumberBuild::Real48);
     FieldUnit u(w);
     t.keys(c.keys);
-    EXPECT_EQ(u.ReadIntField(5, kFieldAttr), c.value) << c.keys;
+    EXPECT_EQ(u.readIntField(5, kFieldAttr), c.value) << c.keys;
   }
 }
 
 TEST_F(FieldTest, PutFieldTextWrapsAndLeavesCursorAndAttribute) {
   con.setTextAttr(0x1E);
   con.gotoXY(3, 3);
-  unit.PutFieldText(79, 1, 0x1F, "abc");
+  unit.putFieldText(79, 1, 0x1F, "abc");
   EXPECT_EQ(screen.text(79, 1, 2), "ab");
   EXPECT_EQ(screen.at(1, 2).ch, 'c');
   EXPECT_EQ(screen.at(1, 2).attr, 0x1F);
@@ -195,7 +195,7 @@ TEST(KeyClasses, Table) {
                {false, '9', 25}, {false, 32, 26}, {true, 73, 27}, {true, 81, 28}, {false, 255, 0},
                {false, 1, 0}, {true, 84, 0}, {false, 127, 24}, {false, 0, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(ClassifyKey(Key{c.ext, c.code}), static_cast<KeyClass>(c.cls)) << c.ext << " " << int(c.code);
+    EXPECT_EQ(classifyKey(Key{c.ext, c.code}), static_cast<KeyClass>(c.cls)) << c.ext << " " << int(c.code);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace fieldentry {
 
 // The dialogues' refusal tone (the field editor's own is 600 Hz, 250 ms).
-void Refuse(FieldUnit& unit);
+void refuse(FieldUnit& unit);
 
 // An entry field after its prompt: `width` cells in the attribute.
 struct Prompt {
@@ -22,13 +22,13 @@ struct Prompt {
 
 // The prompt at (x, y) and a field after it, asked again at the same place
 // with the refusal tone until the value is above 0.
-numeric::Real48 ReadPositive(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field);
+numeric::Real48 readPositive(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field);
 
 // The question at (x, y), the hint below it and a field after that: an empty
 // field is 50 ohms, written in the field's place; a negative value is refused
 // with the tone and asked again.
 inline constexpr std::string_view kReturnFor50 = "<RETURN> for 50 ohms ";
-numeric::Real48 ReadOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
+numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
                              std::string_view hint = kReturnFor50);
 
 }  // namespace fieldentry

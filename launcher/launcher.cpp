@@ -29,7 +29,7 @@ constexpr uint8_t kBar = attr(console::Blue, console::LightGray);
 constexpr uint8_t kHint = attr(console::LightGray, console::Blue);
 constexpr int kFirstRow = 8;
 
-void DrawEntry(console::WindowConsole& con, int i, bool selected) {
+void drawEntry(console::WindowConsole& con, int i, bool selected) {
   con.gotoXY(6, kFirstRow + 2 * i);
   con.setTextAttr(selected ? kBar : kBackground);
   std::string line = " " + std::to_string(i + 1) + "  " + std::string(kPrograms[i].name);
@@ -40,7 +40,7 @@ void DrawEntry(console::WindowConsole& con, int i, bool selected) {
 }
 
 // Below a program written in Serbian, the language it will start in.
-void DrawLanguage(console::WindowConsole& con, int i, console::Language language) {
+void drawLanguage(console::WindowConsole& con, int i, console::Language language) {
   if (!kPrograms[i].translated()) return;
   con.setTextAttr(kHint);
   con.gotoXY(22, kFirstRow + 2 * i + 1);
@@ -48,8 +48,8 @@ void DrawLanguage(console::WindowConsole& con, int i, console::Language language
 }
 
 // The footer: the keys, and what the language key does now.
-void DrawFooter(console::WindowConsole& con, console::Language language) {
-  for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawLanguage(con, i, language);
+void drawFooter(console::WindowConsole& con, console::Language language) {
+  for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) drawLanguage(con, i, language);
   con.setTextAttr(kHint);
   con.gotoXY(6, 23);
   con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) +
@@ -61,14 +61,14 @@ void DrawFooter(console::WindowConsole& con, console::Language language) {
   con.clrEol();
 }
 
-void DrawMenu(console::WindowConsole& con, int selected, const std::string& note, console::Language language) {
+void drawMenu(console::WindowConsole& con, int selected, const std::string& note, console::Language language) {
   con.setTextAttr(kBackground);
   con.clrScr();
   con.setTextAttr(kTitle);
   con.gotoXY(16, 3);
   con.write("rfcalc - RF design calculators for radio amateurs");
-  for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) DrawEntry(con, i, i == selected);
-  DrawFooter(con, language);
+  for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) drawEntry(con, i, i == selected);
+  drawFooter(con, language);
   if (!note.empty()) {
     con.gotoXY(6, 25);
     con.setTextAttr(kTitle);
@@ -79,21 +79,21 @@ void DrawMenu(console::WindowConsole& con, int selected, const std::string& note
 }
 
 // The arguments that start a program in the language chosen.
-std::vector<std::string> Arguments(const programs::Program& p, console::Language language) {
+std::vector<std::string> arguments(const programs::Program& p, console::Language language) {
   if (!p.translated()) return {};
   return {"--lang", std::string(console::languageCode(language))};
 }
 
 }  // namespace
 
-void Run(console::WindowConsole& con, const Starter& start, console::Language language) {
+void run(console::WindowConsole& con, const Starter& start, console::Language language) {
   int selected = 0;
   std::string note;
   const int count = static_cast<int>(kPrograms.size());
   // What is typed behind a choice is the chosen program's first entry.
   con.terminal().setReadAhead(false);
   for (;;) {
-    DrawMenu(con, selected, note, language);
+    drawMenu(con, selected, note, language);
     note.clear();
     int chosen = -1;
     while (chosen < 0) {
@@ -107,8 +107,8 @@ void Run(console::WindowConsole& con, const Starter& start, console::Language la
         if (scan == console::scan::Home) selected = 0;
         if (scan == console::scan::End) selected = count - 1;
         if (before != selected) {
-          DrawEntry(con, before, false);
-          DrawEntry(con, selected, true);
+          drawEntry(con, before, false);
+          drawEntry(con, selected, true);
           con.gotoXY(6, kFirstRow + 2 * selected);
         }
       } else if (c == 13) {
@@ -117,7 +117,7 @@ void Run(console::WindowConsole& con, const Starter& start, console::Language la
         chosen = selected = c - '1';
       } else if (c == 'l' || c == 'L') {
         language = language == console::Language::Serbian ? console::Language::English : console::Language::Serbian;
-        DrawFooter(con, language);
+        drawFooter(con, language);
         con.setTextAttr(kBackground);
         con.gotoXY(6, kFirstRow + 2 * selected);
       } else if (c == 27 || c == 'q' || c == 'Q') {
@@ -127,7 +127,7 @@ void Run(console::WindowConsole& con, const Starter& start, console::Language la
       }
     }
     con.terminal().suspend();
-    int code = start(std::string(kPrograms[chosen].name), Arguments(kPrograms[chosen], language));
+    int code = start(std::string(kPrograms[chosen].name), arguments(kPrograms[chosen], language));
     con.terminal().resume();
     if (code < 0) note = std::string(kPrograms[chosen].name) + " could not be started";
   }
@@ -137,7 +137,7 @@ namespace {
 
 // The programs are looked up beside this executable, never on PATH; "" when
 // the program is not there.
-std::string PathBeside(const std::string& program) {
+std::string pathBeside(const std::string& program) {
   char self[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return "";
@@ -149,7 +149,7 @@ std::string PathBeside(const std::string& program) {
 }
 
 // The program's path and arguments as execv takes them.
-void Exec(const std::string& path, const std::string& program, const std::vector<std::string>& args) {
+void exec(const std::string& path, const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -158,23 +158,23 @@ void Exec(const std::string& path, const std::string& program, const std::vector
 
 }  // namespace
 
-void ExecBeside(const std::string& program, const std::vector<std::string>& args) {
-  std::string path = PathBeside(program);
-  if (!path.empty()) Exec(path, program, args);
+void execBeside(const std::string& program, const std::vector<std::string>& args) {
+  std::string path = pathBeside(program);
+  if (!path.empty()) exec(path, program, args);
 }
 
-int StartBeside(const std::string& program, const std::vector<std::string>& args) {
+int startBeside(const std::string& program, const std::vector<std::string>& args) {
 #ifdef __EMSCRIPTEN__
   // In the web page the page runs the program, in the same terminal.
   return web::startInPage(program, args);
 #endif
-  std::string path = PathBeside(program);
+  std::string path = pathBeside(program);
   if (path.empty()) return -1;
   pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     signal(SIGPIPE, SIG_DFL);
-    Exec(path, program, args);
+    exec(path, program, args);
     _exit(127);
   }
   int status = 0;

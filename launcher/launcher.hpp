@@ -20,14 +20,14 @@ using Starter = std::function<int(const std::string& program, const std::vector<
 // The menu loop; ends with Esc or q. L switches the language the translated
 // programs are started in ("--lang en" or "--lang sr"), Serbian at first
 // unless `language` says otherwise.
-void Run(console::WindowConsole& con, const Starter& start,
+void run(console::WindowConsole& con, const Starter& start,
          console::Language language = console::Language::Serbian);
 
 // Starts a program that lies beside this executable, in the same terminal.
-int StartBeside(const std::string& program, const std::vector<std::string>& args);
+int startBeside(const std::string& program, const std::vector<std::string>& args);
 
 // Becomes that program with these arguments; returns only when it cannot be
 // started.
-void ExecBeside(const std::string& program, const std::vector<std::string>& args = {});
+void execBeside(const std::string& program, const std::vector<std::string>& args = {});
 
 }  // namespace launcher

@@ -26,7 +26,7 @@ struct LauncherTest : ::testing::Test {
 };
 
 TEST_F(LauncherTest, MenuListsEveryProgramWithItsDescription) {
-  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(screen.row(3), "               rfcalc - RF design calculators for radio amateurs");
   EXPECT_EQ(screen.row(8), "      1  qelvo       Long Yagi antennas of 9 to 40 elements");
   EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
@@ -36,15 +36,15 @@ TEST_F(LauncherTest, MenuListsEveryProgramWithItsDescription) {
 
 TEST_F(LauncherTest, ArrowsWrapAroundAndEnterStarts) {
   term.keys("\x1b[A\r\x1b[B\r3q");  // the bar stays where the last start left it
-  launcher::Run(con, starter);
+  launcher::run(con, starter);
   EXPECT_EQ(started, (std::vector<std::string>{"vhfamp", "qelvo", "pimatch"}));
 }
 
 TEST_F(LauncherTest, LeavesWithEscOrQ) {
   term.keys("\x1b");
-  launcher::Run(con, starter);
+  launcher::run(con, starter);
   term.keys("Q");
-  launcher::Run(con, starter);
+  launcher::run(con, starter);
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(screen.row(8), "");
 }
@@ -52,7 +52,7 @@ TEST_F(LauncherTest, LeavesWithEscOrQ) {
 TEST_F(LauncherTest, OtherKeysDoNothingAndAFailedStartIsShown) {
   result = -1;
   term.keys("9xZ\x1bOP\x1b[5~" "2");
-  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(started, (std::vector<std::string>{"tormelix"}));
   EXPECT_EQ(screen.row(25), "     tormelix could not be started");
 }
@@ -61,7 +61,7 @@ TEST_F(LauncherTest, OtherKeysDoNothingAndAFailedStartIsShown) {
 // switches it between Serbian and English. The others get no argument.
 TEST_F(LauncherTest, LanguageKeyChoosesTheLanguageOfTheTranslatedPrograms) {
   term.keys("1");
-  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
   const std::string serbian = "                     in Serbian";
   for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), serbian) << row;
   for (int row : {11, 13, 15, 19}) EXPECT_EQ(screen.row(row), "") << row;
@@ -71,7 +71,7 @@ TEST_F(LauncherTest, LanguageKeyChoosesTheLanguageOfTheTranslatedPrograms) {
   EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text.  L: English for the programs in Serbian");
 
   term.keys("l7L5l2");
-  EXPECT_THROW(launcher::Run(con, starter), console::ScriptExhausted);
+  EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(started, (std::vector<std::string>{"qelvo", "vhfamp", "picell", "tormelix"}));
   EXPECT_EQ(arguments, (std::vector<std::string>{"--lang sr", "--lang en", "--lang sr", ""}));
   for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), "                     in English") << row;
@@ -80,7 +80,7 @@ TEST_F(LauncherTest, LanguageKeyChoosesTheLanguageOfTheTranslatedPrograms) {
 
 TEST_F(LauncherTest, StartsInTheLanguageItWasGiven) {
   term.keys("7");
-  EXPECT_THROW(launcher::Run(con, starter, console::Language::English), console::ScriptExhausted);
+  EXPECT_THROW(launcher::run(con, starter, console::Language::English), console::ScriptExhausted);
   EXPECT_EQ(arguments, (std::vector<std::string>{"--lang en"}));
   EXPECT_EQ(screen.row(20), "      7  vhfamp      Matching components of a VHF power amplifier stage");
 }

@@ -66,12 +66,12 @@ class DescriptorBuffer : public std::streambuf {
   char buffer_[1 << 16];
 };
 
-int CommandLine(const std::vector<std::string>& args, console::Language screen) {
+int commandLine(const std::vector<std::string>& args, console::Language screen) {
   DescriptorBuffer inBuffer(STDIN_FILENO), outBuffer(STDOUT_FILENO), errBuffer(STDERR_FILENO);
   std::istream in(&inBuffer);
   std::ostream out(&outBuffer), err(&errBuffer);
   err.setf(std::ios::unitbuf);
-  return cli::Main(args, in, out, err, screen);
+  return cli::runCommandLine(args, in, out, err, screen);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ int CommandLine(const std::vector<std::string>& args, console::Language screen) 
 
 // Arguments that only choose the language: --lang L or --lang=L, repeated
 // (a --lang without its language too: the refusal names it).
-bool LanguageOnly(int argc, const char* const* argv) {
+bool languageOnly(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (a == "--lang") {
@@ -100,26 +100,26 @@ int main(int argc, char** argv) {
   if (const programs::Registered* r = programs::startedAs(argc > 0 ? argv[0] : ""))
     return programs::runMain(r->program, r->run, argc, argv);
 #endif
-  if (argc >= 2 && programs::find(argv[1]) && LanguageOnly(argc - 1, argv + 1)) {
+  if (argc >= 2 && programs::find(argv[1]) && languageOnly(argc - 1, argv + 1)) {
     // The calculator reads its language, and refuses a wrong one, itself.
     const std::string name = argv[1];
-    launcher::ExecBeside(name, std::vector<std::string>(argv + 2, argv + argc));
+    launcher::execBeside(name, std::vector<std::string>(argv + 2, argv + argc));
     std::fprintf(stderr, "rfcalc: %s cannot be started\n", name.c_str());
     return 127;
   }
   // The language the translated programs start in; L in the menu changes it.
   const programs::Options options = programs::parseOptions(argc, argv, std::getenv("RFCALC_LANG"));
 #ifndef __EMSCRIPTEN__
-  if (argc > 1 && !LanguageOnly(argc, argv)) {
+  if (argc > 1 && !languageOnly(argc, argv)) {
     const console::Language screen =
         programs::parseOptions(1, argv, std::getenv("RFCALC_LANG")).language;
-    return CommandLine(std::vector<std::string>(argv + 1, argv + argc), screen);
+    return commandLine(std::vector<std::string>(argv + 1, argv + argc), screen);
   }
 #endif
   if (int code = programs::commandLineExit("rfcalc", options); code >= 0) return code;
   return console::runProgram([&](console::Terminal& t, console::Screen& s) {
     console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     con.identify("rfcalc", console::Language::English);
-    launcher::Run(con, launcher::StartBeside, options.language);
+    launcher::run(con, launcher::startBeside, options.language);
   });
 }

@@ -8,7 +8,7 @@ namespace {
 
 // Splits the section's Q into the source-side Q1 and the load-side Q2 for a
 // Pi section from Rs to Ro (Rs != Ro); false when the root is not real.
-bool SplitQ(Real48 Rs, Real48 Ro, Real48 Q, Real48& Q1, Real48& Q2) {
+bool splitQ(Real48 Rs, Real48 Ro, Real48 Q, Real48& Q1, Real48& Q2) {
   const Real48 D = Rs * Ro * Q * Q - (Rs - Ro) * (Rs - Ro);
   if (D < 0_r) return false;
   Q1 = (Rs * Q - sqrt(D)) / (Rs - Ro);
@@ -16,18 +16,18 @@ bool SplitQ(Real48 Rs, Real48 Ro, Real48 Q, Real48& Q1, Real48& Q2) {
   return true;
 }
 
-void PiCell(const CellInputs& in, CellReactanceResult& r) {
+void piCell(const CellInputs& in, CellReactanceResult& r) {
   const Real48 Rs = in.Rs, RL = in.RL, Q = in.Q;
   pinet::Reactances& x = r.x;
-  r.lNetwork = pinet::LNetworkRatio(Rs, RL, Q);
-  r.noSolution = pinet::BeyondLNetworkRatio(Rs, RL, Q);
+  r.lNetwork = pinet::lNetworkRatio(Rs, RL, Q);
+  r.noSolution = pinet::beyondLNetworkRatio(Rs, RL, Q);
   if (Rs == RL) {
     x.XC1 = 2_r * Rs / Q;
     x.XC2 = 2_r * RL / Q;
     x.XL1 = Rs * Q / ((Q / 2_r) * (Q / 2_r) + 1_r);
     return;
   }
-  if (!SplitQ(Rs, RL, Q, r.Q1, r.Q2)) {
+  if (!splitQ(Rs, RL, Q, r.Q1, r.Q2)) {
     r.solvable = false;
     return;
   }
@@ -46,7 +46,7 @@ void PiCell(const CellInputs& in, CellReactanceResult& r) {
   x.XL1 = Rs * Q / (r.Q1 * r.Q1 + 1_r);
 }
 
-void PiLCell(const CellInputs& in, CellReactanceResult& r) {
+void piLCell(const CellInputs& in, CellReactanceResult& r) {
   const Real48 Rs = in.Rs, RL = in.RL, Ri = in.Ri, Q = in.Q;
   pinet::Reactances& x = r.x;
   r.solvable = false;
@@ -58,7 +58,7 @@ void PiLCell(const CellInputs& in, CellReactanceResult& r) {
   r.Qp = Q - r.QL;
   if (r.Qp <= 0_r) return;     // the L section takes all of Q
   if (Rs - Ri == 0_r) return;  // Ri = Rs: no Pi section to build
-  if (!SplitQ(Rs, Ri, r.Qp, r.Q1, r.Q2)) return;
+  if (!splitQ(Rs, Ri, r.Qp, r.Q1, r.Q2)) return;
   r.solvable = true;
   if (r.Q1 == 0_r) {
     x.C1Open = true;
@@ -82,18 +82,18 @@ void PiLCell(const CellInputs& in, CellReactanceResult& r) {
 
 }  // namespace
 
-CellReactanceResult CellReactances(const CellInputs& in) {
+CellReactanceResult cellReactances(const CellInputs& in) {
   CellReactanceResult r;
   if (in.kind == CellKind::Pi) {
-    PiCell(in, r);
+    piCell(in, r);
   } else {
-    PiLCell(in, r);
+    piLCell(in, r);
   }
   return r;
 }
 
-Real48 DefaultRi(Real48 Rs, Real48 RL) { return sqrt(Rs * RL); }
+Real48 defaultRi(Real48 Rs, Real48 RL) { return sqrt(Rs * RL); }
 
-bool RiAccepted(Real48 Rs, Real48 RL, Real48 Ri) { return RL <= Ri && Ri <= Rs; }
+bool riAccepted(Real48 Rs, Real48 RL, Real48 Ri) { return RL <= Ri && Ri <= Rs; }
 
 }  // namespace picell

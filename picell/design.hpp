@@ -32,11 +32,11 @@ struct CellReactanceResult {
   Real48 QL, Qp, Q1, Q2;  // the Q split, for the curious
 };
 
-CellReactanceResult CellReactances(const CellInputs& in);
+CellReactanceResult cellReactances(const CellInputs& in);
 
 // The intermediate resistance taken for an empty field: sqrt(Rs * RL).
-Real48 DefaultRi(Real48 Rs, Real48 RL);
+Real48 defaultRi(Real48 Rs, Real48 RL);
 // An accepted Ri lies between the two resistances, both bounds included.
-bool RiAccepted(Real48 Rs, Real48 RL, Real48 Ri);
+bool riAccepted(Real48 Rs, Real48 RL, Real48 Ri);
 
 }  // namespace picell

@@ -29,25 +29,25 @@ class CellProgram {
   CellProgram(console::WindowConsole& con, console::Language language)
       : con_(con), fields_(con), t_(kTexts, language) {}
 
-  void Run() {
+  void run() {
     const uint8_t saved = con_.textAttr();
     con_.setTextAttr(kTextAttr);
     con_.clrScr();
-    fields_.HideCursor();
-    MenuText();
-    while (CellMenu()) {
+    fields_.hideCursor();
+    menuText();
+    while (cellMenu()) {
       con_.clrScr();
-      fields_.HideCursor();
-      MenuText();
+      fields_.hideCursor();
+      menuText();
     }
-    fields_.NormalCursor();
+    fields_.normalCursor();
     con_.clrScr();
     con_.setTextAttr(saved);
     con_.clrScr();
   }
 
  private:
-  void MenuText() {
+  void menuText() {
     con_.gotoXY(28, 10);
     con_.writeln(t_[Text::ChooseOption]);
     con_.gotoXY(28, 12);
@@ -59,19 +59,19 @@ class CellProgram {
   }
 
   // Moves the bar until Enter or Esc; false when the choice is to end.
-  bool CellMenu() {
+  bool cellMenu() {
     int row = kFirstOption;
-    PaintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
+    paintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
     for (;;) {
-      const console::Key key = fields_.ReadFieldKey(fieldentry::Shape::Keep, fieldentry::Shape::Keep);
+      const console::Key key = fields_.readFieldKey(fieldentry::Shape::Keep, fieldentry::Shape::Keep);
       if (key.extended && (key.code == console::scan::Up || key.code == console::scan::Down)) {
-        PaintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kTextAttr);
+        paintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kTextAttr);
         if (key.code == console::scan::Up) {
           row = row == kFirstOption ? kLastOption : row - 1;
         } else {
           row = row == kLastOption ? kFirstOption : row + 1;
         }
-        PaintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
+        paintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
       } else if (!key.extended && (key.code == 13 || key.code == 27)) {
         switch (row - kFirstOption + 1) {
           case 1:
@@ -83,42 +83,42 @@ class CellProgram {
           default:
             return false;
         }
-        Design();
+        design();
         return true;
       }
     }
   }
 
-  void Design() {
-    if (!CellDialogue()) return;
-    const CellReactanceResult r = CellReactances(in_);
+  void design() {
+    if (!cellDialogue()) return;
+    const CellReactanceResult r = cellReactances(in_);
     if (!r.solvable) {
       // No values at any frequency: nothing more to ask.
-      Message(t_[Text::NoSolution]);
-      WaitKeyAfterMessage();
+      message(t_[Text::NoSolution]);
+      waitKeyAfterMessage();
       return;
     }
-    if (r.lNetwork) Message(t_[Text::LNetwork]);
-    if (r.noSolution) Message(t_[Text::NoSolution]);
+    if (r.lNetwork) message(t_[Text::LNetwork]);
+    if (r.noSolution) message(t_[Text::NoSolution]);
     do {
-      const Real48 f = ReadPositive(17, t_[Text::FrequencyPrompt]);
-      CellResultLine(r, f);
-    } while (NewFrequencyQuestion());
+      const Real48 f = readPositive(17, t_[Text::FrequencyPrompt]);
+      cellResultLine(r, f);
+    } while (newFrequencyQuestion());
   }
 
   // Reads Rs, RL, Ri and Q; false when the Pi-L cell cannot take these
   // resistances and the user goes back to the menu.
-  bool CellDialogue() {
+  bool cellDialogue() {
     in_ = CellInputs{};
     in_.kind = kind_;
     con_.clrScr();
-    in_.Rs = ReadPositive(9, t_[Text::SourcePrompt]);
-    in_.RL = fieldentry::ReadOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, t_[Text::ReturnFor50]);
+    in_.Rs = readPositive(9, t_[Text::SourcePrompt]);
+    in_.RL = fieldentry::readOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, t_[Text::ReturnFor50]);
     if (kind_ == CellKind::PiL) {
       if (in_.Rs < in_.RL) {
         // No intermediate resistance lies between the two: nothing to ask.
-        Message(t_[Text::LoadAboveSource]);
-        WaitKeyAfterMessage();
+        message(t_[Text::LoadAboveSource]);
+        waitKeyAfterMessage();
         return false;
       }
       for (;;) {
@@ -126,26 +126,26 @@ class CellProgram {
         con_.write(t_[Text::IntermediatePrompt]);
         con_.gotoXY(10, 14);
         con_.write(t_[Text::ReturnForDefault]);
-        in_.Ri = fields_.ReadRealField(kField.width, kField.attr);
+        in_.Ri = fields_.readRealField(kField.width, kField.attr);
         if (in_.Ri == 0_r) {
-          in_.Ri = DefaultRi(in_.Rs, in_.RL);
+          in_.Ri = defaultRi(in_.Rs, in_.RL);
           con_.writeReal(in_.Ri, 6, 2);
         }
-        if (in_.Ri < 0_r) fieldentry::Refuse(fields_);
-        if (!RiAccepted(in_.Rs, in_.RL, in_.Ri)) {
-          Message(t_[Text::ChooseAnotherRi]);
-          WaitKeyAfterMessage();
+        if (in_.Ri < 0_r) fieldentry::refuse(fields_);
+        if (!riAccepted(in_.Rs, in_.RL, in_.Ri)) {
+          message(t_[Text::ChooseAnotherRi]);
+          waitKeyAfterMessage();
         }
-        if (in_.Ri > 0_r && RiAccepted(in_.Rs, in_.RL, in_.Ri)) break;
+        if (in_.Ri > 0_r && riAccepted(in_.Rs, in_.RL, in_.Ri)) break;
       }
     }
-    in_.Q = ReadPositive(15, t_[Text::QPrompt]);
+    in_.Q = readPositive(15, t_[Text::QPrompt]);
     return true;
   }
 
-  Real48 ReadPositive(int row, std::string_view prompt) { return fieldentry::ReadPositive(fields_, 10, row, prompt, kField); }
+  Real48 readPositive(int row, std::string_view prompt) { return fieldentry::readPositive(fields_, 10, row, prompt, kField); }
 
-  void CellResultLine(const CellReactanceResult& r, Real48 f) {
+  void cellResultLine(const CellReactanceResult& r, Real48 f) {
     // A wider earlier line (huge values wrap) must not leave digits behind.
     for (int row : {20, 21}) {
       con_.gotoXY(1, row);
@@ -160,12 +160,12 @@ class CellProgram {
     }
     if (r.noSolution) con_.write(t_[Text::NoSolution]);
     con_.gotoXY(5, 20);
-    if (const int c = pinet::NegativeCapacitor(r.x)) {
+    if (const int c = pinet::negativeCapacitor(r.x)) {
       con_.write(t_[c == 1 ? Text::C1Negative : Text::C2Negative]);
       return;
     }
-    const pinet::Components k = pinet::ComponentValues(r.x, f);
-    pinet::WriteComponentValues(con_, k, 2);
+    const pinet::Components k = pinet::componentValues(r.x, f);
+    pinet::writeComponentValues(con_, k, 2);
     if (kind_ == CellKind::PiL) {
       con_.write(" L2 = ");
       con_.writeReal(k.L2 * 1000000_r, 8, 2);
@@ -173,18 +173,18 @@ class CellProgram {
     }
   }
 
-  bool NewFrequencyQuestion() {
-    Message(t_[Text::NewFrequency]);
+  bool newFrequencyQuestion() {
+    message(t_[Text::NewFrequency]);
     const console::Key key = con_.readWholeKey();
     return !key.extended && (key.code == 13 || t_.answers(Text::NewFrequencyKeys, static_cast<char>(key.code)));
   }
 
-  void Message(std::string_view text) {
+  void message(std::string_view text) {
     con_.gotoXY(10, 25);
     con_.write(text);
   }
   // A message that ends the design waits for a key, and says so.
-  void WaitKeyAfterMessage() {
+  void waitKeyAfterMessage() {
     con_.gotoXY(10, 24);
     con_.write(t_[Text::AnyKey]);
     con_.readWholeKey();
@@ -203,13 +203,13 @@ class CellProgram {
 
 }  // namespace
 
-void PaintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr) {
+void paintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr) {
   if (y < 1 || y > console::Screen::kRows) return;
   for (int col = x; col < x + n; ++col) {
     if (col >= 1 && col <= console::Screen::kCols) screen.at(col, y).attr = attr;
   }
 }
 
-void Run(console::WindowConsole& con, console::Language language) { CellProgram(con, language).Run(); }
+void run(console::WindowConsole& con, console::Language language) { CellProgram(con, language).run(); }
 
 }  // namespace picell

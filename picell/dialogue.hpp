@@ -11,9 +11,9 @@ namespace picell {
 
 // Sets the attribute of n cells from (x, y) on, keeping their characters;
 // cells outside the screen are left alone.
-void PaintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr);
+void paintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr);
 
 // Runs the menu until option 3; the start-up colours are restored at the end.
-void Run(console::WindowConsole& con, console::Language language = console::Language::Serbian);
+void run(console::WindowConsole& con, console::Language language = console::Language::Serbian);
 
 }  // namespace picell

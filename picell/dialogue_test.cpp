@@ -19,7 +19,7 @@ constexpr const char* kDown = "\x1b[B";
 const std::string kWorkedPiValues = "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH";
 
 // The row whose cells 25 to 46 carry the bar colour (0 when none does).
-int BarRow(const console::Screen& screen) {
+int barRow(const console::Screen& screen) {
   int found = 0;
   for (int row = 1; row <= 25; ++row) {
     bool bar = true;
@@ -33,7 +33,7 @@ int BarRow(const console::Screen& screen) {
 }
 
 struct PicellDialogue : programs::testing::DialogueTest<console::WindowConsole> {
-  PicellDialogue() : DialogueTest("picell", picell::Run) {}
+  PicellDialogue() : DialogueTest("picell", picell::run) {}
   int beeps() const { return refusals(); }
 };
 
@@ -45,7 +45,7 @@ TEST_F(PicellDialogue, MenuWithTheBarOnTheFirstOption) {
   EXPECT_EQ(screen.row(13), "                           2 - PI-L celija");
   EXPECT_EQ(screen.row(14), "                           3 - Kraj");
   EXPECT_EQ(screen.text(28, 14, 9), "3 - Kraj ");
-  EXPECT_EQ(BarRow(screen), 12);
+  EXPECT_EQ(barRow(screen), 12);
   EXPECT_EQ(screen.at(24, 12).attr, 0x17);
   EXPECT_EQ(screen.at(47, 12).attr, 0x17);
   EXPECT_EQ(screen.at(1, 1).attr, 0x17);
@@ -70,11 +70,11 @@ TEST_F(PicellDialogue, BarMovesAndWrapsAround) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
     run.runOut(c.keys);
     [[maybe_unused]] const console::Screen& screen = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
-    EXPECT_EQ(BarRow(screen), c.row);
+    EXPECT_EQ(barRow(screen), c.row);
     // Painting keeps the characters.
     EXPECT_EQ(screen.row(13), "                           2 - PI-L celija");
     EXPECT_EQ(screen.row(14), "                           3 - Kraj");
@@ -88,7 +88,7 @@ TEST_F(PicellDialogue, OptionThreeEndsWithEnterOrEscape) {
     console::ScriptedTerminal t;
     console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
     t.keys(keys);
-    EXPECT_NO_THROW(picell::Run(k));
+    EXPECT_NO_THROW(picell::run(k));
     EXPECT_EQ(k.textAttr(), 0x07);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen.row(row), "") << row;
     EXPECT_EQ(screen.at(25, 12).attr, 0x07);
@@ -132,7 +132,7 @@ TEST_F(PicellDialogue, NewFrequencyChangesOnlyTheFrequencyAndTheResults) {
   console::Screen first = screen;
   EXPECT_EQ(first.row(20), "    C1 =    69.16 pF  C2 =  269.02 pF  L1 =    10.77 uH L2 =     3.41 uH");
 
-  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
   run.runOut(design + "D14\r");
   [[maybe_unused]] const console::Screen& screen = run.screen;
   [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -146,7 +146,7 @@ TEST_F(PicellDialogue, NewFrequencyChangesOnlyTheFrequencyAndTheResults) {
 TEST_F(PicellDialogue, AnsweringDAsksOnlyTheFrequencyAgain) {
   for (const char* yes : {"D", "d", "\r"}) {
     SCOPED_TRACE(testing::PrintToString(yes));
-    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
     run.runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\r" + yes + "14\r");
     [[maybe_unused]] const console::Screen& screen = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -165,10 +165,10 @@ TEST_F(PicellDialogue, AnyOtherAnswerReturnsToTheMenuAndAFreshDesign) {
   runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\rn");
   EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
   EXPECT_EQ(screen.row(20), "");
-  EXPECT_EQ(BarRow(screen), 12);
+  EXPECT_EQ(barRow(screen), 12);
   EXPECT_EQ(screen.cursorShape(), console::CursorShape::Hidden);
 
-  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
   run.runOut(std::string(kDown) + "\r2000\r50\r500\r12\r7\r\x1b[B" + kDown + "\r3000\r");
   [[maybe_unused]] const console::Screen& screen = run.screen;
   [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -193,7 +193,7 @@ TEST_F(PicellDialogue, IntermediateResistanceOutsideTheRangeIsRefused) {
 
   // After any key the message goes and the prompt is asked again; 20 is
   // refused the same way, a negative value also beeps, 1000 is taken.
-  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
   run.runOut(start + "3000\rx20\r\x1b[A-5\r 1000\r");
   [[maybe_unused]] const console::Screen& screen = run.screen;
   [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -208,7 +208,7 @@ TEST_F(PicellDialogue, PiCellWarningsStayUntilTheQuestion) {
   runOut("\r1000\r50\r4.3\r");
   EXPECT_EQ(screen.row(25), "         No solution");
   EXPECT_EQ(screen.row(17), "         Enter the frequency of operation [MHz]  \xFF\xFF\xFF\xFF\xFF");
-  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
   run.runOut("\r1000\r50\r4.36\r");
   [[maybe_unused]] const console::Screen& screen = run.screen;
   [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -236,7 +236,7 @@ TEST_F(PicellDialogue, PiCellResultLineWithItsWarnings) {
     console::ScriptedTerminal t;
     console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
     t.keys(c.keys);
-    EXPECT_THROW(picell::Run(k), console::ScriptExhausted);
+    EXPECT_THROW(picell::run(k), console::ScriptExhausted);
     EXPECT_EQ(screen.row(20), c.row20);
     EXPECT_EQ(screen.row(24), c.row24);
     EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");
@@ -257,7 +257,7 @@ TEST_F(PicellDialogue, CellsWithoutASolutionShowNoValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
     run.runOut(c.keys);
     [[maybe_unused]] const console::Screen& screen = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -285,27 +285,27 @@ TEST_F(PicellDialogue, PiLCellRefusedWhenTheLoadExceedsTheSource) {
   EXPECT_EQ(screen.row(13), "");
 
   // Any key goes back to the menu.
-  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::Run);
+  programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
   run.runOut(std::string(kDown) + "\r50\r2000\r\x1b[B");
   [[maybe_unused]] const console::Screen& screen = run.screen;
   [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
   EXPECT_EQ(screen.row(10), "                           Odaberite opciju:");
   EXPECT_EQ(screen.row(25), "");
-  EXPECT_EQ(BarRow(screen), 12);
+  EXPECT_EQ(barRow(screen), 12);
 }
 
 TEST(PicellPaint, PaintKeepsCharactersAndStaysOnTheScreen) {
   console::Screen s;
   s.at(79, 3).ch = 'x';
-  PaintAttributes(s, 78, 3, 22, 0x71);
+  paintAttributes(s, 78, 3, 22, 0x71);
   EXPECT_EQ(s.at(77, 3).attr, 0x07);
   EXPECT_EQ(s.at(78, 3).attr, 0x71);
   EXPECT_EQ(s.at(80, 3).attr, 0x71);
   EXPECT_EQ(s.at(79, 3).ch, 'x');
   EXPECT_EQ(s.at(1, 4).attr, 0x07);  // no spill into the next row
-  PaintAttributes(s, 1, 26, 5, 0x71);
-  PaintAttributes(s, -3, 0, 5, 0x71);
-  PaintAttributes(s, -3, 1, 5, 0x71);
+  paintAttributes(s, 1, 26, 5, 0x71);
+  paintAttributes(s, -3, 0, 5, 0x71);
+  paintAttributes(s, -3, 1, 5, 0x71);
   EXPECT_EQ(s.at(1, 1).attr, 0x71);
   EXPECT_EQ(s.at(2, 1).attr, 0x07);
 }

@@ -18,7 +18,7 @@ constexpr const char* kDown = "\x1b[B";
 const auto kSerbianOnly = console::testing::wordsOnlyIn(kTexts, Language::Serbian, Language::English);
 
 struct English : programs::testing::Dialogue<console::WindowConsole> {
-  explicit English(const std::string& keys) : Dialogue("picell", picell::Run, Language::English) { term.keys(keys); }
+  explicit English(const std::string& keys) : Dialogue("picell", picell::run, Language::English) { term.keys(keys); }
 };
 
 TEST(PicellTexts, EveryTextHasAnEnglishOneThatFitsItsPlace) {
@@ -62,7 +62,7 @@ TEST(PicellInEnglish, NewFrequencyQuestion) {
   console::testing::expectNoneOf(kSerbianOnly, piL.screen.dump(), "Pi-L");
 
   // In Serbian, Y is no answer: back to the menu.
-  programs::testing::Dialogue<console::WindowConsole> serbian("picell", picell::Run);
+  programs::testing::Dialogue<console::WindowConsole> serbian("picell", picell::run);
   serbian.runOut(std::string(worked) + "Y");
   EXPECT_EQ(serbian.screen.row(10), "                           Odaberite opciju:");
 }

@@ -1,4 +1,4 @@
 #include "picell/dialogue.hpp"
 #include "programs/run.hpp"
 
-int main(int argc, char** argv) { return programs::runMain("picell", picell::Run, argc, argv); }
+int main(int argc, char** argv) { return programs::runMain("picell", picell::run, argc, argv); }

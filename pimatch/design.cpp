@@ -6,7 +6,7 @@ namespace pimatch {
 
 using numeric::operator""_r;
 
-CubicRoots SolveCubic(Real48 R) {
+CubicRoots solveCubic(Real48 R) {
   CubicRoots roots;
   constexpr int n = 3;
   const Real48 tolerance = 0.00001_r;
@@ -65,7 +65,7 @@ CubicRoots SolveCubic(Real48 R) {
   return roots;
 }
 
-Design Synthesize(const DesignInputs& in) {
+Design synthesize(const DesignInputs& in) {
   Design d;
   Real48 F1 = in.F1 * 1000000;
   Real48 F2 = in.F2 * 1000000;
@@ -81,7 +81,7 @@ Design Synthesize(const DesignInputs& in) {
   }
   d.R = d.Ra / d.Rl;
 
-  CubicRoots roots = SolveCubic(d.R);
+  CubicRoots roots = solveCubic(d.R);
   d.iterations = roots.iterations;
   if (!roots.found) return d;
   bool haveQ = false;

@@ -23,7 +23,7 @@ struct CubicRoots {
 
 // Bairstow's method on R x^3 - (R-1) x^2 - (R+1) x + (R-1) = 0 (divided by R),
 // from p = q = 1, tolerance 0.00001, at most 20 iterations.
-CubicRoots SolveCubic(Real48 R);
+CubicRoots solveCubic(Real48 R);
 
 // The values as entered: ohms, MHz and pF.
 struct DesignInputs {
@@ -52,6 +52,6 @@ struct Design {
   bool strayTooLarge = false;
 };
 
-Design Synthesize(const DesignInputs& in);
+Design synthesize(const DesignInputs& in);
 
 }  // namespace pimatch

@@ -28,7 +28,7 @@ TEST(PimatchSolveCubic, DesignQAndIterationCounts) {
   };
   for (const QCase& c : cases) {
     SCOPED_TRACE(c.R);
-    CubicRoots roots = SolveCubic(Real48(c.R));
+    CubicRoots roots = solveCubic(Real48(c.R));
     ASSERT_TRUE(roots.found);
     // The root above 1 is the one left by the deflation.
     EXPECT_EQ(roots.Im[1], Real48(0));
@@ -40,14 +40,14 @@ TEST(PimatchSolveCubic, DesignQAndIterationCounts) {
 TEST(PimatchSolveCubic, ConvergesOnTheCurrentFactorNotTheNextOne) {
   // The stop keeps the current p, so the deflated root carries the error of
   // the last step: the exact roots are 1.4142135624 and 1.0007067.
-  EXPECT_EQ(fixed(SolveCubic(1).Re[1], 10), "1.4142135655");
-  EXPECT_EQ(fixed(SolveCubic(1000000).Re[1], 7), "1.0007090");
+  EXPECT_EQ(fixed(solveCubic(1).Re[1], 10), "1.4142135655");
+  EXPECT_EQ(fixed(solveCubic(1000000).Re[1], 7), "1.0007090");
 }
 
 TEST(PimatchSolveCubic, FactorHoldsTheTwoSmallerRealRoots) {
   for (double R : {1.0, 2.0, 4.0, 10.0, 1000.0, 1000000.0}) {
     SCOPED_TRACE(R);
-    CubicRoots roots = SolveCubic(Real48(R));
+    CubicRoots roots = solveCubic(Real48(R));
     ASSERT_TRUE(roots.found);
     EXPECT_EQ(roots.Im[2], Real48(0));
     EXPECT_EQ(roots.Im[3], Real48(0));
@@ -64,16 +64,16 @@ TEST(PimatchSolveCubic, FactorHoldsTheTwoSmallerRealRoots) {
 TEST(PimatchSolveCubic, LargestReachableRatioStillConverges) {
   // 99999 ohm against 0.0001 ohm, the extremes five-cell fields admit.
   Real48 R = 99999_r / 0.0001_r;
-  CubicRoots roots = SolveCubic(R);
+  CubicRoots roots = solveCubic(R);
   ASSERT_TRUE(roots.found);
   EXPECT_LE(roots.iterations, 20);
   EXPECT_GT(roots.Re[1].toDouble(), 1.0);
 }
 
-DesignInputs Example(Real48 Ra, Real48 Rl) { return DesignInputs{Ra, Rl, 3.5_r, 7.5_r, 100}; }
+DesignInputs example(Real48 Ra, Real48 Rl) { return DesignInputs{Ra, Rl, 3.5_r, 7.5_r, 100}; }
 
 TEST(PimatchSynthesize, WorkedExample) {
-  Design d = Synthesize(Example(50, 12.5_r));
+  Design d = synthesize(example(50, 12.5_r));
   ASSERT_TRUE(d.solved);
   EXPECT_FALSE(d.Swapped);
   EXPECT_EQ(d.R, Real48(4));
@@ -86,8 +86,8 @@ TEST(PimatchSynthesize, WorkedExample) {
 }
 
 TEST(PimatchSynthesize, SwappedImpedancesGiveTheMirrorImage) {
-  Design straight = Synthesize(Example(50, 12.5_r));
-  Design d = Synthesize(Example(12.5_r, 50));
+  Design straight = synthesize(example(50, 12.5_r));
+  Design d = synthesize(example(12.5_r, 50));
   ASSERT_TRUE(d.solved);
   EXPECT_TRUE(d.Swapped);
   EXPECT_EQ(d.Ra, Real48(50));
@@ -99,17 +99,17 @@ TEST(PimatchSynthesize, SwappedImpedancesGiveTheMirrorImage) {
 }
 
 TEST(PimatchSynthesize, EveryDesignStartsAfresh) {
-  const Design fresh = Synthesize(Example(50, 12.5_r));
-  Synthesize(Example(12.5_r, 50));
-  Design d = Synthesize(Example(50, 12.5_r));
+  const Design fresh = synthesize(example(50, 12.5_r));
+  synthesize(example(12.5_r, 50));
+  Design d = synthesize(example(50, 12.5_r));
   EXPECT_FALSE(d.Swapped);
   EXPECT_EQ(d.C1, fresh.C1);
   EXPECT_EQ(d.C2, fresh.C2);
 }
 
 TEST(PimatchSynthesize, BandEdgesInEitherOrder) {
-  Design a = Synthesize(DesignInputs{50, 12.5_r, 3.5_r, 7.5_r, 100});
-  Design b = Synthesize(DesignInputs{50, 12.5_r, 7.5_r, 3.5_r, 100});
+  Design a = synthesize(DesignInputs{50, 12.5_r, 3.5_r, 7.5_r, 100});
+  Design b = synthesize(DesignInputs{50, 12.5_r, 7.5_r, 3.5_r, 100});
   EXPECT_EQ(a.F0, b.F0);
   EXPECT_EQ(a.C1, b.C1);
   EXPECT_EQ(a.C2, b.C2);
@@ -118,13 +118,13 @@ TEST(PimatchSynthesize, BandEdgesInEitherOrder) {
 }
 
 TEST(PimatchSynthesize, StrayAboveTheCapacitorIsShownNegative) {
-  Design d = Synthesize(DesignInputs{50, 12.5_r, 3.5_r, 7.5_r, 2000});
+  Design d = synthesize(DesignInputs{50, 12.5_r, 3.5_r, 7.5_r, 2000});
   ASSERT_TRUE(d.solved);
   EXPECT_EQ(fixed(d.C1 * 1e12_r, 3), "-128.199");
 }
 
 TEST(PimatchSynthesize, EqualImpedances) {
-  Design d = Synthesize(DesignInputs{50, 50, 3.5_r, 7.5_r, 1});
+  Design d = synthesize(DesignInputs{50, 50, 3.5_r, 7.5_r, 1});
   ASSERT_TRUE(d.solved);
   EXPECT_FALSE(d.Swapped);
   EXPECT_EQ(fixed(d.Q, 6), "1.414214");

@@ -19,33 +19,33 @@ class Program {
  public:
   explicit Program(console::WindowConsole& con) : con_(con), unit_(con) {}
 
-  void Main() {
+  void run() {
     con_.setTextAttr(kTextAttr);
-    unit_.NormalCursor();
+    unit_.normalCursor();
     do {
-      DesignRun();
-    } while (AnotherRun());
+      designRun();
+    } while (anotherRun());
   }
 
  private:
-  static bool IsYes(console::Key k) { return !k.extended && (k.code == 'Y' || k.code == 'y' || k.code == '\r'); }
+  static bool isYes(console::Key k) { return !k.extended && (k.code == 'Y' || k.code == 'y' || k.code == '\r'); }
 
-  Real48 AskPositive(int x, int y, const char* prompt) {
-    return fieldentry::ReadPositive(unit_, x, y, prompt, {5, FieldAttr});
+  Real48 askPositive(int x, int y, const char* prompt) {
+    return fieldentry::readPositive(unit_, x, y, prompt, {5, FieldAttr});
   }
 
-  void DesignRun() {
+  void designRun() {
     std::string firstLabel = "Capacitance at the source end:  ";
     std::string secondLabel = "Capacitance at the load end:    ";
     con_.clrScr();
     DesignInputs in;
-    in.Ra = AskPositive(10, 10, "Amplifier output impedance [ohms] ");
-    in.Rl = fieldentry::ReadOhmsOr50(unit_, 10, 11, "Line impedance [ohms] ", {5, FieldAttr});
-    in.F1 = AskPositive(10, 14, "Lower band edge [MHz] ");
-    in.F2 = AskPositive(10, 16, "Upper band edge [MHZ] ");
-    in.Cs = AskPositive(10, 18, "Stray capacitance at the source end [pF] ");
+    in.Ra = askPositive(10, 10, "Amplifier output impedance [ohms] ");
+    in.Rl = fieldentry::readOhmsOr50(unit_, 10, 11, "Line impedance [ohms] ", {5, FieldAttr});
+    in.F1 = askPositive(10, 14, "Lower band edge [MHz] ");
+    in.F2 = askPositive(10, 16, "Upper band edge [MHZ] ");
+    in.Cs = askPositive(10, 18, "Stray capacitance at the source end [pF] ");
 
-    design_ = Synthesize(in);
+    design_ = synthesize(in);
     if (design_.Swapped) std::swap(firstLabel, secondLabel);
     if (!design_.solved) {
       con_.write("There is no solution... ");
@@ -80,34 +80,34 @@ class Program {
     con_.writeReal(design_.QL, 6, 2);
     con_.gotoXY(10, 17);
     con_.write("Check VSWR vs frequency (Y/n)  ");
-    if (IsYes(con_.readWholeKey())) {
+    if (isYes(con_.readWholeKey())) {
       con_.write("Y");
-      SweepRun();
+      sweepRun();
     }
   }
 
   // The sweep's fields are asked again without a beep.
-  Real48 AskSweepReal(int y, const char* prompt, int width, bool clearRest = false) {
+  Real48 askSweepReal(int y, const char* prompt, int width, bool clearRest = false) {
     for (;;) {
       con_.gotoXY(10, y);
       con_.write(prompt);
       if (clearRest) con_.clrEol();
-      Real48 v = unit_.ReadRealField(width, FieldAttr);
+      Real48 v = unit_.readRealField(width, FieldAttr);
       if (v > 0) return v;
     }
   }
 
-  void SweepRun() {
-    Real48 Fs = AskSweepReal(18, "Start frequency [MHz] ", 6, true);
-    Real48 St = AskSweepReal(19, "Step [MHz] ", 5);
+  void sweepRun() {
+    Real48 Fs = askSweepReal(18, "Start frequency [MHz] ", 6, true);
+    Real48 St = askSweepReal(19, "Step [MHz] ", 5);
     int N;
     for (;;) {
       con_.gotoXY(10, 20);
       con_.write("Number of steps ");
-      N = unit_.ReadIntField(5, FieldAttr);
+      N = unit_.readIntField(5, FieldAttr);
       if (N > 0) break;
     }
-    Real48 Qu = AskSweepReal(21, "Unloaded Q = ", 5);
+    Real48 Qu = askSweepReal(21, "Unloaded Q = ", 5);
     Sweep sweep(design_, {Fs, St, N, Qu});
 
     int done = 0;
@@ -120,10 +120,10 @@ class Program {
         SweepRow row = sweep.next();
         con_.writeln();
         con_.gotoXY(4, con_.whereY());
-        con_.write(ColumnText(row.MHz));
-        con_.write(ColumnText(row.vswr));
-        con_.write(ColumnText(row.delay));
-        con_.write(ColumnText(row.loss));
+        con_.write(columnText(row.MHz));
+        con_.write(columnText(row.vswr));
+        con_.write(columnText(row.delay));
+        con_.write(columnText(row.loss));
       }
       if (done < N) {
         con_.gotoXY(10, 25);
@@ -134,10 +134,10 @@ class Program {
     }
   }
 
-  bool AnotherRun() {
+  bool anotherRun() {
     con_.gotoXY(10, 25);
     con_.write("Another run (Y/n) ? ");
-    return IsYes(con_.readWholeKey());
+    return isYes(con_.readWholeKey());
   }
 
   console::WindowConsole& con_;
@@ -147,13 +147,13 @@ class Program {
 
 }  // namespace
 
-std::string ColumnText(numeric::Checked v) {
+std::string columnText(numeric::Checked v) {
   if (!v.ok()) return kNoValue;
   std::string text = numeric::formatFixed(v.value().toLongDouble(), kColumnWidth, 3, numeric::NumberBuild::Real48);
   // A value that fills its cell would run into the one before it.
   return text.size() > static_cast<size_t>(kColumnWidth) || text[0] != ' ' ? kNoValue : text;
 }
 
-void Run(console::WindowConsole& con) { Program(con).Main(); }
+void run(console::WindowConsole& con) { Program(con).run(); }
 
 }  // namespace pimatch

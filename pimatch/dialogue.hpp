@@ -20,9 +20,9 @@ constexpr int kColumnWidth = 12;
 constexpr int kPageRows = 15;
 // A value that cannot be computed or would not fit its column.
 inline const std::string kNoValue = "    ********";
-std::string ColumnText(numeric::Checked v);
+std::string columnText(numeric::Checked v);
 
 // The whole program: designs until the user declines another run.
-void Run(console::WindowConsole& con);
+void run(console::WindowConsole& con);
 
 }  // namespace pimatch

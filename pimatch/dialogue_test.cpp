@@ -22,11 +22,11 @@ const std::string kWorkedC1Row = "         Capacitance at the source end:  C1 = 
 
 // One run of the program on a scripted keyboard.
 struct Session : programs::testing::Dialogue<console::WindowConsole> {
-  Session() : Dialogue("pimatch", pimatch::Run) {}
+  Session() : Dialogue("pimatch", pimatch::run) {}
 };
 
 struct PimatchDialogue : programs::testing::DialogueTest<console::WindowConsole> {
-  PimatchDialogue() : DialogueTest("pimatch", pimatch::Run) {}
+  PimatchDialogue() : DialogueTest("pimatch", pimatch::run) {}
   static std::vector<Tone> refusals(int count) { return std::vector<Tone>(count, Tone{500, 25}); }
 };
 
@@ -148,7 +148,7 @@ TEST_F(PimatchDialogue, OtherKeysAtTheVswrQuestionMeanNo) {
     } else {
       t.keys("n");
     }
-    EXPECT_THROW(pimatch::Run(run.con), console::ScriptExhausted);
+    EXPECT_THROW(pimatch::run(run.con), console::ScriptExhausted);
     EXPECT_EQ(s.row(17), "         Check VSWR vs frequency (Y/n)");
     EXPECT_EQ(s.text(10, 25, 20), "Another run (Y/n) ? ");
     EXPECT_EQ(s.row(9), kWorkedC1Row);
@@ -169,7 +169,7 @@ TEST_F(PimatchDialogue, EscAtTheAnotherRunQuestionEndsWithExitCodeZero) {
   term.keys(std::string(kWorkedExample) + "n");
   term.keys("\x1b");
   std::string error;
-  int code = console::runOn(term, screen, [this](console::Terminal&, console::Screen&) { pimatch::Run(con); }, &error);
+  int code = console::runOn(term, screen, [this](console::Terminal&, console::Screen&) { pimatch::run(con); }, &error);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(error, "");
   EXPECT_EQ(term.pending(), 0u);
@@ -219,7 +219,7 @@ TEST_F(PimatchDialogue, SweepPages) {
     // without a gap and ends with the another-run question.
     Session last;
     last.term.keys(keys).extended(72);
-    EXPECT_THROW(pimatch::Run(last.con), console::ScriptExhausted);
+    EXPECT_THROW(pimatch::run(last.con), console::ScriptExhausted);
     EXPECT_EQ(last.screen.row(2), kHeader);
     EXPECT_EQ(last.screen.row(4).substr(0, 15), "         17.000");
     EXPECT_EQ(last.screen.row(c.lastRow).substr(0, 15), c.lastFrequency);

@@ -1,4 +1,4 @@
 #include "pimatch/dialogue.hpp"
 #include "programs/run.hpp"
 
-int main(int argc, char** argv) { return programs::runMain("pimatch", pimatch::Run, argc, argv); }
+int main(int argc, char** argv) { return programs::runMain("pimatch", pimatch::run, argc, argv); }

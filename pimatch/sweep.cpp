@@ -13,36 +13,36 @@ Checked D(Checked R, Checked Q) { return 2 * A(Q) * sqrt(R); }
 
 }  // namespace
 
-Checked ResponseRe(Real48 r, Real48 q, Real48 x0) {
+Checked responseRe(Real48 r, Real48 q, Real48 x0) {
   Checked R = r, Q = q, x = x0;
   return ((R + 1) * A(Q) - Q * (R * A(Q) + 1) * sqr(x)) / D(R, Q);
 }
 
-Checked ResponseIm(Real48 r, Real48 q, Real48 x0) {
+Checked responseIm(Real48 r, Real48 q, Real48 x0) {
   Checked R = r, Q = q, x = x0;
   return Q * sqrt((Q + 1) * R) * ((2 * Q - 1) * x - sqr(x) * x) / D(R, Q);
 }
 
-Checked ResponseReSlope(Real48 r, Real48 q, Real48 x0) {
+Checked responseReSlope(Real48 r, Real48 q, Real48 x0) {
   Checked R = r, Q = q, x = x0;
   return 2 * x * (-(Q * (R * A(Q) + 1))) / D(R, Q);
 }
 
-Checked ResponseImSlope(Real48 r, Real48 q, Real48 x0) {
+Checked responseImSlope(Real48 r, Real48 q, Real48 x0) {
   Checked R = r, Q = q, x = x0;
   return Q * sqrt((Q + 1) * R) * ((2 * Q - 1) - 3 * sqr(x)) / D(R, Q);
 }
 
-SweepRow ComputeRow(Real48 R, Real48 Q, Real48 F0, Real48 Qu, Real48 f) {
+SweepRow computeRow(Real48 R, Real48 Q, Real48 F0, Real48 Qu, Real48 f) {
   SweepRow row;
   row.MHz = Checked(f) * 1e-6_r;
   Checked xg = Checked(f) / F0;
   if (!xg.ok()) return row;
   Real48 x = xg.value();
-  Checked M = sqr(ResponseIm(R, Q, x)) + sqr(ResponseRe(R, Q, x));
+  Checked M = sqr(responseIm(R, Q, x)) + sqr(responseRe(R, Q, x));
   Checked rho = sqrt(abs((M - 1) / M));
   row.vswr = (1 + rho) / (1 - rho);
-  row.delay = (ResponseRe(R, Q, x) * ResponseImSlope(R, Q, x) - ResponseIm(R, Q, x) * ResponseReSlope(R, Q, x)) / M;
+  row.delay = (responseRe(R, Q, x) * responseImSlope(R, Q, x) - responseIm(R, Q, x) * responseReSlope(R, Q, x)) / M;
   row.loss = 4.343_r * row.delay / Qu;
   return row;
 }
@@ -52,7 +52,7 @@ Sweep::Sweep(const Design& d, const SweepInputs& in)
 
 SweepRow Sweep::next() {
   f_ = f_ + step_;
-  return ComputeRow(d_.R, d_.Q, d_.F0, Qu_, f_);
+  return computeRow(d_.R, d_.Q, d_.F0, Qu_, f_);
 }
 
 }  // namespace pimatch

@@ -15,10 +15,10 @@ using numeric::Real48;
 
 // The normalised transmission factor Re + i Im (1 at a perfect match) and
 // its slopes with respect to x.
-Checked ResponseRe(Real48 R, Real48 Q, Real48 x);
-Checked ResponseIm(Real48 R, Real48 Q, Real48 x);
-Checked ResponseReSlope(Real48 R, Real48 Q, Real48 x);
-Checked ResponseImSlope(Real48 R, Real48 Q, Real48 x);
+Checked responseRe(Real48 R, Real48 Q, Real48 x);
+Checked responseIm(Real48 R, Real48 Q, Real48 x);
+Checked responseReSlope(Real48 R, Real48 Q, Real48 x);
+Checked responseImSlope(Real48 R, Real48 Q, Real48 x);
 
 // One row of the table at frequency f (Hz), for components of unloaded Q Qu.
 struct SweepRow {
@@ -27,7 +27,7 @@ struct SweepRow {
   Checked delay;  // group delay normalised to the centre frequency
   Checked loss;   // dissipation loss in dB
 };
-SweepRow ComputeRow(Real48 R, Real48 Q, Real48 F0, Real48 Qu, Real48 f);
+SweepRow computeRow(Real48 R, Real48 Q, Real48 F0, Real48 Qu, Real48 f);
 
 // A sweep as entered: start and step in MHz, the number of steps and the
 // unloaded Q of the components.

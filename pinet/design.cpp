@@ -7,29 +7,29 @@ using numeric::operator""_r;
 namespace {
 
 // An L network matches either way round: the larger resistance over the smaller.
-Real48 Ratio(Real48 Rs, Real48 RL) { return Rs < RL ? RL / Rs : Rs / RL; }
+Real48 ratio(Real48 Rs, Real48 RL) { return Rs < RL ? RL / Rs : Rs / RL; }
 
 }  // namespace
 
-bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
-  return abs((Q * Q + 1_r) - Ratio(Rs, RL)) < 0.01_r;
+bool lNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
+  return abs((Q * Q + 1_r) - ratio(Rs, RL)) < 0.01_r;
 }
 
-bool BeyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
-  return Ratio(Rs, RL) > Q * Q + 1_r;
+bool beyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
+  return ratio(Rs, RL) > Q * Q + 1_r;
 }
 
-int NegativeCapacitor(const Reactances& x) {
+int negativeCapacitor(const Reactances& x) {
   if (!x.C1Open && x.XC1 < 0_r) return 1;
   if (!x.C2Open && x.XC2 < 0_r) return 2;
   return 0;
 }
 
-PiReactanceResult PiReactances(const PiInputs& in) {
+PiReactanceResult piReactances(const PiInputs& in) {
   const Real48 Rs = in.Rs, RL = in.RL, Q = in.Q;
   PiReactanceResult r;
-  r.lNetwork = LNetworkRatio(Rs, RL, Q);
-  r.noSolution = BeyondLNetworkRatio(Rs, RL, Q);
+  r.lNetwork = lNetworkRatio(Rs, RL, Q);
+  r.noSolution = beyondLNetworkRatio(Rs, RL, Q);
 
   const Real48 D = Rs * RL * Q * Q - (RL - Rs) * (RL - Rs);
   if (D < 0_r) {
@@ -58,7 +58,7 @@ PiReactanceResult PiReactances(const PiInputs& in) {
 
 namespace {
 
-Components AtFrequency(Real48 fMHz) {
+Components atFrequency(Real48 fMHz) {
   Components c;
   c.f = fMHz * 1000000_r;
   c.omega = 6.28318530718_r * c.f;
@@ -67,12 +67,12 @@ Components AtFrequency(Real48 fMHz) {
 
 }  // namespace
 
-Components ComponentValues(const PiReactanceResult& r, Real48 fMHz) {
-  return r.solvable ? ComponentValues(r.x, fMHz) : AtFrequency(fMHz);
+Components componentValues(const PiReactanceResult& r, Real48 fMHz) {
+  return r.solvable ? componentValues(r.x, fMHz) : atFrequency(fMHz);
 }
 
-Components ComponentValues(const Reactances& x, Real48 fMHz) {
-  Components c = AtFrequency(fMHz);
+Components componentValues(const Reactances& x, Real48 fMHz) {
+  Components c = atFrequency(fMHz);
   c.C1 = x.C1Open ? 0_r : 1_r / (x.XC1 * c.omega);
   c.C2 = x.C2Open ? 0_r : 1_r / (x.XC2 * c.omega);
   c.L1 = x.XL1 / c.omega;

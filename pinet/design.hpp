@@ -25,7 +25,7 @@ struct Reactances {
 
 // 1 or 2 when that shunt capacitor's reactance is negative (Q too low for
 // the ratio of the resistances): no capacitor has it. 0 when both are real.
-int NegativeCapacitor(const Reactances& x);
+int negativeCapacitor(const Reactances& x);
 
 struct PiReactanceResult {
   // The two warnings: Q*Q + 1 within 0.01 of the resistance ratio, and the
@@ -39,12 +39,12 @@ struct PiReactanceResult {
 };
 
 // Checks and reactances with the one formula set that also covers Rs = RL.
-PiReactanceResult PiReactances(const PiInputs& in);
+PiReactanceResult piReactances(const PiInputs& in);
 
 // The two warning checks shared by every Pi computation, on the ratio of
 // the larger resistance to the smaller whichever side it is on.
-bool LNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
-bool BeyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
+bool lNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
+bool beyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q);
 
 struct Components {
   Real48 f;      // Hz
@@ -53,8 +53,8 @@ struct Components {
 };
 
 // The component values at f (MHz) for given reactances; L2 = XL2 / omega.
-Components ComponentValues(const Reactances& x, Real48 fMHz);
+Components componentValues(const Reactances& x, Real48 fMHz);
 // The same for a computed network; when none exists, only f and omega.
-Components ComponentValues(const PiReactanceResult& r, Real48 fMHz);
+Components componentValues(const PiReactanceResult& r, Real48 fMHz);
 
 }  // namespace pinet

@@ -34,11 +34,11 @@ TEST(PinetDesign, ShownValuesOfTheWorkedDesigns) {
   };
   for (const PiCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PiReactanceResult r = PiReactances({c.Rs, c.RL, c.Q});
+    PiReactanceResult r = piReactances({c.Rs, c.RL, c.Q});
     EXPECT_EQ(r.lNetwork, c.lNetwork);
     EXPECT_EQ(r.noSolution, c.noSolution);
     ASSERT_TRUE(r.solvable);
-    Components k = ComponentValues(r.x, c.f);
+    Components k = componentValues(r.x, c.f);
     EXPECT_EQ(shown(k.C1, 1000000000000_r, 8, 2), c.C1);
     EXPECT_EQ(shown(k.C2, 1000000000000_r, 8, 2), c.C2);
     EXPECT_EQ(shown(k.L1, 1000000_r, 8, 3), c.L1);
@@ -46,11 +46,11 @@ TEST(PinetDesign, ShownValuesOfTheWorkedDesigns) {
 }
 
 TEST(PinetDesign, EqualResistancesReduceToTheSymmetricForm) {
-  PiReactanceResult r = PiReactances({50_r, 50_r, 10_r});
+  PiReactanceResult r = piReactances({50_r, 50_r, 10_r});
   EXPECT_EQ(r.x.XC1, 10_r);
   EXPECT_EQ(r.x.XC2, 10_r);
   EXPECT_NEAR(r.x.XL1.toDouble(), 19.2308, 5e-5);
-  Components k = ComponentValues(r.x, 10_r);
+  Components k = componentValues(r.x, 10_r);
   EXPECT_EQ(k.f, 10000000_r);
   EXPECT_EQ(k.omega, 6.28318530718_r * 10000000_r);
   EXPECT_EQ(k.L2, 0_r);
@@ -58,34 +58,34 @@ TEST(PinetDesign, EqualResistancesReduceToTheSymmetricForm) {
 
 TEST(PinetDesign, WarningThresholdsAreStrict) {
   // Q*Q + 1 = 10 against Rs/RL a little above and below it.
-  EXPECT_TRUE(LNetworkRatio(10009_r, 1000_r, 3_r));
-  EXPECT_TRUE(LNetworkRatio(9991_r, 1000_r, 3_r));
-  EXPECT_FALSE(LNetworkRatio(10011_r, 1000_r, 3_r));
-  EXPECT_FALSE(LNetworkRatio(9989_r, 1000_r, 3_r));
-  EXPECT_FALSE(BeyondLNetworkRatio(10_r, 1_r, 3_r));   // equal is not beyond
-  EXPECT_TRUE(BeyondLNetworkRatio(10001_r, 1000_r, 3_r));
+  EXPECT_TRUE(lNetworkRatio(10009_r, 1000_r, 3_r));
+  EXPECT_TRUE(lNetworkRatio(9991_r, 1000_r, 3_r));
+  EXPECT_FALSE(lNetworkRatio(10011_r, 1000_r, 3_r));
+  EXPECT_FALSE(lNetworkRatio(9989_r, 1000_r, 3_r));
+  EXPECT_FALSE(beyondLNetworkRatio(10_r, 1_r, 3_r));   // equal is not beyond
+  EXPECT_TRUE(beyondLNetworkRatio(10001_r, 1000_r, 3_r));
   // A step-up ratio is the same network mirrored: the same warnings (5/50 ohm
   // with Q 3 is an exact L network, its C1 open).
-  EXPECT_TRUE(LNetworkRatio(5_r, 50_r, 3_r));
-  EXPECT_TRUE(LNetworkRatio(1000_r, 10009_r, 3_r));
-  EXPECT_FALSE(LNetworkRatio(1000_r, 10011_r, 3_r));
-  EXPECT_FALSE(BeyondLNetworkRatio(1_r, 10_r, 3_r));
-  EXPECT_TRUE(BeyondLNetworkRatio(1000_r, 10001_r, 3_r));
-  EXPECT_TRUE(PiReactances({5_r, 50_r, 3_r}).x.C1Open);
+  EXPECT_TRUE(lNetworkRatio(5_r, 50_r, 3_r));
+  EXPECT_TRUE(lNetworkRatio(1000_r, 10009_r, 3_r));
+  EXPECT_FALSE(lNetworkRatio(1000_r, 10011_r, 3_r));
+  EXPECT_FALSE(beyondLNetworkRatio(1_r, 10_r, 3_r));
+  EXPECT_TRUE(beyondLNetworkRatio(1000_r, 10001_r, 3_r));
+  EXPECT_TRUE(piReactances({5_r, 50_r, 3_r}).x.C1Open);
 }
 
 TEST(PinetDesign, NegativeDiscriminantHasNoNetwork) {
   // Step up 50 to 1000 with Q 4: beyond the L-network ratio, and no network exists.
-  PiReactanceResult r = PiReactances({50_r, 1000_r, 4_r});
+  PiReactanceResult r = piReactances({50_r, 1000_r, 4_r});
   EXPECT_FALSE(r.lNetwork);
   EXPECT_TRUE(r.noSolution);
   EXPECT_FALSE(r.solvable);
   // Deep inside the no-solution region the discriminant goes negative too.
-  PiReactanceResult s = PiReactances({1000_r, 50_r, 1_r});
+  PiReactanceResult s = piReactances({1000_r, 50_r, 1_r});
   EXPECT_TRUE(s.noSolution);
   EXPECT_FALSE(s.solvable);
   // Its summary still names the frequency, and no component.
-  Components k = ComponentValues(r, 7_r);
+  Components k = componentValues(r, 7_r);
   EXPECT_EQ(k.f, 7000000_r);
   EXPECT_EQ(k.C1, 0_r);
   EXPECT_EQ(k.L1, 0_r);
@@ -93,22 +93,22 @@ TEST(PinetDesign, NegativeDiscriminantHasNoNetwork) {
 
 TEST(PinetDesign, ExactLNetworkRatioLeavesOneCapacitorOpen) {
   // 500 to 50 with Q 3: Q*Q + 1 = 10 exactly, C2's reactance is infinite.
-  PiReactanceResult down = PiReactances({500_r, 50_r, 3_r});
+  PiReactanceResult down = piReactances({500_r, 50_r, 3_r});
   EXPECT_TRUE(down.lNetwork);
   ASSERT_TRUE(down.solvable);
   EXPECT_FALSE(down.x.C1Open);
   EXPECT_TRUE(down.x.C2Open);
   EXPECT_EQ(down.x.XL1, 150_r);
-  Components k = ComponentValues(down.x, 1_r);
+  Components k = componentValues(down.x, 1_r);
   EXPECT_EQ(k.C2, 0_r);
   EXPECT_EQ(shown(k.C1, 1000000000000_r, 8, 2), "  954.93");  // XC1 = 2*500/6 ohms
 
   // The mirror image opens C1 instead.
-  PiReactanceResult up = PiReactances({50_r, 500_r, 3_r});
+  PiReactanceResult up = piReactances({50_r, 500_r, 3_r});
   ASSERT_TRUE(up.solvable);
   EXPECT_TRUE(up.x.C1Open);
   EXPECT_FALSE(up.x.C2Open);
-  EXPECT_EQ(ComponentValues(up.x, 1_r).C1, 0_r);
+  EXPECT_EQ(componentValues(up.x, 1_r).C1, 0_r);
 }
 
 TEST(PinetDesign, ExtremeEntriesNeverFailArithmetic) {
@@ -121,8 +121,8 @@ TEST(PinetDesign, ExtremeEntriesNeverFailArithmetic) {
           SCOPED_TRACE(testing::Message() << Rs.toDouble() << " " << RL.toDouble() << " " << Q.toDouble() << " "
                                           << f.toDouble());
           try {
-            PiReactanceResult r = PiReactances({Rs, RL, Q});
-            if (r.solvable) ComponentValues(r.x, f);
+            PiReactanceResult r = piReactances({Rs, RL, Q});
+            if (r.solvable) componentValues(r.x, f);
           } catch (const console::RuntimeError& e) {
             ADD_FAILURE() << "run-time error " << e.code;
           }

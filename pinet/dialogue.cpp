@@ -18,21 +18,21 @@ constexpr int kFieldWidth = 5;
 
 constexpr fieldentry::Prompt kField{kFieldWidth, kFieldAttr};
 
-PiInputs PiDialogue(console::WindowConsole& con, fieldentry::FieldUnit& fields) {
+PiInputs piDialogue(console::WindowConsole& con, fieldentry::FieldUnit& fields) {
   PiInputs in;
   con.clrScr();
-  in.Rs = fieldentry::ReadPositive(fields, 10, 10, "What is the source resistance [ohms] ", kField);
-  in.RL = fieldentry::ReadOhmsOr50(fields, 10, 11, "What is the load resistance [ohms] ", kField);
-  in.Q = fieldentry::ReadPositive(fields, 10, 13, "Enter desired loaded Q ", kField);
+  in.Rs = fieldentry::readPositive(fields, 10, 10, "What is the source resistance [ohms] ", kField);
+  in.RL = fieldentry::readOhmsOr50(fields, 10, 11, "What is the load resistance [ohms] ", kField);
+  in.Q = fieldentry::readPositive(fields, 10, 13, "Enter desired loaded Q ", kField);
   return in;
 }
 
-void ShowWarning(console::WindowConsole& con, const char* text) {
+void showWarning(console::WindowConsole& con, const char* text) {
   con.gotoXY(10, 25);
   con.write(text);
 }
 
-void PiSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanceResult& r, const Components& k) {
+void piSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanceResult& r, const Components& k) {
   con.gotoXY(10, 18);
   con.write("For source resistance of Rs = ");
   con.writeReal(in.Rs, 6, 2);
@@ -55,15 +55,15 @@ void PiSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanc
     con.writeln("No solution");
     return;
   }
-  if (const int c = NegativeCapacitor(r.x)) {
+  if (const int c = negativeCapacitor(r.x)) {
     con.writeln(c == 1 ? "No solution: C1 would be negative" : "No solution: C2 would be negative");
     return;
   }
-  WriteComponentValues(con, k, 3);
+  writeComponentValues(con, k, 3);
   con.writeln();
 }
 
-bool AnotherRun(console::WindowConsole& con) {
+bool anotherRun(console::WindowConsole& con) {
   con.gotoXY(10, 25);
   con.write("Another run (Y/n) ? ");
   const console::Key key = con.readWholeKey();  // an extended key is a no
@@ -72,7 +72,7 @@ bool AnotherRun(console::WindowConsole& con) {
 
 }  // namespace
 
-std::string ComponentValuesText(const Components& k, int inductorDecimals) {
+std::string componentValuesText(const Components& k, int inductorDecimals) {
   auto fixed = [](Real48 v, int decimals) {
     return numeric::formatFixed(v.toLongDouble(), 8, decimals, numeric::NumberBuild::Real48);
   };
@@ -80,24 +80,24 @@ std::string ComponentValuesText(const Components& k, int inductorDecimals) {
          "L1 = " + fixed(k.L1 * 1000000_r, inductorDecimals) + " uH";
 }
 
-void WriteComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals) {
-  con.write(ComponentValuesText(k, inductorDecimals));
+void writeComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals) {
+  con.write(componentValuesText(k, inductorDecimals));
 }
 
-void Run(console::WindowConsole& con) {
+void run(console::WindowConsole& con) {
   const uint8_t saved = con.textAttr();
   fieldentry::FieldUnit fields(con);
   con.setTextAttr(kTextAttr);
   con.clrScr();
   do {
-    const PiInputs in = PiDialogue(con, fields);
-    const PiReactanceResult r = PiReactances(in);
-    if (r.lNetwork) ShowWarning(con, "L-network");
-    if (r.noSolution || !r.solvable) ShowWarning(con, "No solution");
-    const Real48 f = fieldentry::ReadPositive(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField);
-    const Components k = ComponentValues(r, f);
-    PiSummary(con, in, r, k);
-  } while (AnotherRun(con));
+    const PiInputs in = piDialogue(con, fields);
+    const PiReactanceResult r = piReactances(in);
+    if (r.lNetwork) showWarning(con, "L-network");
+    if (r.noSolution || !r.solvable) showWarning(con, "No solution");
+    const Real48 f = fieldentry::readPositive(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField);
+    const Components k = componentValues(r, f);
+    piSummary(con, in, r, k);
+  } while (anotherRun(con));
   con.setTextAttr(saved);
   con.clrScr();
 }

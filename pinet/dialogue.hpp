@@ -11,12 +11,12 @@ namespace pinet {
 
 // "C1 = ... pF  C2 = ... pF  L1 = ... uH" at the cursor, L1 with the given
 // decimals (picell's cell line starts the same way).
-void WriteComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals);
+void writeComponentValues(console::WindowConsole& con, const Components& k, int inductorDecimals);
 // The same line as text, in the 6-byte build's fixed notation.
-std::string ComponentValuesText(const Components& k, int inductorDecimals);
+std::string componentValuesText(const Components& k, int inductorDecimals);
 
 // Runs designs until the another-run question is answered with anything but
 // Y, y or Enter; the start-up colours are restored at the end.
-void Run(console::WindowConsole& con);
+void run(console::WindowConsole& con);
 
 }  // namespace pinet

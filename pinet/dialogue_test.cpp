@@ -16,7 +16,7 @@ using console::Tone;
 const std::string kWorkedValues = "         C1 =   120.94 pF  C2 =  619.22 pF  L1 =    4.779 uH";
 
 struct PinetDialogue : programs::testing::DialogueTest<console::WindowConsole> {
-  PinetDialogue() : DialogueTest("pinet", pinet::Run) {}
+  PinetDialogue() : DialogueTest("pinet", pinet::run) {}
   // The refusals, when no other tone sounded.
   int beeps() const {
     EXPECT_EQ(refusals(), static_cast<int>(term.tones.size()));
@@ -103,7 +103,7 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAskedAndWithTheValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::run);
     run.runOut(c.keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -139,7 +139,7 @@ TEST_F(PinetDialogue, NoNetworkSummary) {
 TEST_F(PinetDialogue, OnlyYesOrEnterRunsAgain) {
   for (const char* answer : {"Y", "y", "\r"}) {
     SCOPED_TRACE(answer);
-    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::Run);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::run);
     run.runOut(std::string("2000\r50\r12\r7\r") + answer);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -156,7 +156,7 @@ TEST_F(PinetDialogue, AnyOtherAnswerEndsInTheStartColours) {
     console::ScriptedTerminal t;
     console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
     t.keys(std::string("2000\r50\r12\r7\r") + answer);
-    EXPECT_NO_THROW(pinet::Run(k));
+    EXPECT_NO_THROW(pinet::run(k));
     EXPECT_EQ(t.pending(), 0u);
     EXPECT_EQ(k.textAttr(), 0x07);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row(row), "") << row;

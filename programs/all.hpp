@@ -23,15 +23,15 @@ template <typename F>
 constexpr bool kTranslatedEntry = std::is_same_v<F, TranslatedTextEntry> || std::is_same_v<F, TranslatedWindowEntry>;
 
 #define RFCALC_PROGRAM(name, kind, numbers, speaks, summary)                                                \
-  static_assert(kTextEntry<decltype(&name::Run)> == (ConsoleKind::kind == ConsoleKind::Text),              \
-                #name "::Run takes the console its registry line names");                                  \
-  static_assert(kTranslatedEntry<decltype(&name::Run)> == find(#name)->translated(),                       \
-                #name "::Run takes a language if and only if its registry line speaks Serbian");
+  static_assert(kTextEntry<decltype(&name::run)> == (ConsoleKind::kind == ConsoleKind::Text),              \
+                #name "::run takes the console its registry line names");                                  \
+  static_assert(kTranslatedEntry<decltype(&name::run)> == find(#name)->translated(),                       \
+                #name "::run takes a language if and only if its registry line speaks Serbian");
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 
 inline const std::array<Registered, kPrograms.size()> kRegistered = {{
-#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary) {*find(#name), Entry{&name::Run}},
+#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary) {*find(#name), Entry{&name::run}},
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM
 }};

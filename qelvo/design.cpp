@@ -98,37 +98,39 @@ constexpr double kMillimetresPerMetre = 1000;
 // x rounded to single precision, as a stored quantity is.
 constexpr auto Stored = numeric::storeSingle;
 
-double Log10(double x) { return std::log(x) / std::log(10.0); }
+// The decimal logarithm as ln x / ln 10, which std::log10 need not match to the
+// last bit; a name of its own keeps the two apart.
+double log10ByLn(double x) { return std::log(x) / std::log(10.0); }
 
 }  // namespace
 
-float SpacingCoefficient(int k) { return k <= static_cast<int>(kSpacing.size()) ? kSpacing[k - 1] : kLongSpacing; }
-float ThicknessCoefficient(int c) { return kThickness[c - 1]; }
-float ReflectorCoefficient(int c) { return kReflector[c - 1]; }
-float DipoleCoefficient(int c) { return kDipole[c - 1]; }
-float DirectorCoefficient(int c, int j) { return kDirector[c - 1][j - 1]; }
+float spacingCoefficient(int k) { return k <= static_cast<int>(kSpacing.size()) ? kSpacing[k - 1] : kLongSpacing; }
+float thicknessCoefficient(int c) { return kThickness[c - 1]; }
+float reflectorCoefficient(int c) { return kReflector[c - 1]; }
+float dipoleCoefficient(int c) { return kDipole[c - 1]; }
+float directorCoefficient(int c, int j) { return kDirector[c - 1][j - 1]; }
 
-int CountUpTo(float limit) {
+int countUpTo(float limit) {
   int n = 0;
   while (static_cast<float>(n + 1) <= limit && n < kMaxElements) ++n;
   return n;
 }
 
-bool BoomTooThick(float boomDiameter, float frequency) {
+bool boomTooThick(float boomDiameter, float frequency) {
   return static_cast<double>(boomDiameter) * frequency / 299792 > 0.1f;
 }
 
-BasicDesign ComputeBasic(const BasicInputs& in) {
+BasicDesign computeBasic(const BasicInputs& in) {
   BasicDesign r;
   r.wavelength = Stored(299.792f / static_cast<double>(in.frequency));
   const double lambdaMm = static_cast<double>(r.wavelength) * kMillimetresPerMetre;
   r.boomRatio = Stored(in.boomDiameter / lambdaMm);
   r.boomCorrection = Stored(std::pow(static_cast<double>(r.boomRatio), static_cast<double>(.648831f)) *
                             in.boomDiameter * static_cast<double>(526.286f) / 100);
-  r.gapCount = CountUpTo(in.elements - 1);
+  r.gapCount = countUpTo(in.elements - 1);
   float B = 0;
   for (int k = 1; k <= r.gapCount; ++k) {
-    r.gap[k] = Stored(static_cast<double>(SpacingCoefficient(k)) * r.wavelength * kMillimetresPerMetre);
+    r.gap[k] = Stored(static_cast<double>(spacingCoefficient(k)) * r.wavelength * kMillimetresPerMetre);
     B = Stored(static_cast<double>(B) + r.gap[k]);
   }
   r.boomLength = B;
@@ -141,27 +143,27 @@ BasicDesign ComputeBasic(const BasicInputs& in) {
   return r;
 }
 
-bool UsableFrequency(float frequency) {
+bool usableFrequency(float frequency) {
   if (!(frequency > 0)) return false;
   // The longest antenna has the longest boom and the most gaps.
-  BasicDesign worst = ComputeBasic({frequency, kMaxElements, 0});
+  BasicDesign worst = computeBasic({frequency, kMaxElements, 0});
   for (float v : {worst.wavelength, worst.boomLength, worst.boomWavelengths, worst.stackH, worst.stackV})
     if (!std::isfinite(v)) return false;
   return true;
 }
 
-bool ElementCountAccepted(float elements) { return elements >= 9 && elements <= kMaxElements; }
+bool elementCountAccepted(float elements) { return elements >= 9 && elements <= kMaxElements; }
 
 // A negative boom has no boom correction; 0 (no boom) is fine.
-bool BoomAccepted(float boomDiameter) { return boomDiameter >= 0; }
+bool boomAccepted(float boomDiameter) { return boomDiameter >= 0; }
 
 // A diameter of 0 or below has no thickness factor.
-bool DiameterAccepted(float diameter) { return diameter > 0; }
+bool diameterAccepted(float diameter) { return diameter > 0; }
 
-ClassPick NearestClass(float d, float wavelength) {
+ClassPick nearestClass(float d, float wavelength) {
   ClassPick pick;
   for (int c = 1; c <= kClasses; ++c) {
-    float Dc = Stored(static_cast<double>(ThicknessCoefficient(c)) * wavelength * kMillimetresPerMetre);
+    float Dc = Stored(static_cast<double>(thicknessCoefficient(c)) * wavelength * kMillimetresPerMetre);
     float delta = Stored(std::fabs(static_cast<double>(d) - Dc));
     if (delta < pick.distance) {
       pick.distance = delta;
@@ -173,12 +175,12 @@ ClassPick NearestClass(float d, float wavelength) {
   return pick;
 }
 
-float CorrectThickness(float K, float wavelength, float classDiameter, float d) {
+float correctThickness(float K, float wavelength, float classDiameter, float d) {
   // Thickness factors u of the tabulated and the actual diameter.
   const float ut = Stored(static_cast<double>(wavelength) / classDiameter * 2000);
   const float ua = Stored(static_cast<double>(wavelength) / d * 2000);
-  auto y = [](double u) { return 1 / (static_cast<double>(10.7575f) * Log10(u) - 8); };
-  auto Z = [](double u) { return static_cast<double>(215.15f) * Log10(u) - 160; };
+  auto y = [](double u) { return 1 / (static_cast<double>(10.7575f) * log10ByLn(u) - 8); };
+  auto Z = [](double u) { return static_cast<double>(215.15f) * log10ByLn(u) - 160; };
   const float k1 = Stored((1 - y(ut)) / (static_cast<double>(K) * 2));
   const float X = Stored(Z(ut) * (1 / static_cast<double>(k1) - k1));
   const float t = Stored(X / Z(ua));
@@ -187,40 +189,40 @@ float CorrectThickness(float K, float wavelength, float classDiameter, float d) 
   return Stored((1 - y(ua)) / (static_cast<double>(k2) * 2));
 }
 
-DipoleResult ComputeDipole(float dipoleDiameter, float wavelength) {
+DipoleResult computeDipole(float dipoleDiameter, float wavelength) {
   DipoleResult r;
-  r.pick = NearestClass(dipoleDiameter, wavelength);
+  r.pick = nearestClass(dipoleDiameter, wavelength);
   if (!r.pick.accepted) return r;
-  float K = CorrectThickness(DipoleCoefficient(r.pick.cls), wavelength, r.pick.classDiameter, dipoleDiameter);
+  float K = correctThickness(dipoleCoefficient(r.pick.cls), wavelength, r.pick.classDiameter, dipoleDiameter);
   r.length = Stored(static_cast<double>(K) * wavelength * kMillimetresPerMetre);
   return r;
 }
 
-ElementLengths ComputeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
+ElementLengths computeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
                                float elementDiameter) {
   ElementLengths r;
   const float lambda = basic.wavelength;
-  r.pick = NearestClass(elementDiameter, lambda);
+  r.pick = nearestClass(elementDiameter, lambda);
   if (!r.pick.accepted) return r;
   const int c = r.pick.cls;
   const double lambdaMm = static_cast<double>(lambda) * kMillimetresPerMetre;
   auto length = [&](float K) {
-    return Stored(static_cast<double>(CorrectThickness(K, lambda, r.pick.classDiameter, elementDiameter)) * lambdaMm);
+    return Stored(static_cast<double>(correctThickness(K, lambda, r.pick.classDiameter, elementDiameter)) * lambdaMm);
   };
   double correction = 0;
   if (type == Construction::InsulatedThroughBoom) correction = static_cast<double>(basic.boomCorrection) / 2;
   if (type == Construction::ThroughBoom) correction = basic.boomCorrection;
-  r.length[1] = Stored(length(ReflectorCoefficient(c)) + correction);
+  r.length[1] = Stored(length(reflectorCoefficient(c)) + correction);
   r.length[2] = Stored(dipoleLength + correction);
-  const int directors = CountUpTo(elements - 2);
-  for (int j = 1; j <= directors; ++j) r.length[j + 2] = Stored(length(DirectorCoefficient(c, j)) + correction);
+  const int directors = countUpTo(elements - 2);
+  for (int j = 1; j <= directors; ++j) r.length[j + 2] = Stored(length(directorCoefficient(c, j)) + correction);
   r.count = directors + 2;
   return r;
 }
 
-bool Realizable(const DipoleResult& dipole) { return dipole.length > 0; }
+bool realizable(const DipoleResult& dipole) { return dipole.length > 0; }
 
-bool Realizable(const ElementLengths& lengths) {
+bool realizable(const ElementLengths& lengths) {
   for (int i = 1; i <= lengths.count; ++i) {
     if (!(lengths.length[i] > 0)) return false;
     if (i > 2 && lengths.length[i] >= lengths.length[1]) return false;  // a director
@@ -228,33 +230,34 @@ bool Realizable(const ElementLengths& lengths) {
   return true;
 }
 
-float Gain(float boomWavelengths) {
-  return Stored(std::floor(Log10(boomWavelengths) * static_cast<double>(777.3f) + static_cast<double>(928.5f)) / 100);
+float gain(float boomWavelengths) {
+  return Stored(
+      std::floor(log10ByLn(boomWavelengths) * static_cast<double>(777.3f) + static_cast<double>(928.5f)) / 100);
 }
 
-float ShownDipoleLength(float dipoleLength) {
+float shownDipoleLength(float dipoleLength) {
   return Stored(std::floor(static_cast<double>(dipoleLength) * static_cast<double>(10.2f) + 0.5) / 10);
 }
 
-float BuiltDipoleLength(float dipoleLength) {
+float builtDipoleLength(float dipoleLength) {
   return Stored(static_cast<double>(dipoleLength) * static_cast<double>(10.2f) / 10);
 }
 
-float DipolePosition(float wavelength) {
-  return Stored(std::floor(static_cast<double>(SpacingCoefficient(1)) * wavelength * 10000 + 0.5) / 10);
+float dipolePosition(float wavelength) {
+  return Stored(std::floor(static_cast<double>(spacingCoefficient(1)) * wavelength * 10000 + 0.5) / 10);
 }
 
-std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count) {
+std::array<float, kDirectors + 1> directorPositions(float wavelength, int count) {
   std::array<float, kDirectors + 1> p{};
   const double lambdaMm = static_cast<double>(wavelength) * kMillimetresPerMetre;
-  float P = Stored(SpacingCoefficient(1) * lambdaMm);
+  float P = Stored(spacingCoefficient(1) * lambdaMm);
   for (int j = 1; j <= count && j <= kDirectors; ++j) {
-    P = Stored(P + SpacingCoefficient(j + 1) * lambdaMm);
+    P = Stored(P + spacingCoefficient(j + 1) * lambdaMm);
     p[j] = P;
   }
   return p;
 }
 
-float TruncateTo3(float v) { return Stored(std::floor(static_cast<double>(v) * 1000) / 1000); }
+float truncateTo3(float v) { return Stored(std::floor(static_cast<double>(v) * 1000) / 1000); }
 
 }  // namespace qelvo

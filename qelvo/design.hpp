@@ -39,20 +39,20 @@ struct BasicDesign {
   float stackV = 0;           // vertical stacking distance, m
 };
 
-BasicDesign ComputeBasic(const BasicInputs& in);
+BasicDesign computeBasic(const BasicInputs& in);
 
 // The boom is too thick when it is more than a tenth of the wavelength.
-bool BoomTooThick(float boomDiameter, float frequency);
+bool boomTooThick(float boomDiameter, float frequency);
 
 // The frequencies the design can be computed for: above 0 and not so low
 // that the wavelength and the longest boom overflow a float.
-bool UsableFrequency(float frequency);
+bool usableFrequency(float frequency);
 
 // The other entries the dialogue accepts at its prompts: N from 9 to 40, a
 // boom of 0 or more (0: no boom), a dipole or element diameter above 0.
-bool ElementCountAccepted(float elements);
-bool BoomAccepted(float boomDiameter);
-bool DiameterAccepted(float diameter);
+bool elementCountAccepted(float elements);
+bool boomAccepted(float boomDiameter);
+bool diameterAccepted(float diameter);
 
 // Nearest diameter class of an entered diameter d (mm) at wavelength lambda.
 struct ClassPick {
@@ -61,11 +61,11 @@ struct ClassPick {
   float classDiameter = 0;  // mm
   float distance = 99;      // smallest |d - class diameter| found
 };
-ClassPick NearestClass(float d, float wavelength);
+ClassPick nearestClass(float d, float wavelength);
 
 // A length coefficient K (wavelengths) that belongs to the class diameter,
 // moved to the actual diameter d.
-float CorrectThickness(float K, float wavelength, float classDiameter, float d);
+float correctThickness(float K, float wavelength, float classDiameter, float d);
 
 struct DipoleResult {
   ClassPick pick;
@@ -75,8 +75,8 @@ struct DipoleResult {
 // Whether lengths can be built: above zero, and no director longer than the
 // reflector. The thickness correction has a pole near 5 GHz; beyond it thick
 // elements give lengths that are finite but mean nothing.
-bool Realizable(const DipoleResult& dipole);
-DipoleResult ComputeDipole(float dipoleDiameter, float wavelength);
+bool realizable(const DipoleResult& dipole);
+DipoleResult computeDipole(float dipoleDiameter, float wavelength);
 
 struct ElementLengths {
   ClassPick pick;  // the element diameter's class
@@ -85,9 +85,9 @@ struct ElementLengths {
 };
 // Reflector and director lengths for the element diameter, with the boom
 // correction of the construction added to every element, the dipole too.
-ElementLengths ComputeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
+ElementLengths computeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
                                float elementDiameter);
-bool Realizable(const ElementLengths& lengths);
+bool realizable(const ElementLengths& lengths);
 
 // What the user entered, as entered, and the design made from it.
 struct Entry {
@@ -106,28 +106,28 @@ struct Design {
 };
 
 // Values computed only for display.
-float Gain(float boomWavelengths);           // dBd, in hundredths
-float ShownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths
-float BuiltDipoleLength(float dipoleLength);  // the same 1.02 times, not rounded
-float DipolePosition(float wavelength);       // mm from the reflector, in tenths
+float gain(float boomWavelengths);           // dBd, in hundredths
+float shownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths
+float builtDipoleLength(float dipoleLength);  // the same 1.02 times, not rounded
+float dipolePosition(float wavelength);       // mm from the reflector, in tenths
 // Positions of directors 1..count (mm from the reflector, not rounded).
-std::array<float, kDirectors + 1> DirectorPositions(float wavelength, int count);
+std::array<float, kDirectors + 1> directorPositions(float wavelength, int count);
 
 // floor(v * scale + 0.5) / scale: the display rounding of every
 // single-precision program.
-inline float RoundTo(float v, double scale) { return numeric::displayRound(v, scale); }
+inline float roundTo(float v, double scale) { return numeric::displayRound(v, scale); }
 // floor(v * 1000) / 1000.
-float TruncateTo3(float v);
+float truncateTo3(float v);
 
 // Whole numbers of elements, directors and gaps that a typed N gives: the
 // counters run while they are at most N, N - 2, N - 1.
-int CountUpTo(float limit);
+int countUpTo(float limit);
 
 // The design tables, as the program's working copies are loaded from them.
-float SpacingCoefficient(int k);  // k = 1..39
-float ThicknessCoefficient(int c);
-float ReflectorCoefficient(int c);
-float DipoleCoefficient(int c);
-float DirectorCoefficient(int c, int j);  // j = 1..38
+float spacingCoefficient(int k);  // k = 1..39
+float thicknessCoefficient(int c);
+float reflectorCoefficient(int c);
+float dipoleCoefficient(int c);
+float directorCoefficient(int c, int j);  // j = 1..38
 
 }  // namespace qelvo

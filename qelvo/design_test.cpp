@@ -9,72 +9,72 @@
 namespace qelvo {
 namespace {
 
-BasicDesign At144(float elements, float boom = 20) { return ComputeBasic({144, elements, boom}); }
+BasicDesign at144(float elements, float boom = 20) { return computeBasic({144, elements, boom}); }
 
 TEST(YagiBasic, NineElementsAt144MHz) {
-  BasicDesign b = At144(9);
+  BasicDesign b = at144(9);
   EXPECT_EQ(b.wavelength, 2.0818889f);
   EXPECT_EQ(numeric::formatFree(b.wavelength), " 2.081889 ");
   ASSERT_EQ(b.gapCount, 8);
   const float gaps[] = {499.65f, 156.14f, 374.74f, 447.61f, 520.47f, 582.93f, 624.57f, 655.79f};
   float sum = 0;
   for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(RoundTo(b.gap[k], 100), gaps[k - 1]) << "gap " << k;
+    EXPECT_EQ(roundTo(b.gap[k], 100), gaps[k - 1]) << "gap " << k;
     sum += b.gap[k];
   }
   EXPECT_EQ(b.gap[9], 0.0f);
   EXPECT_EQ(b.boomLength, sum);  // summed in float, in order
-  EXPECT_EQ(RoundTo(b.boomLength, 10), 3861.9f);
+  EXPECT_EQ(roundTo(b.boomLength, 10), 3861.9f);
   // 1.855 in the decimal reading, but the float sits just below the tie.
   EXPECT_EQ(b.boomWavelengths, 1.8549999f);
-  EXPECT_EQ(RoundTo(b.boomWavelengths, 100), 1.85f);
-  EXPECT_EQ(Gain(b.boomWavelengths), 11.37f);
+  EXPECT_EQ(roundTo(b.boomWavelengths, 100), 1.85f);
+  EXPECT_EQ(gain(b.boomWavelengths), 11.37f);
   EXPECT_EQ(b.beamH, 38.83f);
   EXPECT_EQ(b.beamV, 46.91f);
-  EXPECT_EQ(RoundTo(b.stackH, 100), 2.73f);
-  EXPECT_EQ(RoundTo(b.stackV, 100), 2.26f);
+  EXPECT_EQ(roundTo(b.stackH, 100), 2.73f);
+  EXPECT_EQ(roundTo(b.stackV, 100), 2.26f);
 }
 
 TEST(YagiBasic, FortyElementsUseTheLongSpacingFromGap16) {
-  BasicDesign b = At144(40);
+  BasicDesign b = at144(40);
   ASSERT_EQ(b.gapCount, 39);
-  EXPECT_EQ(RoundTo(b.gap[15], 100), RoundTo(.395f * 2081.8889f, 100));
+  EXPECT_EQ(roundTo(b.gap[15], 100), roundTo(.395f * 2081.8889f, 100));
   for (int k = 16; k <= 39; ++k) EXPECT_EQ(b.gap[k], b.gap[16]) << k;
   EXPECT_NEAR(b.gap[16], 0.4 * 2081.8889, 1e-3);
   EXPECT_TRUE(std::isfinite(b.stackV));
 }
 
 TEST(YagiBasic, FractionalCountGivesTheWholeNumberBelow) {
-  EXPECT_EQ(At144(12.5f).gapCount, 11);
-  EXPECT_EQ(At144(12).gapCount, 11);
-  EXPECT_EQ(At144(12.99f).gapCount, 11);
-  EXPECT_EQ(CountUpTo(12.5f - 2), 10);
-  EXPECT_EQ(CountUpTo(7), 7);
+  EXPECT_EQ(at144(12.5f).gapCount, 11);
+  EXPECT_EQ(at144(12).gapCount, 11);
+  EXPECT_EQ(at144(12.99f).gapCount, 11);
+  EXPECT_EQ(countUpTo(12.5f - 2), 10);
+  EXPECT_EQ(countUpTo(7), 7);
 }
 
 TEST(YagiBasic, BoomCorrection) {
-  EXPECT_NEAR(At144(9, 20).boomCorrection, 5.17, 0.005);
-  EXPECT_EQ(At144(9, 0).boomCorrection, 0.0f);
+  EXPECT_NEAR(at144(9, 20).boomCorrection, 5.17, 0.005);
+  EXPECT_EQ(at144(9, 0).boomCorrection, 0.0f);
 }
 
 TEST(YagiBasic, BoomLimitIsATenthOfTheWavelength) {
-  EXPECT_FALSE(BoomTooThick(208.18f, 144));
-  EXPECT_TRUE(BoomTooThick(208.19f, 144));
-  EXPECT_FALSE(BoomTooThick(0, 144));
+  EXPECT_FALSE(boomTooThick(208.18f, 144));
+  EXPECT_TRUE(boomTooThick(208.19f, 144));
+  EXPECT_FALSE(boomTooThick(0, 144));
 }
 
 TEST(YagiBasic, UsableFrequencies) {
-  for (float f : {0.0f, -144.0f, 1e-35f, -0.0f}) EXPECT_FALSE(UsableFrequency(f)) << f;
+  for (float f : {0.0f, -144.0f, 1e-35f, -0.0f}) EXPECT_FALSE(usableFrequency(f)) << f;
   for (float f : {144.0f, 0.001f, 1e-25f, 3e38f}) {
-    EXPECT_TRUE(UsableFrequency(f)) << f;
-    BasicDesign b = ComputeBasic({f, 40, 0});
-    for (float v : {b.wavelength, b.boomLength, b.beamH, b.stackH, b.stackV, Gain(b.boomWavelengths)})
+    EXPECT_TRUE(usableFrequency(f)) << f;
+    BasicDesign b = computeBasic({f, 40, 0});
+    for (float v : {b.wavelength, b.boomLength, b.beamH, b.stackH, b.stackV, gain(b.boomWavelengths)})
       EXPECT_TRUE(std::isfinite(v)) << f;
   }
 }
 
 TEST(YagiClass, NearestClassSearch) {
-  const float lambda = At144(9).wavelength;
+  const float lambda = at144(9).wavelength;
   struct Case {
     float lambda, d;
     bool accepted;
@@ -82,7 +82,7 @@ TEST(YagiClass, NearestClassSearch) {
   };
   // Class 3 and 4 diameters at 144 MHz are 9.0145788 and 10.097161 mm; the
   // midpoint between them is a float, so both distances are equal.
-  const float lambda50 = ComputeBasic({50, 9, 0}).wavelength;  // class 16: 130.10973 mm
+  const float lambda50 = computeBasic({50, 9, 0}).wavelength;  // class 16: 130.10973 mm
   const Case cases[] = {
       {lambda, 9.55587006f, true, 3},
       {lambda, std::nextafter(9.55587006f, 100.f), true, 4},
@@ -93,26 +93,26 @@ TEST(YagiClass, NearestClassSearch) {
       {lambda50, 1000.0f, false, 0},  // never closer than the initial 99
   };
   for (const Case& c : cases) {
-    ClassPick p = NearestClass(c.d, c.lambda);
+    ClassPick p = nearestClass(c.d, c.lambda);
     EXPECT_EQ(p.accepted, c.accepted) << c.d;
     if (c.accepted) {
       EXPECT_EQ(p.cls, c.cls) << c.d;
     }
   }
-  ClassPick p = NearestClass(150.109726f, lambda50);
+  ClassPick p = nearestClass(150.109726f, lambda50);
   EXPECT_EQ(p.distance, 20.0f);
   EXPECT_EQ(p.classDiameter, 130.109726f);
 }
 
 TEST(YagiThickness, CoefficientMovesWithTheDiameter) {
-  const float lambda = At144(9).wavelength;
+  const float lambda = at144(9).wavelength;
   for (int c : {1, 8, 16}) {
-    const float Dc = NearestClass(ThicknessCoefficient(c) * lambda * 1000, lambda).classDiameter;
-    for (float K : {ReflectorCoefficient(c), DipoleCoefficient(c), DirectorCoefficient(c, 1), DirectorCoefficient(c, 38)}) {
-      EXPECT_NEAR(CorrectThickness(K, lambda, Dc, Dc), K, 2e-6) << c;
+    const float Dc = nearestClass(thicknessCoefficient(c) * lambda * 1000, lambda).classDiameter;
+    for (float K : {reflectorCoefficient(c), dipoleCoefficient(c), directorCoefficient(c, 1), directorCoefficient(c, 38)}) {
+      EXPECT_NEAR(correctThickness(K, lambda, Dc, Dc), K, 2e-6) << c;
       // Thicker elements are shorter, thinner ones longer.
-      EXPECT_LT(CorrectThickness(K, lambda, Dc, Dc * 1.2f), K) << c;
-      EXPECT_GT(CorrectThickness(K, lambda, Dc, Dc * 0.8f), K) << c;
+      EXPECT_LT(correctThickness(K, lambda, Dc, Dc * 1.2f), K) << c;
+      EXPECT_GT(correctThickness(K, lambda, Dc, Dc * 0.8f), K) << c;
     }
   }
 }
@@ -122,11 +122,11 @@ TEST(YagiThickness, CoefficientMovesWithTheDiameter) {
 TEST(YagiThickness, FiniteAcrossThePoleOfTheThicknessFactor) {
   const float lambda = 29.9792f;  // mm: a 10 GHz wavelength, in m below
   for (int c = 1; c <= kClasses; ++c) {
-    const float Dc = ThicknessCoefficient(c) * lambda;
+    const float Dc = thicknessCoefficient(c) * lambda;
     for (float u = 5.53f; u < 5.555f; u = std::nextafter(u, 10.f)) {
       const float d = lambda / u * 2;
-      for (float K : {ReflectorCoefficient(c), DipoleCoefficient(c), DirectorCoefficient(c, 1), DirectorCoefficient(c, 38)}) {
-        float Kc = CorrectThickness(K, lambda / 1000, Dc, d);
+      for (float K : {reflectorCoefficient(c), dipoleCoefficient(c), directorCoefficient(c, 1), directorCoefficient(c, 38)}) {
+        float Kc = correctThickness(K, lambda / 1000, Dc, d);
         ASSERT_TRUE(std::isfinite(Kc)) << c << " " << u;
       }
     }
@@ -134,30 +134,30 @@ TEST(YagiThickness, FiniteAcrossThePoleOfTheThicknessFactor) {
 }
 
 TEST(YagiElements, DiameterAtAClassDiameterGivesTheTabulatedLengths) {
-  const BasicDesign b = At144(40);
+  const BasicDesign b = at144(40);
   const double lambdaMm = 2081.8889;
   for (int c : {1, 15, 16}) {
-    const float d = NearestClass(ThicknessCoefficient(c) * b.wavelength * 1000, b.wavelength).classDiameter;
-    DipoleResult dip = ComputeDipole(d, b.wavelength);
+    const float d = nearestClass(thicknessCoefficient(c) * b.wavelength * 1000, b.wavelength).classDiameter;
+    DipoleResult dip = computeDipole(d, b.wavelength);
     ASSERT_TRUE(dip.pick.accepted);
     EXPECT_EQ(dip.pick.cls, c);
-    EXPECT_NEAR(dip.length, DipoleCoefficient(c) * lambdaMm, 0.01);
-    ElementLengths el = ComputeElements(b, 40, Construction::Insulated, dip.length, d);
+    EXPECT_NEAR(dip.length, dipoleCoefficient(c) * lambdaMm, 0.01);
+    ElementLengths el = computeElements(b, 40, Construction::Insulated, dip.length, d);
     ASSERT_TRUE(el.pick.accepted);
     EXPECT_EQ(el.pick.cls, c);
     ASSERT_EQ(el.count, 40);
-    EXPECT_NEAR(el.length[1], ReflectorCoefficient(c) * lambdaMm, 0.01);
+    EXPECT_NEAR(el.length[1], reflectorCoefficient(c) * lambdaMm, 0.01);
     EXPECT_EQ(el.length[2], dip.length);
-    for (int j = 1; j <= 38; ++j) EXPECT_NEAR(el.length[j + 2], DirectorCoefficient(c, j) * lambdaMm, 0.01) << c << " " << j;
+    for (int j = 1; j <= 38; ++j) EXPECT_NEAR(el.length[j + 2], directorCoefficient(c, j) * lambdaMm, 0.01) << c << " " << j;
   }
 }
 
 TEST(YagiElements, BoomCorrectionByConstruction) {
-  const BasicDesign b = At144(16, 20);
-  const DipoleResult dip = ComputeDipole(10, b.wavelength);
-  const ElementLengths none = ComputeElements(b, 16, Construction::Insulated, dip.length, 6);
-  const ElementLengths half = ComputeElements(b, 16, Construction::InsulatedThroughBoom, dip.length, 6);
-  const ElementLengths full = ComputeElements(b, 16, Construction::ThroughBoom, dip.length, 6);
+  const BasicDesign b = at144(16, 20);
+  const DipoleResult dip = computeDipole(10, b.wavelength);
+  const ElementLengths none = computeElements(b, 16, Construction::Insulated, dip.length, 6);
+  const ElementLengths half = computeElements(b, 16, Construction::InsulatedThroughBoom, dip.length, 6);
+  const ElementLengths full = computeElements(b, 16, Construction::ThroughBoom, dip.length, 6);
   ASSERT_EQ(none.count, 16);
   EXPECT_EQ(none.length[2], dip.length);
   for (int i = 1; i <= 16; ++i) {
@@ -168,24 +168,24 @@ TEST(YagiElements, BoomCorrectionByConstruction) {
 }
 
 TEST(YagiElements, RefusedDiameterLeavesNoLengths) {
-  const BasicDesign b = At144(9);
-  EXPECT_FALSE(ComputeDipole(80, b.wavelength).pick.accepted);
-  const ElementLengths el = ComputeElements(b, 9, Construction::ThroughBoom, 1000, 80);
+  const BasicDesign b = at144(9);
+  EXPECT_FALSE(computeDipole(80, b.wavelength).pick.accepted);
+  const ElementLengths el = computeElements(b, 9, Construction::ThroughBoom, 1000, 80);
   EXPECT_FALSE(el.pick.accepted);
   EXPECT_EQ(el.count, 0);
 }
 
 TEST(YagiDisplay, RoundingAndShownValues) {
-  EXPECT_EQ(ShownDipoleLength(1000), 1020.0f);
-  EXPECT_EQ(TruncateTo3(2.0818889f), 2.081f);
-  EXPECT_EQ(RoundTo(2.0818889f, 1000), 2.082f);
-  EXPECT_EQ(RoundTo(19.6f, 1), 20.0f);
-  EXPECT_EQ(RoundTo(144.04f, 10), 144.0f);
-  EXPECT_EQ(DipolePosition(2.0818889f), 499.7f);
+  EXPECT_EQ(shownDipoleLength(1000), 1020.0f);
+  EXPECT_EQ(truncateTo3(2.0818889f), 2.081f);
+  EXPECT_EQ(roundTo(2.0818889f, 1000), 2.082f);
+  EXPECT_EQ(roundTo(19.6f, 1), 20.0f);
+  EXPECT_EQ(roundTo(144.04f, 10), 144.0f);
+  EXPECT_EQ(dipolePosition(2.0818889f), 499.7f);
   // Positions accumulate the spacing coefficients in float, in order.
-  auto p = DirectorPositions(2.0818889f, 7);
-  EXPECT_EQ(RoundTo(p[1], 10), 655.8f);
-  EXPECT_EQ(RoundTo(p[7], 10), 3861.9f);
+  auto p = directorPositions(2.0818889f, 7);
+  EXPECT_EQ(roundTo(p[1], 10), 655.8f);
+  EXPECT_EQ(roundTo(p[7], 10), 3861.9f);
   EXPECT_EQ(p[8], 0.0f);
 }
 

@@ -14,33 +14,33 @@ namespace {
 
 using console::TextConsole;
 
-void Lines(TextConsole& con, int count) {
+void lines(TextConsole& con, int count) {
   for (int i = 0; i < count; ++i) con.newline();
 }
 
-void TitleScreen(TextConsole& con, const Texts& t) {
+void titleScreen(TextConsole& con, const Texts& t) {
   con.cls();
   con.color(console::Green);
-  Lines(con, 4);
+  lines(con, 4);
   con.line(t[Text::Banner]);
   con.color(console::Yellow);
-  Lines(con, 2);
+  lines(con, 2);
   con.line(t[Text::Purpose]);
-  Lines(con, 3);
+  lines(con, 3);
   con.line(t[Text::Source]);
-  Lines(con, 1);
+  lines(con, 1);
   con.line(t[Text::Author]);
-  Lines(con, 3);
+  lines(con, 3);
   con.line(t[Text::Adaptation]);
-  Lines(con, 1);
+  lines(con, 1);
   con.line(t[Text::Adapter]);
   con.color(console::Green);
-  Lines(con, 2);
+  lines(con, 2);
   con.line(t[Text::CreditRule]);
 }
 
-void RestartPoint(TextConsole& con, const Texts& t) {
-  Lines(con, 2);
+void restartPoint(TextConsole& con, const Texts& t) {
+  lines(con, 2);
   con.color(console::LightRed);
   con.text(t[Text::AnyKeyToGoOn]);
   con.waitKey();
@@ -49,35 +49,35 @@ void RestartPoint(TextConsole& con, const Texts& t) {
 
 // A numeric prompt asked again on the next line until `ok` holds.
 template <typename Check>
-float AskUntil(TextConsole& con, std::string_view prompt, Check ok) {
+float askUntil(TextConsole& con, std::string_view prompt, Check ok) {
   for (;;) {
     float v = con.inputNumber(prompt);
     if (ok(v)) return v;
   }
 }
 
-Entry DataEntry(TextConsole& con, const Texts& t) {
+Entry dataEntry(TextConsole& con, const Texts& t) {
   Entry e;
   con.cls();
-  Lines(con, 3);
+  lines(con, 3);
   // A frequency of 0 or below has no wavelength: asked again like N.
-  e.frequency = AskUntil(con, t[Text::FrequencyPrompt], UsableFrequency);
-  e.elements = AskUntil(con, t[Text::CountPrompt], ElementCountAccepted);
+  e.frequency = askUntil(con, t[Text::FrequencyPrompt], usableFrequency);
+  e.elements = askUntil(con, t[Text::CountPrompt], elementCountAccepted);
   for (;;) {
-    e.boomDiameter = AskUntil(con, t[Text::BoomPrompt], BoomAccepted);
-    if (!BoomTooThick(e.boomDiameter, e.frequency)) break;
+    e.boomDiameter = askUntil(con, t[Text::BoomPrompt], boomAccepted);
+    if (!boomTooThick(e.boomDiameter, e.frequency)) break;
     con.color(console::LightRed + console::kBlink);
     con.line(t[Text::BoomTooThick]);
     con.color(console::LightGreen);
   }
   for (;;) {
-    Lines(con, 1);
+    lines(con, 1);
     con.line(t[Text::ConstructionQuestion]);
-    Lines(con, 1);
+    lines(con, 1);
     con.line(t[Text::ConstructionMenu1]);
     con.line(t[Text::ConstructionMenu2]);
     con.line(t[Text::ConstructionMenu3]);
-    Lines(con, 3);
+    lines(con, 3);
     std::string choice = con.inputString(t[Text::ChoicePrompt]);
     if (choice == "1" || choice == "2" || choice == "3") {
       e.type = static_cast<Construction>(choice[0] - '0');
@@ -86,7 +86,7 @@ Entry DataEntry(TextConsole& con, const Texts& t) {
   }
 }
 
-void ValueLine(TextConsole& con, std::string_view label, float v) {
+void valueLine(TextConsole& con, std::string_view label, float v) {
   con.text(label);
   con.tab(40);
   con.number(v);
@@ -94,15 +94,15 @@ void ValueLine(TextConsole& con, std::string_view label, float v) {
 }
 
 // True when the user accepts the data with D.
-bool Confirm(TextConsole& con, const Texts& t, const Entry& e) {
+bool confirm(TextConsole& con, const Texts& t, const Entry& e) {
   con.cls();
   con.color(console::LightCyan);
-  Lines(con, 4);
+  lines(con, 4);
   con.line(t[Text::ChosenData]);
   con.line(std::string(60, '-'));
-  ValueLine(con, t[Text::ConfirmFrequency], RoundTo(e.frequency, 10));
-  ValueLine(con, t[Text::BoomDiameter], e.boomDiameter);
-  ValueLine(con, t[Text::ElementCount], e.elements);
+  valueLine(con, t[Text::ConfirmFrequency], roundTo(e.frequency, 10));
+  valueLine(con, t[Text::BoomDiameter], e.boomDiameter);
+  valueLine(con, t[Text::ElementCount], e.elements);
   switch (e.type) {
     case Construction::Insulated: con.line(t[Text::ConfirmConstruction1]); break;
     case Construction::InsulatedThroughBoom: con.line(t[Text::ConfirmConstruction2]); break;
@@ -113,30 +113,30 @@ bool Confirm(TextConsole& con, const Texts& t, const Entry& e) {
   con.color(console::LightRed);
   con.text(t[Text::DataCorrect]);
   con.color(console::LightGreen);
-  return IsKey(t, con.waitKey(), Text::YesKeys);
+  return isKey(t, con.waitKey(), Text::YesKeys);
 }
 
 // True to go on with this antenna; keys other than D and N are ignored.
-bool GoOn(TextConsole& con, const Texts& t) {
+bool goOn(TextConsole& con, const Texts& t) {
   con.locate(24, 1);
   con.color(console::LightRed);
   con.text(t[Text::GoOnQuestion]);
   con.color(console::LightGreen);
   for (;;) {
     std::string k = con.waitKey();
-    if (IsKey(t, k, Text::YesKeys)) return true;
-    if (IsKey(t, k, Text::NoKeys)) return false;
+    if (isKey(t, k, Text::YesKeys)) return true;
+    if (isKey(t, k, Text::NoKeys)) return false;
   }
 }
 
 // Lengths that cannot be built: the reason above the refusal.
-void RefuseLengths(TextConsole& con, const Texts& t) {
+void refuseLengths(TextConsole& con, const Texts& t) {
   con.locate(23, 1);
   con.color(12);
   con.text(t[Text::LengthsMeaningless]);
 }
 
-void Refuse(TextConsole& con, const Texts& t) {
+void refuse(TextConsole& con, const Texts& t) {
   con.locate(24, 1);
   con.color(console::LightRed + console::kBlink);
   con.text(t[Text::ChangeData]);
@@ -145,62 +145,62 @@ void Refuse(TextConsole& con, const Texts& t) {
 
 // One design from data entry to the last result page; false when a diameter
 // was refused.
-bool DesignRun(TextConsole& con, const Texts& t) {
+bool designRun(TextConsole& con, const Texts& t) {
   Entry e;
   Design d;
   for (;;) {
-    e = DataEntry(con, t);
-    if (!Confirm(con, t, e)) continue;
-    d.basic = ComputeBasic({e.frequency, e.elements, e.boomDiameter});
-    ShowBasicPage(con, t, e, d.basic);
-    if (GoOn(con, t)) break;
+    e = dataEntry(con, t);
+    if (!confirm(con, t, e)) continue;
+    d.basic = computeBasic({e.frequency, e.elements, e.boomDiameter});
+    showBasicPage(con, t, e, d.basic);
+    if (goOn(con, t)) break;
     con.cls();
   }
   con.cls();
-  Lines(con, 3);
-  e.dipoleDiameter = AskUntil(con, t[Text::DipolePrompt], DiameterAccepted);
-  d.dipole = ComputeDipole(e.dipoleDiameter, d.basic.wavelength);
+  lines(con, 3);
+  e.dipoleDiameter = askUntil(con, t[Text::DipolePrompt], diameterAccepted);
+  d.dipole = computeDipole(e.dipoleDiameter, d.basic.wavelength);
   if (!d.dipole.pick.accepted) {
-    Refuse(con, t);
+    refuse(con, t);
     return false;
   }
-  if (!Realizable(d.dipole)) {
-    RefuseLengths(con, t);
-    Refuse(con, t);
+  if (!realizable(d.dipole)) {
+    refuseLengths(con, t);
+    refuse(con, t);
     return false;
   }
-  e.elementDiameter = AskUntil(con, t[Text::ElementPrompt], DiameterAccepted);
-  d.elements = ComputeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
+  e.elementDiameter = askUntil(con, t[Text::ElementPrompt], diameterAccepted);
+  d.elements = computeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   if (!d.elements.pick.accepted) {
-    Refuse(con, t);
+    refuse(con, t);
     return false;
   }
-  if (!Realizable(d.elements)) {
-    RefuseLengths(con, t);
-    Refuse(con, t);
+  if (!realizable(d.elements)) {
+    refuseLengths(con, t);
+    refuse(con, t);
     return false;
   }
-  ShowResults(con, t, e, d);
+  showResults(con, t, e, d);
   return true;
 }
 
 // True for R (restart), false for K (end).
-bool ClosingPage(TextConsole& con, const Texts& t) {
+bool closingPage(TextConsole& con, const Texts& t) {
   con.cls();
   con.color(console::Yellow);
   con.locate(5, 1);
   con.line(t[Text::ClosingTitle]);
   con.locate(10, 1);
   con.line(t[Text::ClosingCredit]);
-  Lines(con, 2);
+  lines(con, 2);
   con.line("                                  rfcalc 2026");
   for (;;) {
     con.locate(24, 1);
     con.color(console::LightMagenta + console::kBlink);
     con.text(t[Text::RestartOrEnd]);
     std::string k = con.waitKey();
-    if (IsKey(t, k, Text::RestartKeys)) return true;
-    if (IsKey(t, k, Text::EndKeys)) {
+    if (isKey(t, k, Text::RestartKeys)) return true;
+    if (isKey(t, k, Text::EndKeys)) {
       con.cls();
       return false;
     }
@@ -209,14 +209,14 @@ bool ClosingPage(TextConsole& con, const Texts& t) {
 
 }  // namespace
 
-void Run(TextConsole& con, console::Language language) {
+void run(TextConsole& con, console::Language language) {
   const Texts t(kTexts, language);
-  TitleScreen(con, t);
+  titleScreen(con, t);
   for (;;) {
     // The design tables are constants, so passing the restart point needs no reload.
-    RestartPoint(con, t);
-    if (!DesignRun(con, t)) continue;
-    if (!ClosingPage(con, t)) return;
+    restartPoint(con, t);
+    if (!designRun(con, t)) continue;
+    if (!closingPage(con, t)) return;
   }
 }
 

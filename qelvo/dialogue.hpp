@@ -9,6 +9,6 @@ namespace qelvo {
 
 // Runs the program until the user ends it with K (or, in English, Q) on the
 // closing page.
-void Run(console::TextConsole& con, console::Language language = console::Language::Serbian);
+void run(console::TextConsole& con, console::Language language = console::Language::Serbian);
 
 }  // namespace qelvo

@@ -11,7 +11,7 @@ namespace qelvo {
 namespace {
 
 // A label in columns 1 to 40, then the digits of a free-format value.
-std::string Value(std::string label, const std::string& digits) {
+std::string value(std::string label, const std::string& digits) {
   label.resize(40, ' ');
   return label + digits;
 }
@@ -31,7 +31,7 @@ const std::string kDesign = kData + "dd10\r6\r";
 const std::string kPagesToClosing = "    nn";
 
 struct YagiDialogue : programs::testing::DialogueTest<console::TextConsole> {
-  YagiDialogue() : DialogueTest("qelvo", qelvo::Run) {}
+  YagiDialogue() : DialogueTest("qelvo", qelvo::run) {}
   uint8_t attr(int col, int row) const { return screen.at(col, row).attr; }
 };
 
@@ -111,9 +111,9 @@ TEST_F(YagiDialogue, ConfirmationPage) {
   runOut(" 144.04\r12.5\r19.6\r3\r");
   EXPECT_EQ(screen.row(5), "IZABRANE KARAKTERISTIKE ANTENE");
   EXPECT_EQ(screen.row(6), std::string(60, '-'));
-  EXPECT_EQ(screen.row(7), Value("Frekvencija   ( MHz )", "144"));
-  EXPECT_EQ(screen.row(8), Value("Precnik booma  ( mm )", "19.6"));
-  EXPECT_EQ(screen.row(9), Value("Broj elemenata", "12.5"));
+  EXPECT_EQ(screen.row(7), value("Frekvencija   ( MHz )", "144"));
+  EXPECT_EQ(screen.row(8), value("Precnik booma  ( mm )", "19.6"));
+  EXPECT_EQ(screen.row(9), value("Broj elemenata", "12.5"));
   EXPECT_EQ(screen.row(10), "Elementi NISU IZOLOVANI i prolaze kroz metalni boom");
   EXPECT_EQ(screen.row(11), std::string(60, '-'));
   EXPECT_EQ(screen.row(24), "Da li su podaci ispravni ?     ( D / N )");
@@ -133,7 +133,7 @@ TEST_F(YagiDialogue, ConfirmationKeys) {
     console::ScriptedTerminal t;
     console::TextConsole tc{t, s, printer};
     t.keys(kData).key(c.key);
-    EXPECT_THROW(qelvo::Run(tc), console::ScriptExhausted);
+    EXPECT_THROW(qelvo::run(tc), console::ScriptExhausted);
     if (c.accepted) {
       EXPECT_EQ(s.row(5), "OSNOVNI PODACI O ANTENI") << c.key.code;
     } else {
@@ -147,20 +147,20 @@ TEST_F(YagiDialogue, BasicDataPage) {
   runOut(" 144\r9\r19.6\r1\rd");
   EXPECT_EQ(screen.row(5), "OSNOVNI PODACI O ANTENI");
   EXPECT_EQ(screen.row(6), std::string(50, '-'));
-  EXPECT_EQ(screen.row(7), Value("Frekvencija  ( MHz )", "144"));
-  EXPECT_EQ(screen.row(8), Value("Talasna duzina  ( m )", "2.081"));
-  EXPECT_EQ(screen.row(9), Value("Broj elemenata", "9"));
-  EXPECT_EQ(screen.row(10), Value("Precnik booma  ( mm )", "19.6"));
-  EXPECT_EQ(screen.row(11), Value("Elektricna duzina booma ( mm )", "3861.9"));
-  EXPECT_EQ(screen.row(12), Value("Duzina booma u talasnim duzinama", "1.85"));
-  EXPECT_EQ(screen.row(13), Value("Maksimalno pojacanje  ( dBD )", "11.37"));
-  EXPECT_EQ(screen.row(14), Value(console::cp437("Horizontalni ugao zracenja  ( ° )"), "38.8"));
+  EXPECT_EQ(screen.row(7), value("Frekvencija  ( MHz )", "144"));
+  EXPECT_EQ(screen.row(8), value("Talasna duzina  ( m )", "2.081"));
+  EXPECT_EQ(screen.row(9), value("Broj elemenata", "9"));
+  EXPECT_EQ(screen.row(10), value("Precnik booma  ( mm )", "19.6"));
+  EXPECT_EQ(screen.row(11), value("Elektricna duzina booma ( mm )", "3861.9"));
+  EXPECT_EQ(screen.row(12), value("Duzina booma u talasnim duzinama", "1.85"));
+  EXPECT_EQ(screen.row(13), value("Maksimalno pojacanje  ( dBD )", "11.37"));
+  EXPECT_EQ(screen.row(14), value(console::cp437("Horizontalni ugao zracenja  ( ° )"), "38.8"));
   EXPECT_EQ(screen.at(31, 14).ch, 0xF8);
-  EXPECT_EQ(screen.row(15), Value(console::cp437("Vertikalni ugao zracenja ( ° )"), "46.9"));
+  EXPECT_EQ(screen.row(15), value(console::cp437("Vertikalni ugao zracenja ( ° )"), "46.9"));
   EXPECT_EQ(screen.row(16), "");
   EXPECT_EQ(screen.row(17), "Rastojanja za stakiranje:");
-  EXPECT_EQ(screen.row(18), Value("             - Horizontalno  ( m )", "2.73"));
-  EXPECT_EQ(screen.row(19), Value("             - Vertikalno  ( m )", "2.26"));
+  EXPECT_EQ(screen.row(18), value("             - Horizontalno  ( m )", "2.73"));
+  EXPECT_EQ(screen.row(19), value("             - Vertikalno  ( m )", "2.26"));
   EXPECT_EQ(screen.row(20), std::string(50, '-'));
   EXPECT_EQ(screen.row(24), "Nastavljas sa ovom antenom ?      ( D / N )");
   EXPECT_EQ(attr(1, 5), 0x0B);
@@ -214,7 +214,7 @@ TEST_F(YagiDialogue, LengthsThatCannotBeBuiltAreRefusedWithTheReason) {
     console::Screen s;
     console::TextConsole c(t, s, printer);
     t.keys(at10GHz + diameters);
-    EXPECT_THROW(qelvo::Run(c), console::ScriptExhausted);
+    EXPECT_THROW(qelvo::run(c), console::ScriptExhausted);
     EXPECT_EQ(s.row(22), "DUZINE ELEMENATA BEZ SMISLA - PRECNIK PREVELIK ZA OVU FREKVENCIJU");
     EXPECT_EQ(s.at(1, 22).attr, 0x0C);
     EXPECT_EQ(s.row(23), "MENJAJ PARAMETRE!");
@@ -257,7 +257,7 @@ TEST_F(YagiDialogue, RestartAsksForTheFrequencyOnAClearedScreen) {
 
 TEST_F(YagiDialogue, KEndsTheProgramOnAClearedScreen) {
   term.keys(kDesign + kPagesToClosing + "xk");
-  EXPECT_NO_THROW(qelvo::Run(con));
+  EXPECT_NO_THROW(qelvo::run(con));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.row(r), "") << r;
   EXPECT_EQ(term.pending(), 0u);
 }
@@ -265,7 +265,7 @@ TEST_F(YagiDialogue, KEndsTheProgramOnAClearedScreen) {
 TEST_F(YagiDialogue, ReDisplayShowsTheSameResultsAgain) {
   runOut(kDesign + "    n" + "xD");
   EXPECT_EQ(screen.row(3), "LONG YAGI ANTENA PO QELVO");
-  EXPECT_EQ(screen.row(8), Value("Precnik dipola  ( mm )", "10"));
+  EXPECT_EQ(screen.row(8), value("Precnik dipola  ( mm )", "10"));
   EXPECT_EQ(screen.row(24), "Bilo koja tipka za nastavak");
   EXPECT_TRUE(printer.jobs.empty());
 }

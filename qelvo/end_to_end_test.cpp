@@ -8,27 +8,27 @@
 
 namespace {
 
-void Enter(console::TmuxSession& tmux, const std::string& text) {
+void enter(console::TmuxSession& tmux, const std::string& text) {
   tmux.type(text);
   tmux.press("Enter");
 }
 
 // From the title to the summary page: 144 MHz, a 20 mm boom, construction 1,
 // a 10 mm dipole and 6 mm elements; the basic page's boom row on the way.
-void DesignToSummary(console::TmuxSession& tmux, const char* elements, std::string& boomRow) {
+void designToSummary(console::TmuxSession& tmux, const char* elements, std::string& boomRow) {
   ASSERT_TRUE(tmux.waitFor("Za nastavak bilo koji taster"));
   tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("SREDNJA FREKVENCIJA"));
-  for (const char* entry : {"144", elements, "20", "1"}) Enter(tmux, entry);
+  for (const char* entry : {"144", elements, "20", "1"}) enter(tmux, entry);
   ASSERT_TRUE(tmux.waitFor("Da li su podaci ispravni ?"));
   tmux.type("d");
   ASSERT_TRUE(tmux.waitFor("Nastavljas sa ovom antenom ?"));
   boomRow = tmux.row(11);
   tmux.type("D");
   ASSERT_TRUE(tmux.waitFor("PRECNIK DIPOLA"));
-  Enter(tmux, "10");
+  enter(tmux, "10");
   ASSERT_TRUE(tmux.waitFor("PRECNIK ELEMENATA"));
-  Enter(tmux, "6");
+  enter(tmux, "6");
   ASSERT_TRUE(tmux.waitFor("LONG YAGI ANTENA PO QELVO"));
 }
 
@@ -36,7 +36,7 @@ TEST(YagiEndToEnd, SixteenElementsAt144MHzInARealTerminal) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
   console::TmuxSession tmux(console::builtProgram("qelvo"));
   std::string boom;
-  ASSERT_NO_FATAL_FAILURE(DesignToSummary(tmux, "16", boom));
+  ASSERT_NO_FATAL_FAILURE(designToSummary(tmux, "16", boom));
   EXPECT_EQ(boom, "Elektricna duzina booma ( mm )          9233.2");
   tmux.press("Down");  // an extended key turns the page as well
   ASSERT_TRUE(tmux.waitFor("DUZINA ELEM. (mm)"));
@@ -70,7 +70,7 @@ TEST(YagiEndToEnd, LookingBackOverTheFortyElementTable) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
   console::TmuxSession tmux(console::builtProgram("qelvo"));
   std::string boom;
-  ASSERT_NO_FATAL_FAILURE(DesignToSummary(tmux, "40", boom));
+  ASSERT_NO_FATAL_FAILURE(designToSummary(tmux, "40", boom));
   tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("DIREKTOR  38"));
   const std::string live = tmux.screen();
@@ -106,7 +106,7 @@ TEST(YagiEndToEnd, LookingBackIn80x24) {
   if (!console::TmuxSession::available()) GTEST_SKIP() << "tmux not available";
   console::TmuxSession tmux(console::builtProgram("qelvo"), 80, 24);
   std::string boom;
-  ASSERT_NO_FATAL_FAILURE(DesignToSummary(tmux, "40", boom));
+  ASSERT_NO_FATAL_FAILURE(designToSummary(tmux, "40", boom));
   tmux.press("Space");
   ASSERT_TRUE(tmux.waitFor("DIREKTOR  38"));
   tmux.press("PPage");

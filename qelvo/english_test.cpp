@@ -18,17 +18,17 @@ namespace {
 using console::Language;
 
 // s padded with blanks up to column col - 1, then t from column col.
-std::string At(std::string s, int col, const std::string& t) {
+std::string at(std::string s, int col, const std::string& t) {
   s.resize(col - 1, ' ');
   return s + t;
 }
 // A value line: the digits of a free-format value from column 41.
-std::string Value(const std::string& label, const std::string& digits) { return At(label, 41, digits); }
+std::string value(const std::string& label, const std::string& digits) { return at(label, 41, digits); }
 
 const auto kSerbianOnly = console::testing::wordsOnlyIn(kTexts, Language::Serbian, Language::English);
 
 struct English : programs::testing::Dialogue<console::TextConsole> {
-  English() : Dialogue("qelvo", qelvo::Run, Language::English) {}
+  English() : Dialogue("qelvo", qelvo::run, Language::English) {}
 };
 
 TEST(QelvoTexts, EveryTextHasAnEnglishOneThatFitsItsPlace) {
@@ -64,18 +64,18 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
       {" 144\r9\r20\r0\r", {{15, "Your choice ( 1  -  2  -  3 )                  0"}, {17, "WHICH ANTENNA CONSTRUCTION DO YOU WANT:"}}},
       {" 144\r9\r20\r2\r",
        {{5, "CHOSEN ANTENNA DATA"},
-        {7, Value("Frequency   ( MHz )", "144")},
-        {8, Value("Boom diameter  ( mm )", "20")},
-        {9, Value("Number of elements", "9")},
+        {7, value("Frequency   ( MHz )", "144")},
+        {8, value("Boom diameter  ( mm )", "20")},
+        {9, value("Number of elements", "9")},
         {10, "Elements INSULATED, through a metal boom"},
         {24, "Are the data correct ?         ( Y / N )"}}},
       {" 144\r9\r20\r3\ry",
        {{5, "BASIC ANTENNA DATA"},
-        {8, Value("Wavelength  ( m )", "2.081")},
-        {11, Value("Electrical boom length ( mm )", "3861.9")},
-        {13, Value("Maximum gain  ( dBd )", "11.37")},
+        {8, value("Wavelength  ( m )", "2.081")},
+        {11, value("Electrical boom length ( mm )", "3861.9")},
+        {13, value("Maximum gain  ( dBd )", "11.37")},
         {17, "Stacking distances:"},
-        {18, Value("             - Horizontal  ( m )", "2.73")},
+        {18, value("             - Horizontal  ( m )", "2.73")},
         {24, "Go on with this antenna ?         ( Y / N )"}}},
       {" 144\r9\r20\r1\ryy10\r",
        {{4, "DIPOLE DIAMETER   ( mm )                       10"}, {5, "ELEMENT DIAMETER    ( mm )"}}},
@@ -91,9 +91,9 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
         {6, "DIRECTOR  1           932.4               655.8"}}},
       {kDesign + "  ",
        {{2, "SPACING BETWEEN ELEMENTS  (mm)"},
-        {4, At("REFLECTOR   - DIPOLE", 36, "499.7")},
-        {5, At("DIPOLE      - DIRECTOR 1", 36, "156.1")},
-        {6, At("DIRECTOR 1  - DIRECTOR 2", 36, "374.7")}}},
+        {4, at("REFLECTOR   - DIPOLE", 36, "499.7")},
+        {5, at("DIPOLE      - DIRECTOR 1", 36, "156.1")},
+        {6, at("DIRECTOR 1  - DIRECTOR 2", 36, "374.7")}}},
       {kDesign + "   ",
        {{2, "                         A   F E W   N O T E S"},
         {5, " 1. All dimensions are from centre to centre. This means, for example, that"},
@@ -122,8 +122,8 @@ TEST(QelvoInEnglish, ThePrintoutIsInEnglishToo) {
   ASSERT_GE(lines.size(), 20u);
   EXPECT_EQ(lines[0], "QELVO LONG YAGI ANTENNA");
   EXPECT_EQ(lines[8], "Elements FULLY INSULATED from the boom");
-  EXPECT_EQ(lines[11], Value("Maximum gain  ( dBd )", "11.37 "));
-  EXPECT_EQ(lines[15], Value("          - Horizontal  ( m )", "2.734 "));
+  EXPECT_EQ(lines[11], value("Maximum gain  ( dBd )", "11.37 "));
+  EXPECT_EQ(lines[15], value("          - Horizontal  ( m )", "2.734 "));
   EXPECT_EQ(lines[19], "               ELEM. LENGTH(mm)    DIST.FROM REFL.(mm)");
   EXPECT_EQ(run.printer.jobs[0].title, "qelvo 144 MHz 9 el.");
   std::string all;
@@ -176,14 +176,14 @@ TEST(QelvoInEnglish, TakesTheKeysItNamesAndTheSerbianOnes) {
        "              R - Restart                                  K - Kraj"},
   };
   for (const Case& c : cases) {
-    programs::testing::Dialogue<console::TextConsole> run("qelvo", qelvo::Run, c.language);
+    programs::testing::Dialogue<console::TextConsole> run("qelvo", qelvo::run, c.language);
     run.runOut(c.keys);
     EXPECT_EQ(run.screen.row(c.row), c.text) << c.keys;
   }
   for (const char* end : {"q", "Q", "k", "K"}) {
     English run;
     run.term.keys(kDesign + "    nn" + end);
-    EXPECT_NO_THROW(qelvo::Run(run.con, Language::English)) << end;
+    EXPECT_NO_THROW(qelvo::run(run.con, Language::English)) << end;
     EXPECT_EQ(run.screen.dump().find_first_not_of(" \n"), std::string::npos) << end;
   }
 }

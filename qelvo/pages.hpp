@@ -12,19 +12,19 @@ namespace qelvo {
 
 // The basic data page, up to its closing rule; the question below it is the
 // caller's.
-void ShowBasicPage(console::TextConsole& con, const Texts& t, const Entry& e, const BasicDesign& b);
+void showBasicPage(console::TextConsole& con, const Texts& t, const Entry& e, const BasicDesign& b);
 
 // Summary, element and spacing tables, notes, the print question and the
 // printout, shown again for as long as the user asks for a re-display.
-void ShowResults(console::TextConsole& con, const Texts& t, const Entry& e, const Design& d);
+void showResults(console::TextConsole& con, const Texts& t, const Entry& e, const Design& d);
 
 // The lines of the summary page (from its title to its closing rule), the
 // element table and the spacing table, as the screen shows them.
-void SummaryLines(console::LineChannel& out, const Texts& t, const Entry& e, const Design& d);
-void ElementTable(console::LineChannel& out, const Texts& t, const Entry& e, const Design& d);
-void SpacingTable(console::LineChannel& out, const Texts& t, const Design& d);
+void summaryLines(console::LineChannel& out, const Texts& t, const Entry& e, const Design& d);
+void elementTable(console::LineChannel& out, const Texts& t, const Entry& e, const Design& d);
+void spacingTable(console::LineChannel& out, const Texts& t, const Design& d);
 
 // The printer lines of one design, sent to a line channel.
-void PrintResults(console::LineChannel& out, const Texts& t, const Entry& e, const Design& d);
+void printResults(console::LineChannel& out, const Texts& t, const Entry& e, const Design& d);
 
 }  // namespace qelvo

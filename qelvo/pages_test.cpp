@@ -15,19 +15,19 @@ using console::cp437;
 const Texts kSerbian{kTexts, console::Language::Serbian};
 
 // s padded with blanks up to column col - 1, then t from column col.
-std::string At(std::string s, int col, const std::string& t) {
+std::string at(std::string s, int col, const std::string& t) {
   s.resize(col - 1, ' ');
   return s + t;
 }
 
 // A value line: the digits of a free-format value from column 41.
-std::string Value(const std::string& label, const std::string& digits) { return At(label, 41, digits); }
+std::string value(const std::string& label, const std::string& digits) { return at(label, 41, digits); }
 
-Design Compute(const Entry& e) {
+Design compute(const Entry& e) {
   Design d;
-  d.basic = ComputeBasic({e.frequency, e.elements, e.boomDiameter});
-  d.dipole = ComputeDipole(e.dipoleDiameter, d.basic.wavelength);
-  d.elements = ComputeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
+  d.basic = computeBasic({e.frequency, e.elements, e.boomDiameter});
+  d.dipole = computeDipole(e.dipoleDiameter, d.basic.wavelength);
+  d.elements = computeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   return d;
 }
 
@@ -47,7 +47,7 @@ struct YagiPages : ::testing::Test {
     t.keys(keys);
     bool left = true;
     try {
-      ShowResults(c, kSerbian, entry, Compute(entry));
+      showResults(c, kSerbian, entry, compute(entry));
     } catch (const console::ScriptExhausted&) {
       left = false;
     }
@@ -58,9 +58,9 @@ struct YagiPages : ::testing::Test {
 };
 
 TEST_F(YagiPages, BasicDataPageTruncatesTheWavelength) {
-  ShowBasicPage(con, kSerbian, entry, ComputeBasic({144, 9, 19.6f}));
-  EXPECT_EQ(screen.row(8), Value("Talasna duzina  ( m )", "2.081"));
-  EXPECT_EQ(screen.row(10), Value("Precnik booma  ( mm )", "19.6"));
+  showBasicPage(con, kSerbian, entry, computeBasic({144, 9, 19.6f}));
+  EXPECT_EQ(screen.row(8), value("Talasna duzina  ( m )", "2.081"));
+  EXPECT_EQ(screen.row(10), value("Precnik booma  ( mm )", "19.6"));
   EXPECT_EQ(screen.row(20), std::string(50, '-'));
   EXPECT_EQ(screen.cursorRow(), 21);
 }
@@ -72,21 +72,21 @@ TEST_F(YagiPages, SummaryPage) {
       "",
       "LONG YAGI ANTENA PO QELVO",
       std::string(50, '-'),
-      Value("Frekvencija  ( MHz )", "144"),
-      Value("Talasna duzina  ( m )", "2.082"),
-      Value("Broj elemenata", "9"),
-      Value("Precnik dipola  ( mm )", "10"),
-      Value("Precnik elemenata  ( mm )", "6"),
-      Value("Precnik booma  ( mm )", "20"),
+      value("Frekvencija  ( MHz )", "144"),
+      value("Talasna duzina  ( m )", "2.082"),
+      value("Broj elemenata", "9"),
+      value("Precnik dipola  ( mm )", "10"),
+      value("Precnik elemenata  ( mm )", "6"),
+      value("Precnik booma  ( mm )", "20"),
       "Elementi su IZOLOVANI od booma ili je boom izolator",
-      Value("Elektricna duzina booma  ( mm )", "3861.9"),
-      Value("Duzina booma u talasnim duzinama", "1.85"),
-      Value("Maksimalno pojacanje  ( dBD )", "11.37"),
-      Value(cp437("Horizontalni ugao zracenja  ( ° )"), "38.8"),
-      Value(cp437("Vertikalni ugao zracenja  ( ° )"), "46.9"),
+      value("Elektricna duzina booma  ( mm )", "3861.9"),
+      value("Duzina booma u talasnim duzinama", "1.85"),
+      value("Maksimalno pojacanje  ( dBD )", "11.37"),
+      value(cp437("Horizontalni ugao zracenja  ( ° )"), "38.8"),
+      value(cp437("Vertikalni ugao zracenja  ( ° )"), "46.9"),
       "Rastojanja za stakiranje:",
-      Value("               - Horizontalno  ( m )", "2.73"),
-      Value("               - Vertikalno  ( m )", "2.26"),
+      value("               - Horizontalno  ( m )", "2.73"),
+      value("               - Vertikalno  ( m )", "2.26"),
       std::string(50, '-'),
   };
   for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(screen.row(static_cast<int>(r) + 1), rows[r]) << r + 1;
@@ -107,14 +107,14 @@ TEST_F(YagiPages, SummaryConstructionLines) {
 TEST_F(YagiPages, ElementTableOfNineElements) {
   EXPECT_FALSE(show(" "));
   EXPECT_EQ(screen.row(1), "");
-  EXPECT_EQ(screen.row(2), At(At("", 15, "DUZINA ELEM. (mm)"), 36, "RAST. OD REFL. (mm)"));
+  EXPECT_EQ(screen.row(2), at(at("", 15, "DUZINA ELEM. (mm)"), 36, "RAST. OD REFL. (mm)"));
   EXPECT_EQ(screen.row(3), std::string(55, '-'));
-  EXPECT_EQ(screen.row(4), At(At("REFLEKTOR", 23, "1021.2"), 43, "0"));
+  EXPECT_EQ(screen.row(4), at(at("REFLEKTOR", 23, "1021.2"), 43, "0"));
   // The dipole is shown 1.02 times its computed length.
-  EXPECT_EQ(screen.row(5), At(At("DIPOL", 23, "981.2"), 43, "499.7"));
-  EXPECT_EQ(screen.row(6), At(At("DIREKTOR  1", 23, "932.4"), 43, "655.8"));
-  EXPECT_EQ(screen.row(7), At(At("DIREKTOR  2", 23, "923"), 43, "1030.5"));
-  EXPECT_EQ(screen.row(12), At(At("DIREKTOR  7", 23, "885.2"), 43, "3861.9"));
+  EXPECT_EQ(screen.row(5), at(at("DIPOL", 23, "981.2"), 43, "499.7"));
+  EXPECT_EQ(screen.row(6), at(at("DIREKTOR  1", 23, "932.4"), 43, "655.8"));
+  EXPECT_EQ(screen.row(7), at(at("DIREKTOR  2", 23, "923"), 43, "1030.5"));
+  EXPECT_EQ(screen.row(12), at(at("DIREKTOR  7", 23, "885.2"), 43, "3861.9"));
   EXPECT_EQ(screen.row(13), std::string(55, '-'));
   EXPECT_EQ(screen.row(14), "");
   EXPECT_EQ(screen.row(24), "Bilo koja tipka za nastavak");
@@ -125,10 +125,10 @@ TEST_F(YagiPages, SpacingTableOfNineElements) {
   EXPECT_FALSE(show("  "));
   EXPECT_EQ(screen.row(2), "RASTOJANJE IZMEDJU ELEMENATA  (mm)");
   EXPECT_EQ(screen.row(3), std::string(53, '-'));
-  EXPECT_EQ(screen.row(4), At(At("REFLEKTOR", 13, "- DIPOL"), 36, "499.7"));
-  EXPECT_EQ(screen.row(5), At(At("DIPOL", 13, "- DIREKTOR 1"), 36, "156.1"));
-  EXPECT_EQ(screen.row(6), At("DIREKTOR 1  - DIREKTOR 2", 36, "374.7"));
-  EXPECT_EQ(screen.row(11), At("DIREKTOR 6  - DIREKTOR 7", 36, "655.8"));
+  EXPECT_EQ(screen.row(4), at(at("REFLEKTOR", 13, "- DIPOL"), 36, "499.7"));
+  EXPECT_EQ(screen.row(5), at(at("DIPOL", 13, "- DIREKTOR 1"), 36, "156.1"));
+  EXPECT_EQ(screen.row(6), at("DIREKTOR 1  - DIREKTOR 2", 36, "374.7"));
+  EXPECT_EQ(screen.row(11), at("DIREKTOR 6  - DIREKTOR 7", 36, "655.8"));
   EXPECT_EQ(screen.row(12), std::string(53, '-'));
   EXPECT_EQ(attr(1, 4), 0x0E);
 }
@@ -166,46 +166,46 @@ TEST_F(YagiPages, PrintoutLines) {
   const std::vector<std::string> lines = {
       "LONG YAGI ANTENA PO QELVO",
       std::string(52, '-'),
-      Value("Frekvencija  ( MHz )", "144 "),
-      Value("Talasna duzina  ( m )", "2.082 "),
-      Value("Broj elemenata", "9 "),
-      Value("Precnik dipola  ( mm )", "10 "),
-      Value("Precnik elemenata  ( mm )", "6 "),
-      Value("Precnik booma  ( mm )", "19.6 "),
+      value("Frekvencija  ( MHz )", "144 "),
+      value("Talasna duzina  ( m )", "2.082 "),
+      value("Broj elemenata", "9 "),
+      value("Precnik dipola  ( mm )", "10 "),
+      value("Precnik elemenata  ( mm )", "6 "),
+      value("Precnik booma  ( mm )", "19.6 "),
       "Elementi su POTPUNO IZOLOVANI od booma",
-      Value("Elektricna duzina booma  ( mm )", "3861.9 "),
-      Value("Duzina booma u talasnim duzinama", "1.85 "),
-      Value("Maksimalno pojacanje  ( dBD )", "11.37 "),
-      Value(cp437("Horizontalni ugao zracenja  ( ° )"), "38.8 "),
-      Value(cp437("Vertikalni ugao zracenja  ( ° )"), "46.9 "),
+      value("Elektricna duzina booma  ( mm )", "3861.9 "),
+      value("Duzina booma u talasnim duzinama", "1.85 "),
+      value("Maksimalno pojacanje  ( dBD )", "11.37 "),
+      value(cp437("Horizontalni ugao zracenja  ( ° )"), "38.8 "),
+      value(cp437("Vertikalni ugao zracenja  ( ° )"), "46.9 "),
       "Rastojanja za stakiranje",
-      Value("          - Horizontalno  ( m )", "2.734 "),
-      Value("          - Vertikalno  ( m )", "2.263 "),
+      value("          - Horizontalno  ( m )", "2.734 "),
+      value("          - Vertikalno  ( m )", "2.263 "),
       std::string(52, '='),
       "",
       "               DUZINA ELEM.(mm)    RAST.OD REFL.(mm)",
       std::string(52, '-'),
-      At(At("REFLEKTOR", 21, "1021.2 "), 41, "0"),
-      At(At("DIPOL", 21, "981.2 "), 41, "499.7 "),
-      At(At("DIREKTOR  1 ", 21, "932.4 "), 41, "655.8 "),
-      At(At("DIREKTOR  2 ", 21, "923 "), 41, "1030.5 "),
-      At(At("DIREKTOR  3 ", 21, "913.9 "), 41, "1478.1 "),
-      At(At("DIREKTOR  4 ", 21, "906.6 "), 41, "1998.6 "),
-      At(At("DIREKTOR  5 ", 21, "898.7 "), 41, "2581.5 "),
-      At(At("DIREKTOR  6 ", 21, "891.4 "), 41, "3206.1 "),
-      At(At("DIREKTOR  7 ", 21, "885.2 "), 41, "3861.9 "),
+      at(at("REFLEKTOR", 21, "1021.2 "), 41, "0"),
+      at(at("DIPOL", 21, "981.2 "), 41, "499.7 "),
+      at(at("DIREKTOR  1 ", 21, "932.4 "), 41, "655.8 "),
+      at(at("DIREKTOR  2 ", 21, "923 "), 41, "1030.5 "),
+      at(at("DIREKTOR  3 ", 21, "913.9 "), 41, "1478.1 "),
+      at(at("DIREKTOR  4 ", 21, "906.6 "), 41, "1998.6 "),
+      at(at("DIREKTOR  5 ", 21, "898.7 "), 41, "2581.5 "),
+      at(at("DIREKTOR  6 ", 21, "891.4 "), 41, "3206.1 "),
+      at(at("DIREKTOR  7 ", 21, "885.2 "), 41, "3861.9 "),
       std::string(52, '='),
       "",
       "RASTOJANJE IZMEDJU ELEMENATA  ( mm )",
       std::string(52, '-'),
-      At(At("REFLEKTOR", 13, "- DIPOL"), 41, "499.7 "),
-      At(At("DIPOL", 13, "- DIREKTOR 1"), 41, "156.1 "),
-      At("DIREKTOR 1  - DIREKTOR 2 ", 41, "374.7 "),
-      At("DIREKTOR 2  - DIREKTOR 3 ", 41, "447.6 "),
-      At("DIREKTOR 3  - DIREKTOR 4 ", 41, "520.5 "),
-      At("DIREKTOR 4  - DIREKTOR 5 ", 41, "582.9 "),
-      At("DIREKTOR 5  - DIREKTOR 6 ", 41, "624.6 "),
-      At("DIREKTOR 6  - DIREKTOR 7 ", 41, "655.8 "),
+      at(at("REFLEKTOR", 13, "- DIPOL"), 41, "499.7 "),
+      at(at("DIPOL", 13, "- DIREKTOR 1"), 41, "156.1 "),
+      at("DIREKTOR 1  - DIREKTOR 2 ", 41, "374.7 "),
+      at("DIREKTOR 2  - DIREKTOR 3 ", 41, "447.6 "),
+      at("DIREKTOR 3  - DIREKTOR 4 ", 41, "520.5 "),
+      at("DIREKTOR 4  - DIREKTOR 5 ", 41, "582.9 "),
+      at("DIREKTOR 5  - DIREKTOR 6 ", 41, "624.6 "),
+      at("DIREKTOR 6  - DIREKTOR 7 ", 41, "655.8 "),
       std::string(52, '='),
   };
   EXPECT_EQ(printer.lines(), lines);
@@ -256,15 +256,15 @@ TEST_F(YagiPages, FortyElementTableScrollsUnderThePageBreak) {
 }
 
 TEST_F(YagiPages, DipoleOf1000mmShowsAs1020) {
-  Design d = Compute(entry);
+  Design d = compute(entry);
   d.elements.length[2] = 1000;
   console::CapturePrinter p;
   console::TextConsole c{term, screen, p};
   term.keys(" ");
-  EXPECT_THROW(ShowResults(c, kSerbian, entry, d), console::ScriptExhausted);
-  EXPECT_EQ(screen.row(5), At(At("DIPOL", 23, "1020"), 43, "499.7"));
-  PrintResults(c.printer(), kSerbian, entry, d);
-  EXPECT_EQ(p.lines()[22], At(At("DIPOL", 21, "1020 "), 41, "499.7 "));
+  EXPECT_THROW(showResults(c, kSerbian, entry, d), console::ScriptExhausted);
+  EXPECT_EQ(screen.row(5), at(at("DIPOL", 23, "1020"), 43, "499.7"));
+  printResults(c.printer(), kSerbian, entry, d);
+  EXPECT_EQ(p.lines()[22], at(at("DIPOL", 21, "1020 "), 41, "499.7 "));
 }
 
 }  // namespace

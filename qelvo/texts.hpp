@@ -228,7 +228,7 @@ static_assert(console::inIdOrder(kTexts), "one row per Text, in the order of the
 using Texts = console::Texts<Text, kTexts.size()>;
 
 // A one-character key among the letters (either case) of a Keys text.
-inline bool IsKey(const Texts& t, const std::string& key, Text letters) {
+inline bool isKey(const Texts& t, const std::string& key, Text letters) {
   return key.size() == 1 && t.answers(letters, key[0]);
 }
 

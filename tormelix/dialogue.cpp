@@ -112,7 +112,7 @@ bool finish(TextConsole& c, bool haveResult, std::string_view hardCopyPrompt, st
   return yes(c, againPrompt);
 }
 
-void TitleScreen(TextConsole& c) {
+void titleScreen(TextConsole& c) {
   c.color(Green);
   c.locate(6, 1);
   c.text("    * * * * * * * * * * * * >>>");
@@ -148,7 +148,7 @@ void TitleScreen(TextConsole& c) {
 }
 
 // The structure chosen: W, S, C, M, or Q to end.
-char Menu(TextConsole& c) {
+char menu(TextConsole& c) {
   c.cls();
   c.color(LightGreen);
   c.locate(4, 1);
@@ -174,7 +174,7 @@ char Menu(TextConsole& c) {
   }
 }
 
-void DimensionsNotice(TextConsole& c) {
+void dimensionsNotice(TextConsole& c) {
   c.cls();
   c.color(LightRed);
   c.locate(5, 1);
@@ -187,8 +187,8 @@ void DimensionsNotice(TextConsole& c) {
 
 // True for analysis. Wire and line section answer a wrong letter with the
 // notice again; strap and coil ask again below.
-bool AnalysisOrSynthesis(TextConsole& c, std::string_view prompt, bool askBelow) {
-  DimensionsNotice(c);
+bool analysisOrSynthesis(TextConsole& c, std::string_view prompt, bool askBelow) {
+  dimensionsNotice(c);
   for (;;) {
     std::string a = c.inputString(prompt);
     if (a == "A") return true;
@@ -196,11 +196,11 @@ bool AnalysisOrSynthesis(TextConsole& c, std::string_view prompt, bool askBelow)
     if (askBelow)
       c.line();
     else
-      DimensionsNotice(c);
+      dimensionsNotice(c);
   }
 }
 
-bool WireAnalysis(TextConsole& c) {
+bool wireAnalysis(TextConsole& c) {
   c.line();
   float d = askPositive(c, "WIRE DIAMETER             ");
   float l = askPositive(c, "LENGTH                    ");
@@ -209,7 +209,7 @@ bool WireAnalysis(TextConsole& c) {
   bool ok = resultStands(c, allFinite({L}), realizable(L), kTooShort);
   if (ok) {
     c.line();
-    WireResult(c, L);
+    wireResult(c, L);
   }
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
                 {{"WIRE DIAMETER         ", dec1(d)},
@@ -220,11 +220,11 @@ bool WireAnalysis(TextConsole& c) {
 // The result of a length synthesis between empty lines.
 void synthesisLine(TextConsole& c, float length, std::string_view unit, float reached) {
   c.line();
-  SynthesisResult(c, length, unit, reached);
+  synthesisResult(c, length, unit, reached);
   c.line();
 }
 
-bool WireSynthesis(TextConsole& c) {
+bool wireSynthesis(TextConsole& c) {
   c.line();
   float d = askPositive(c, "WIRE DIAMETER               ");
   float L = askPositive(c, "INDUCTANCE IN  ( nH )       ");
@@ -240,7 +240,7 @@ bool WireSynthesis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )    ", dec2(s.reached)}});
 }
 
-bool StrapAnalysis(TextConsole& c) {
+bool strapAnalysis(TextConsole& c) {
   c.line();
   float t = askPositive(c, "THICKNESS                ");
   float w = askPositive(c, "WIDTH                        ");
@@ -252,7 +252,7 @@ bool StrapAnalysis(TextConsole& c) {
   bool ok = resultStands(c, allFinite({L}), realizable(L), kTooShort);
   if (ok) {
     c.line();
-    StrapResult(c, L);
+    strapResult(c, L);
   }
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
                 {{"THICKNESS              ", dec1(mm.t)},
@@ -261,7 +261,7 @@ bool StrapAnalysis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )   ", dec2(L)}});
 }
 
-bool StrapSynthesis(TextConsole& c) {
+bool strapSynthesis(TextConsole& c) {
   c.line();
   float t = askPositive(c, "THICKNESS                 ");
   float w = askPositive(c, "WIDTH                     ");
@@ -280,7 +280,7 @@ bool StrapSynthesis(TextConsole& c) {
                  {"INDUCTANCE IN ( nH )  ", dec2(s.reached)}});
 }
 
-bool CoilAnalysis(TextConsole& c) {
+bool coilAnalysis(TextConsole& c) {
   c.line();
   float D = askPositive(c, "COIL DIAMETER               ");
   float len = askPositive(c, "COIL LENGTH                 ");
@@ -290,7 +290,7 @@ bool CoilAnalysis(TextConsole& c) {
   bool ok = resultStands(c, allFinite({L}));
   if (ok) {
     c.line();
-    CoilResult(c, L);
+    coilResult(c, L);
     c.line();
   }
   const std::string label = cp437("INDUCTANCE IN ( µH )  ");
@@ -301,7 +301,7 @@ bool CoilAnalysis(TextConsole& c) {
                  {label, dec2(L)}});
 }
 
-bool CoilSynthesis(TextConsole& c) {
+bool coilSynthesis(TextConsole& c) {
   c.line();
   float D = askPositive(c, "COIL DIAMETER              ");
   float len = askPositive(c, "LENGTH                     ");
@@ -311,7 +311,7 @@ bool CoilSynthesis(TextConsole& c) {
   bool ok = resultStands(c, allFinite({N}));
   if (ok) {
     c.line();
-    CoilTurnsResult(c, N);
+    coilTurnsResult(c, N);
     c.line();
   }
   const std::string label = cp437("INDUCTANCE IN ( µH )   ");
@@ -323,7 +323,7 @@ bool CoilSynthesis(TextConsole& c) {
 }
 
 // From the inductance: the line length that stands for it.
-bool LineSynthesis(TextConsole& c) {
+bool lineSynthesis(TextConsole& c) {
   c.line();
   float Z0 = askPositive(c, cp437("Z0 OF LINE ( Ω )        "));
   float f = askPositive(c, "FREQ IN ( MHz )         ");
@@ -333,7 +333,7 @@ bool LineSynthesis(TextConsole& c) {
   bool ok = resultStands(c, allFinite({r.x, r.n, r.Cs}));
   if (ok) {
     c.line();
-    LineLengthResult(c, r);
+    lineLengthResult(c, r);
   }
   const std::string z0Label = cp437("LINE Z0 ( Ω )                 ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
@@ -343,7 +343,7 @@ bool LineSynthesis(TextConsole& c) {
 }
 
 // From the length in wavelengths: the inductance the line stands for.
-bool LineAnalysis(TextConsole& c) {
+bool lineAnalysis(TextConsole& c) {
   c.color(LightGreen);
   c.line();
   float Z0 = askPositive(c, cp437("Z0 OF LINE  ( Ω )       "));
@@ -354,7 +354,7 @@ bool LineAnalysis(TextConsole& c) {
   bool ok = resultStands(c, allFinite({r.X, r.L, r.Cs}), r.inductive, kNoInductance);
   if (ok) {
     c.line();
-    LineInductanceResult(c, r);
+    lineInductanceResult(c, r);
   }
   const std::string z0Label = cp437("LINE Z0  ( Ω )         ");
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
@@ -365,24 +365,24 @@ bool LineAnalysis(TextConsole& c) {
 
 // One structure, from its dimensions notice, as long as the user wants
 // other values.
-void Structure(TextConsole& c, char choice) {
+void structure(TextConsole& c, char choice) {
   bool again = true;
   while (again) {
     switch (choice) {
       case 'W':
-        again = AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS  ( A / S ) ", false) ? WireAnalysis(c) : WireSynthesis(c);
+        again = analysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS  ( A / S ) ", false) ? wireAnalysis(c) : wireSynthesis(c);
         break;
       case 'S':
         again =
-            AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS  ( A / S )  ", true) ? StrapAnalysis(c) : StrapSynthesis(c);
+            analysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS  ( A / S )  ", true) ? strapAnalysis(c) : strapSynthesis(c);
         break;
       case 'C':
         again =
-            AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS    ( A / S )  ", true) ? CoilAnalysis(c) : CoilSynthesis(c);
+            analysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS    ( A / S )  ", true) ? coilAnalysis(c) : coilSynthesis(c);
         break;
       default:
         again =
-            AnalysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS   ( A / S )  ", false) ? LineAnalysis(c) : LineSynthesis(c);
+            analysisOrSynthesis(c, "ANALYSIS OR SYNTHESIS   ( A / S )  ", false) ? lineAnalysis(c) : lineSynthesis(c);
         break;
     }
   }
@@ -390,11 +390,11 @@ void Structure(TextConsole& c, char choice) {
 
 }  // namespace
 
-void WireResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )     ", dec2(L)); }
+void wireResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )     ", dec2(L)); }
 
-void StrapResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )    ", dec2(L)); }
+void strapResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )    ", dec2(L)); }
 
-void SynthesisResult(LineChannel& out, float length, std::string_view unit, float reached) {
+void synthesisResult(LineChannel& out, float length, std::string_view unit, float reached) {
   out.text("L =");
   out.number(dec1(length));
   out.text(unit);
@@ -405,11 +405,11 @@ void SynthesisResult(LineChannel& out, float length, std::string_view unit, floa
   out.newline();
 }
 
-void CoilResult(LineChannel& out, float L) { valueLine(out, cp437("INDUCTANCE IN  ( µH )      "), dec2(L)); }
+void coilResult(LineChannel& out, float L) { valueLine(out, cp437("INDUCTANCE IN  ( µH )      "), dec2(L)); }
 
-void CoilTurnsResult(LineChannel& out, float N) { valueLine(out, "# OF TURNS                ", dec1(N)); }
+void coilTurnsResult(LineChannel& out, float N) { valueLine(out, "# OF TURNS                ", dec1(N)); }
 
-void LineLengthResult(LineChannel& out, const LineFromInductance& r) {
+void lineLengthResult(LineChannel& out, const LineFromInductance& r) {
   out.text("XL/Z0 =");
   out.number(dec3(r.x));
   out.zone();
@@ -422,7 +422,7 @@ void LineLengthResult(LineChannel& out, const LineFromInductance& r) {
   valueLine(out, "LENGTH IN WAVELENGTHS   ", dec2(r.n));
 }
 
-void LineInductanceResult(LineChannel& out, const LineFromLength& r) {
+void lineInductanceResult(LineChannel& out, const LineFromLength& r) {
   out.text("INDUCTANCE =");
   out.number(dec2(r.L));
   out.text("nH");
@@ -434,17 +434,17 @@ void LineInductanceResult(LineChannel& out, const LineFromLength& r) {
   out.newline();
 }
 
-void Run(TextConsole& c) {
+void run(TextConsole& c) {
   c.cls();
   // The answers are capitals; a letter counts whatever its case.
   c.setUpperCaseLetters(true);
   c.textMode();
   c.cls();
-  TitleScreen(c);
+  titleScreen(c);
   for (;;) {
-    char choice = Menu(c);
+    char choice = menu(c);
     if (choice == 'Q') return;
-    Structure(c, choice);
+    structure(c, choice);
   }
 }
 

@@ -26,7 +26,7 @@ std::string utf8(const std::string& cp437Text) {
 // lower case.
 class InductanceDialogue : public programs::testing::DialogueTest<console::TextConsole> {
  protected:
-  InductanceDialogue() : DialogueTest("tormelix", tormelix::Run) {}
+  InductanceDialogue() : DialogueTest("tormelix", tormelix::run) {}
   std::string screenText() const { return screen.dump(); }
 };
 
@@ -64,7 +64,7 @@ TEST_F(InductanceDialogue, MenuAndItsChoicePrompt) {
 TEST_F(InductanceDialogue, MenuRefusesOtherAnswersAndClearsThem) {
   for (const char* answer : {"x", "WIRE", "a", "hello"}) {
     SCOPED_TRACE(answer);
-    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(std::string(" ") + answer + "\r");
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -84,7 +84,7 @@ TEST_F(InductanceDialogue, LettersCountWhateverTheirCase) {
   // W as the menu shows it, w, and the answers of the structure's questions.
   for (const char* keys : {" W\rA\r", " w\ra\r"}) {
     SCOPED_TRACE(keys);
-    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(keys);
     EXPECT_EQ(run.screen.row(run.screen.cursorRow()), "WIRE DIAMETER");
   }
@@ -92,7 +92,7 @@ TEST_F(InductanceDialogue, LettersCountWhateverTheirCase) {
 
 TEST_F(InductanceDialogue, QEndsTheProgram) {
   term.keys(" x\rq\r");
-  EXPECT_NO_THROW(tormelix::Run(con));
+  EXPECT_NO_THROW(tormelix::run(con));
   EXPECT_EQ(term.pending(), 0u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(InductanceDialogue, WrongAnalysisAnswerStrapAndCoilAskBelow) {
   } cases[] = {{" s\rx\r", "ANALYSIS OR SYNTHESIS  ( A / S )  "},
                {" c\rx\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
   for (auto& k : cases) {
-    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(k.keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -229,7 +229,7 @@ TEST_F(InductanceDialogue, EachBranchPromptsResultsAndHardCopy) {
     console::CapturePrinter p;
     console::TextConsole c(t, s, p);
     t.keys(std::string(" ") + k.keys);
-    EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+    EXPECT_THROW(tormelix::run(c), console::ScriptExhausted);
     Rows got;
     for (int r = k.firstRow; r < k.firstRow + static_cast<int>(k.screen.size()); ++r) got.push_back(s.rowUtf8(r));
     EXPECT_EQ(got, k.screen);
@@ -290,7 +290,7 @@ TEST_F(InductanceDialogue, EveryGuardedPromptRefusesZero) {
   };
   for (auto& k : cases) {
     SCOPED_TRACE(k.keys);
-    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(std::string(" ") + k.keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -314,7 +314,7 @@ TEST_F(InductanceDialogue, ResultsOutOfRangeAreNotShown) {
   };
   for (const char* keys : cases) {
     SCOPED_TRACE(keys);
-    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(std::string(" ") + keys);
     [[maybe_unused]] const console::Screen& s = run.screen;
     [[maybe_unused]] const console::ScriptedTerminal& t = run.term;
@@ -345,7 +345,7 @@ TEST_F(InductanceDialogue, ResultsNoComponentHasAreNotShown) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.keys);
-    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::Run);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(std::string(" ") + k.keys);
     const console::Screen& s = run.screen;
     int row = s.cursorRow();
@@ -379,7 +379,7 @@ TEST_F(InductanceDialogue, PrinterNotAvailableSaysSoWaitsAndGoesOn) {
   refusing.succeed = false;
   console::TextConsole c(t, s, refusing);
   t.keys(" w\ra\r1\r100\ry\rx");
-  EXPECT_THROW(tormelix::Run(c), console::ScriptExhausted);
+  EXPECT_THROW(tormelix::run(c), console::ScriptExhausted);
   EXPECT_EQ(s.row(17), "PRINTER NOT AVAILABLE - PRESS ANY KEY");
   EXPECT_EQ(s.row(19), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
 }

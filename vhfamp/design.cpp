@@ -7,16 +7,16 @@ namespace vhfamp {
 using numeric::Checked;
 using numeric::operator""_r;
 
-Real48 TwoPi() { return 6.283185307176609_r; }
+Real48 twoPi() { return 6.283185307176609_r; }
 
-bool WholeNumber(Real48 v, int32_t& out) {
+bool wholeNumber(Real48 v, int32_t& out) {
   // Both bounds are exact 6-byte values; round() itself would stop with 207.
   if (!(v > -2147483648.5_r && v < 2147483647.5_r)) return false;
   out = numeric::round(v);
   return true;
 }
 
-MatchingResult MatchingComponents(const MatchingInputs& in) {
+MatchingResult matchingComponents(const MatchingInputs& in) {
   MatchingResult r;
   Reactances& x = r.x;
   auto fail = [&r](NoDesign why, Component c = kComponents) {
@@ -38,7 +38,7 @@ MatchingResult MatchingComponents(const MatchingInputs& in) {
   };
   const Checked Rul = in.Rul, Rb = in.Rb, Riz = in.Riz, Vcc = in.Vcc, Po = in.Po, F = in.F, Cout = in.Cout, Q = in.Q;
 
-  if (!keep((TwoPi() * F) * 1000000_r, x.w)) return outOfRange();
+  if (!keep((twoPi() * F) * 1000000_r, x.w)) return outOfRange();
   if (x.w == 0_r) return fail(NoDesign::ZeroF);
   if (x.w < 0_r) return fail(NoDesign::NegativeF);
 
@@ -95,7 +95,7 @@ MatchingResult MatchingComponents(const MatchingInputs& in) {
 
   // A value no component can have is no design, whatever its digits.
   for (int c = C1; c < kComponents; ++c) {
-    if (!WholeNumber(r.value[c], r.shown[c])) return fail(NoDesign::ComponentTooLarge, static_cast<Component>(c));
+    if (!wholeNumber(r.value[c], r.shown[c])) return fail(NoDesign::ComponentTooLarge, static_cast<Component>(c));
     if (r.value[c] < 0_r) return fail(NoDesign::NegativeComponent, static_cast<Component>(c));
     if (r.shown[c] == 0) return fail(NoDesign::ComponentZero, static_cast<Component>(c));
   }

@@ -56,12 +56,12 @@ struct MatchingResult {
 };
 
 // 2 pi as the 6-byte value nearest to it.
-Real48 TwoPi();
+Real48 twoPi();
 
 // A value rounded to a whole number, halves away from zero; false when the
 // result does not fit a signed 32-bit integer.
-bool WholeNumber(Real48 v, int32_t& out);
+bool wholeNumber(Real48 v, int32_t& out);
 
-MatchingResult MatchingComponents(const MatchingInputs& in);
+MatchingResult matchingComponents(const MatchingInputs& in);
 
 }  // namespace vhfamp

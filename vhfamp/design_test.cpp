@@ -11,10 +11,10 @@ namespace {
 using numeric::operator""_r;
 
 // Rul, Rb, Riz, Vcc, Po, F, Cout, Q of the stage used throughout.
-MatchingInputs Example() { return {50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r}; }
+MatchingInputs example() { return {50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r}; }
 
 TEST(VhfampMatching, WorkedExampleGivesTheSevenRows) {
-  MatchingResult r = MatchingComponents(Example());
+  MatchingResult r = matchingComponents(example());
   ASSERT_TRUE(r.ok());
   const std::array<int32_t, kComponents> expected{17, 32, 31, 54, 28, 41, 59};
   EXPECT_EQ(r.shown, expected);
@@ -34,16 +34,16 @@ TEST(VhfampMatching, WorkedExampleGivesTheSevenRows) {
 }
 
 TEST(VhfampMatching, TwoPiIsTheNearestSixByteValue) {
-  EXPECT_EQ(TwoPi(), Real48(6.283185307179586));
-  double below = 6.283185307179586 - TwoPi().toDouble();
+  EXPECT_EQ(twoPi(), Real48(6.283185307179586));
+  double below = 6.283185307179586 - twoPi().toDouble();
   EXPECT_GT(below, 2.5e-12);
   EXPECT_LT(below, 3.5e-12);
 }
 
 TEST(VhfampMatching, L3ResonatesCoutAtFAlone) {
-  MatchingResult base = MatchingComponents(Example());
+  MatchingResult base = matchingComponents(example());
   MatchingInputs other{75_r, 25_r, 300_r, 28_r, 25_r, 144_r, 30_r, 3_r};
-  MatchingResult changed = MatchingComponents(other);
+  MatchingResult changed = matchingComponents(other);
   ASSERT_TRUE(base.ok());
   ASSERT_TRUE(changed.ok());
   EXPECT_EQ(changed.value[L3], base.value[L3]);
@@ -51,17 +51,17 @@ TEST(VhfampMatching, L3ResonatesCoutAtFAlone) {
   double w = 2 * M_PI * 144e6;
   EXPECT_NEAR(base.value[L3].toDouble(), (1e9 / w) * 1e12 / (w * 30), 1e-8);
 
-  MatchingInputs doubled = Example();
+  MatchingInputs doubled = example();
   doubled.Cout = 60_r;
-  EXPECT_NEAR(MatchingComponents(doubled).value[L3].toDouble() * 2, base.value[L3].toDouble(), 1e-8);
+  EXPECT_NEAR(matchingComponents(doubled).value[L3].toDouble() * 2, base.value[L3].toDouble(), 1e-8);
 }
 
 TEST(VhfampMatching, QBelowKGivesANegativeC2AndNoDesign) {
-  MatchingInputs in = Example();
+  MatchingInputs in = example();
   in.Rul = 10_r;
   in.Rb = 50_r;
   in.Q = 1_r;  // Rv = 100, k = 3
-  MatchingResult r = MatchingComponents(in);
+  MatchingResult r = matchingComponents(in);
   EXPECT_EQ(r.failure, NoDesign::NegativeComponent);
   EXPECT_EQ(r.component, C2);
   EXPECT_EQ(r.x.k, 3_r);
@@ -89,7 +89,7 @@ TEST(VhfampMatching, WholeNumbersRoundHalvesAwayFromZero) {
   };
   for (const Case& c : cases) {
     int32_t out = 0;
-    EXPECT_EQ(WholeNumber(c.v, out), c.fits) << c.v.toDouble();
+    EXPECT_EQ(wholeNumber(c.v, out), c.fits) << c.v.toDouble();
     if (c.fits) {
       EXPECT_EQ(out, c.shown) << c.v.toDouble();
     }
@@ -104,7 +104,7 @@ TEST(VhfampMatching, ValuesWithoutADesignAreRefusedBeforeAnyInvalidStep) {
     Component component;
   };
   auto with = [](auto change) {
-    MatchingInputs in = Example();
+    MatchingInputs in = example();
     change(in);
     return in;
   };
@@ -126,7 +126,7 @@ TEST(VhfampMatching, ValuesWithoutADesignAreRefusedBeforeAnyInvalidStep) {
       {"huge Vcc", with([](auto& in) { in.Vcc = 1e30_r; }), NoDesign::OutOfRange, kComponents},
   };
   for (const Case& c : cases) {
-    MatchingResult r = MatchingComponents(c.in);
+    MatchingResult r = matchingComponents(c.in);
     EXPECT_EQ(r.failure, c.failure) << c.what;
     EXPECT_EQ(r.component, c.component) << c.what;
   }

@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, kComponents> kNames{"C1", "C2", "C3", "C4
 
 // Rows 14 and 15 blanked; 80 blanks wrap by themselves, so each line break
 // leaves an extra row behind, which the next move makes good.
-void ClearPromptArea(console::WindowConsole& con) {
+void clearPromptArea(console::WindowConsole& con) {
   const std::string blanks(80, ' ');
   con.gotoXY(1, kPromptRow);
   con.writeln(blanks);
@@ -52,24 +52,24 @@ void ClearPromptArea(console::WindowConsole& con) {
 
 // One value: only the first word of the line counts; a word that is not a
 // number is refused with a beep and the same prompt is asked again.
-Real48 ReadValue(console::WindowConsole& con, std::string_view prompt) {
+Real48 readValue(console::WindowConsole& con, std::string_view prompt) {
   for (;;) {
     con.writeln(cp437(prompt));
     try {
       Real48 v(con.readNumber());
       con.skipLine();
-      ClearPromptArea(con);
+      clearPromptArea(con);
       return v;
     } catch (const console::RuntimeError& e) {
       if (e.code != 106) throw;
     }
     con.skipLine();
     con.write("\a");
-    ClearPromptArea(con);
+    clearPromptArea(con);
   }
 }
 
-std::string NoDesignText(const Texts& t, const MatchingResult& r) {
+std::string noDesignText(const Texts& t, const MatchingResult& r) {
   std::string name = r.component < kComponents ? std::string(kNames[r.component]) : std::string();
   switch (r.failure) {
     case NoDesign::ZeroF: return std::string(t[Text::ZeroF]);
@@ -92,9 +92,9 @@ std::string NoDesignText(const Texts& t, const MatchingResult& r) {
   return std::string(t[Text::OutOfRange]);
 }
 
-void ShowResults(console::WindowConsole& con, const Texts& t, const MatchingResult& r) {
+void showResults(console::WindowConsole& con, const Texts& t, const MatchingResult& r) {
   if (!r.ok()) {
-    con.writeln(std::string(t[Text::NoSolution]) + NoDesignText(t, r));
+    con.writeln(std::string(t[Text::NoSolution]) + noDesignText(t, r));
     return;
   }
   for (int c = C1; c < kComponents; ++c) {
@@ -105,7 +105,7 @@ void ShowResults(console::WindowConsole& con, const Texts& t, const MatchingResu
 }
 
 // y goes on, n or q ends, in either case; every other key asks again.
-bool AnotherRun(console::WindowConsole& con, const Texts& t) {
+bool anotherRun(console::WindowConsole& con, const Texts& t) {
   for (;;) {
     con.gotoXY(1, kRepeatRow);
     con.writeln(t[Text::AnotherRun]);
@@ -119,7 +119,7 @@ bool AnotherRun(console::WindowConsole& con, const Texts& t) {
 
 }  // namespace
 
-void Run(console::WindowConsole& con, console::Language language) {
+void run(console::WindowConsole& con, console::Language language) {
   const Texts t(kTexts, language);
   do {
     con.clrScr();
@@ -129,10 +129,10 @@ void Run(console::WindowConsole& con, console::Language language) {
 
     MatchingInputs in;
     const std::array<Real48*, 8> values{&in.Rul, &in.Rb, &in.Riz, &in.Vcc, &in.Po, &in.F, &in.Cout, &in.Q};
-    for (size_t i = 0; i < values.size(); ++i) *values[i] = ReadValue(con, t[kPrompts[i]]);
+    for (size_t i = 0; i < values.size(); ++i) *values[i] = readValue(con, t[kPrompts[i]]);
     con.writeln(std::string(80, '_'));
-    ShowResults(con, t, MatchingComponents(in));
-  } while (AnotherRun(con, t));
+    showResults(con, t, matchingComponents(in));
+  } while (anotherRun(con, t));
 }
 
 }  // namespace vhfamp

@@ -15,6 +15,6 @@ namespace vhfamp {
 extern const std::array<std::string_view, 12> kSchematic;
 
 // Runs calculations until the repeat question is answered with n or q.
-void Run(console::WindowConsole& con, console::Language language = console::Language::Serbian);
+void run(console::WindowConsole& con, console::Language language = console::Language::Serbian);
 
 }  // namespace vhfamp

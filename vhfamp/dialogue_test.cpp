@@ -24,11 +24,11 @@ const std::vector<std::string> kExampleRows{
 // A program run on a scripted keyboard; the script ends while the program
 // waits for a key.
 struct Session : programs::testing::Dialogue<console::WindowConsole> {
-  explicit Session(const std::string& keys) : Dialogue("vhfamp", vhfamp::Run) { term.keys(keys); }
+  explicit Session(const std::string& keys) : Dialogue("vhfamp", vhfamp::run) { term.keys(keys); }
   std::string row(int r) const { return screen.rowUtf8(r); }
 };
 
-std::string TrimRight(std::string_view s) {
+std::string trimRight(std::string_view s) {
   size_t n = s.find_last_not_of(' ');
   return std::string(s.substr(0, n == std::string_view::npos ? 0 : n + 1));
 }
@@ -50,7 +50,7 @@ TEST(VhfampDialogue, SchematicRowsAreSixtyNineCodePageCharacters) {
 TEST(VhfampDialogue, WorkedExampleScreen) {
   Session s(kExample);
   s.runOut();
-  for (int r = 1; r <= 12; ++r) EXPECT_EQ(s.row(r), TrimRight(kSchematic[static_cast<size_t>(r - 1)])) << r;
+  for (int r = 1; r <= 12; ++r) EXPECT_EQ(s.row(r), trimRight(kSchematic[static_cast<size_t>(r - 1)])) << r;
   // The glyphs are the code page's own characters.
   EXPECT_EQ(s.screen.at(20, 1).ch, 218);
   EXPECT_EQ(s.screen.at(60, 1).ch, 191);
@@ -141,7 +141,7 @@ TEST(VhfampDialogue, RepeatQuestionTakesYNQInEitherCase) {
 
   for (const char* end : {"n", "q", "N", "Q"}) {
     Session s(std::string(kExample) + "x" + end);
-    EXPECT_NO_THROW(vhfamp::Run(s.con)) << end;
+    EXPECT_NO_THROW(vhfamp::run(s.con)) << end;
     EXPECT_EQ(s.rows(16, 22), kExampleRows) << end;  // the screen stays as it is
     EXPECT_EQ(s.term.pending(), 0u) << end;
   }
@@ -149,7 +149,7 @@ TEST(VhfampDialogue, RepeatQuestionTakesYNQInEitherCase) {
   for (const char* yes : {"y", "Y"}) {
     Session again(std::string(kExample) + yes);
     again.runOut();
-    EXPECT_EQ(again.row(1), TrimRight(kSchematic[0]));
+    EXPECT_EQ(again.row(1), trimRight(kSchematic[0]));
     EXPECT_EQ(again.row(14), "Unesi Rul pojacavaca (Ω)?");
     EXPECT_EQ(again.row(16), "");
     EXPECT_EQ(again.row(23), "");
@@ -211,7 +211,7 @@ TEST(VhfampDialogue, ExitCodes) {
     std::string error;
     int code = console::runOn(term, screen, [](console::Terminal& t, console::Screen& sc) {
       console::WindowConsole con(t, sc, numeric::NumberBuild::Real48);
-      vhfamp::Run(con);
+      vhfamp::run(con);
     }, &error);
     EXPECT_EQ(code, c.code) << c.keys;
     EXPECT_EQ(error, "") << c.keys;

@@ -19,7 +19,7 @@ const char* const kExample = "50\r5\r50\r12\r10\r144\r30\r5\r";
 const auto kSerbianOnly = console::testing::wordsOnlyIn(kTexts, Language::Serbian, Language::English);
 
 struct English : programs::testing::Dialogue<console::WindowConsole> {
-  explicit English(const std::string& keys) : Dialogue("vhfamp", vhfamp::Run, Language::English) { term.keys(keys); }
+  explicit English(const std::string& keys) : Dialogue("vhfamp", vhfamp::run, Language::English) { term.keys(keys); }
   std::string row(int r) const { return screen.rowUtf8(r); }
 };
 
@@ -102,7 +102,7 @@ TEST(VhfampInEnglish, RepeatQuestionTakesTheSameKeys) {
   }
   for (const char* end : {"n", "N", "q", "Q"}) {
     English s(std::string(kExample) + end);
-    EXPECT_NO_THROW(vhfamp::Run(s.con, Language::English)) << end;
+    EXPECT_NO_THROW(vhfamp::run(s.con, Language::English)) << end;
   }
 }
 

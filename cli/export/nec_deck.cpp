@@ -18,7 +18,7 @@ constexpr double kThinWireRatio = 8;
 
 // A real in a 10-column field with at least one blank before it, so that the
 // deck reads both in fixed columns and as blank-separated fields.
-std::string Field(double v) {
+std::string field(double v) {
   char buf[32];
   for (int decimals = 7; decimals >= 0; --decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -33,7 +33,7 @@ std::string Field(double v) {
 
 // Mnemonic in columns 1-2, the first integer in 3-5, the others in fields of
 // five, then the reals in fields of ten.
-std::string Card(const char* mnemonic, std::initializer_list<int> ints, std::initializer_list<double> reals) {
+std::string card(const char* mnemonic, std::initializer_list<int> ints, std::initializer_list<double> reals) {
   std::string line = mnemonic;
   bool first = true;
   char buf[16];
@@ -42,22 +42,22 @@ std::string Card(const char* mnemonic, std::initializer_list<int> ints, std::ini
     line += buf;
     first = false;
   }
-  for (double r : reals) line += Field(r);
+  for (double r : reals) line += field(r);
   return line + "\n";
 }
 
 // A value shown in tenths of a mm, as the decimal number the screen shows.
-double Tenths(float v) { return std::round(static_cast<double>(qelvo::RoundTo(v, 10)) * 10) / 10; }
+double tenths(float v) { return std::round(static_cast<double>(qelvo::roundTo(v, 10)) * 10) / 10; }
 
 }  // namespace
 
-int NecSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength) {
+int necSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength) {
   int n = static_cast<int>(std::lround(lengthMm / wavelengthMm * segmentsPerWavelength));
   if (n % 2 == 0) ++n;
   return std::max(n, 5);
 }
 
-std::string NecDeck(const NecAntenna& antenna) {
+std::string necDeck(const NecAntenna& antenna) {
   std::string deck;
   for (const auto& c : antenna.comments) deck += "CM " + c + "\n";
   deck += "CE\n";
@@ -66,56 +66,56 @@ std::string NecDeck(const NecAntenna& antenna) {
   std::vector<int> segments;
   for (size_t i = 0; i < antenna.elements.size(); ++i) {
     const NecElement& e = antenna.elements[i];
-    const int n = NecSegments(e.lengthMm, lambdaMm, antenna.segmentsPerWavelength);
+    const int n = necSegments(e.lengthMm, lambdaMm, antenna.segmentsPerWavelength);
     segments.push_back(n);
     const double half = e.lengthMm / 2000, x = e.positionMm / 1000, radius = e.diameterMm / 2000;
     if (e.lengthMm / n < kThinWireRatio * e.diameterMm / 2) thick = true;
-    deck += Card("GW", {static_cast<int>(i) + 1, n}, {x, -half, 0, x, half, 0, radius});
+    deck += card("GW", {static_cast<int>(i) + 1, n}, {x, -half, 0, x, half, 0, radius});
   }
-  deck += Card("GE", {0}, {});
-  if (thick) deck += Card("EK", {0}, {});
+  deck += card("GE", {0}, {});
+  if (thick) deck += card("EK", {0}, {});
   const int fed = antenna.driven;
   if (fed >= 0 && fed < static_cast<int>(segments.size()))
-    deck += Card("EX", {0, fed + 1, segments[fed] / 2 + 1, 0}, {1, 0});
-  deck += Card("FR", {0, 1, 0, 0}, {antenna.frequencyMHz, 0});
+    deck += card("EX", {0, fed + 1, segments[fed] / 2 + 1, 0}, {1, 0});
+  deck += card("FR", {0, 1, 0, 0}, {antenna.frequencyMHz, 0});
   // The horizontal plane (the elements' plane) all round in half degrees,
   // then the vertical plane through the boom, zenith to nadir on the front.
-  deck += Card("RP", {0, 1, 721, 1000}, {90, 0, 0, 0.5});
-  deck += Card("RP", {0, 361, 1, 1000}, {0, 0, 0.5, 0});
-  deck += Card("EN", {}, {});
+  deck += card("RP", {0, 1, 721, 1000}, {90, 0, 0, 0.5});
+  deck += card("RP", {0, 361, 1, 1000}, {0, 0, 0.5, 0});
+  deck += card("EN", {}, {});
   return deck;
 }
 
-std::optional<QelvoModel> QelvoAntenna(const QelvoEntry& e) {
+std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& e) {
   using namespace qelvo;
-  if (!UsableFrequency(e.frequency) || !ElementCountAccepted(e.elements) || !BoomAccepted(e.boomDiameter) ||
-      BoomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !DiameterAccepted(e.dipoleDiameter) ||
-      !DiameterAccepted(e.elementDiameter))
+  if (!usableFrequency(e.frequency) || !elementCountAccepted(e.elements) || !boomAccepted(e.boomDiameter) ||
+      boomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !diameterAccepted(e.dipoleDiameter) ||
+      !diameterAccepted(e.elementDiameter))
     return std::nullopt;
-  const BasicDesign basic = ComputeBasic({e.frequency, e.elements, e.boomDiameter});
-  const DipoleResult dipole = ComputeDipole(e.dipoleDiameter, basic.wavelength);
+  const BasicDesign basic = computeBasic({e.frequency, e.elements, e.boomDiameter});
+  const DipoleResult dipole = computeDipole(e.dipoleDiameter, basic.wavelength);
   if (!dipole.pick.accepted) return std::nullopt;
   // The insulated construction: the same lengths without the boom correction.
   const ElementLengths bare =
-      ComputeElements(basic, e.elements, Construction::Insulated, dipole.length, e.elementDiameter);
+      computeElements(basic, e.elements, Construction::Insulated, dipole.length, e.elementDiameter);
   if (!bare.pick.accepted) return std::nullopt;
   const float corrected = e.type == 3 ? basic.boomCorrection : e.type == 2 ? basic.boomCorrection / 2 : 0.0f;
 
   QelvoModel m;
-  m.design.gainDbd = Gain(basic.boomWavelengths);
-  m.design.beamH = RoundTo(basic.beamH, 10);
-  m.design.beamV = RoundTo(basic.beamV, 10);
+  m.design.gainDbd = gain(basic.boomWavelengths);
+  m.design.beamH = roundTo(basic.beamH, 10);
+  m.design.beamV = roundTo(basic.beamV, 10);
   m.design.boomCorrectionMm = corrected;
 
   NecAntenna& a = m.antenna;
   a.frequencyMHz = e.frequency;
   const int directors = bare.count - 2;
-  const auto positions = DirectorPositions(basic.wavelength, directors);
-  a.elements.push_back({"reflector", 0, Tenths(bare.length[1]), e.elementDiameter});
-  a.elements.push_back({"dipole", Tenths(DipolePosition(basic.wavelength)), Tenths(ShownDipoleLength(bare.length[2])),
+  const auto positions = directorPositions(basic.wavelength, directors);
+  a.elements.push_back({"reflector", 0, tenths(bare.length[1]), e.elementDiameter});
+  a.elements.push_back({"dipole", tenths(dipolePosition(basic.wavelength)), tenths(shownDipoleLength(bare.length[2])),
                         e.dipoleDiameter});
   for (int j = 1; j <= directors; ++j)
-    a.elements.push_back({"director " + std::to_string(j), Tenths(positions[j]), Tenths(bare.length[j + 2]),
+    a.elements.push_back({"director " + std::to_string(j), tenths(positions[j]), tenths(bare.length[j + 2]),
                           e.elementDiameter});
   a.driven = 1;
 

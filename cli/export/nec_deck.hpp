@@ -27,13 +27,13 @@ struct NecAntenna {
 };
 
 // The number of segments for a wire of the given length at the wavelength.
-int NecSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength);
+int necSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength);
 
 // The deck: CM cards, CE, one GW per element (metres), GE, EK where a wire
 // is too thick for the thin-wire kernel, EX on the driven element's centre
 // segment, FR, RP for the horizontal plane (the elements' plane) and for the
 // vertical plane through the boom, EN.
-std::string NecDeck(const NecAntenna& antenna);
+std::string necDeck(const NecAntenna& antenna);
 
 // qelvo's entries, as the dialogue takes them.
 struct QelvoEntry {
@@ -62,6 +62,6 @@ struct QelvoModel {
 // tenths of a mm, the dipole 1.02 times its computed length), but without the
 // boom correction, since NEC-2 does not model the boom. Empty when a diameter
 // is refused ("MENJAJ PARAMETRE!") or the entries admit no design.
-std::optional<QelvoModel> QelvoAntenna(const QelvoEntry& entry);
+std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& entry);
 
 }  // namespace rfexport

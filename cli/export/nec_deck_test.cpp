@@ -7,33 +7,33 @@
 namespace rfexport {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   return lines;
 }
 
-std::vector<std::string> Cards(const std::string& deck, const std::string& mnemonic) {
+std::vector<std::string> cards(const std::string& deck, const std::string& mnemonic) {
   std::vector<std::string> out;
-  for (const auto& l : Lines(deck))
+  for (const auto& l : lines(deck))
     if (l.rfind(mnemonic, 0) == 0) out.push_back(l);
   return out;
 }
 
 // The real in 10-column field k (0 based) of a card.
-double RealField(const std::string& card, int k) { return std::stod(card.substr(10 + 10 * k, 10)); }
+double realField(const std::string& card, int k) { return std::stod(card.substr(10 + 10 * k, 10)); }
 
 // The 16-element antenna of the pipe test's golden screen, whose element
 // table reads: reflector 1021.2 at 0, dipole 981.2 at 499.7, director 1
 // 932.4 at 655.8, ..., director 14 855.7 at 9233.2.
-QelvoEntry Golden(int type) { return {144, 16, 20, type, 10, 6}; }
+QelvoEntry golden(int type) { return {144, 16, 20, type, 10, 6}; }
 
 TEST(NecDeck, ElementsStandWhereTheElementTableShowsThem) {
-  auto m = QelvoAntenna(Golden(1));
+  auto m = qelvoAntenna(golden(1));
   ASSERT_TRUE(m);
-  const std::string deck = NecDeck(m->antenna);
-  const auto gw = Cards(deck, "GW");
+  const std::string deck = necDeck(m->antenna);
+  const auto gw = cards(deck, "GW");
   ASSERT_EQ(gw.size(), 16u);
   struct Row {
     int element;
@@ -44,17 +44,17 @@ TEST(NecDeck, ElementsStandWhereTheElementTableShowsThem) {
     const std::string& card = gw[r.element];
     SCOPED_TRACE(card);
     EXPECT_EQ(std::stoi(card.substr(2, 3)), r.element + 1);  // the tag
-    EXPECT_NEAR(RealField(card, 0), r.position / 1000, 1e-9);
-    EXPECT_NEAR(RealField(card, 3), r.position / 1000, 1e-9);
-    EXPECT_NEAR(RealField(card, 1), -r.length / 2000, 1e-9);
-    EXPECT_NEAR(RealField(card, 4), r.length / 2000, 1e-9);
-    EXPECT_NEAR(RealField(card, 6), r.diameter / 2000, 1e-9);
+    EXPECT_NEAR(realField(card, 0), r.position / 1000, 1e-9);
+    EXPECT_NEAR(realField(card, 3), r.position / 1000, 1e-9);
+    EXPECT_NEAR(realField(card, 1), -r.length / 2000, 1e-9);
+    EXPECT_NEAR(realField(card, 4), r.length / 2000, 1e-9);
+    EXPECT_NEAR(realField(card, 6), r.diameter / 2000, 1e-9);
     const int segments = std::stoi(card.substr(5, 5));
     EXPECT_EQ(segments % 2, 1);
     EXPECT_GE(segments, 17);
   }
   // The feed is the dipole's centre segment.
-  const auto ex = Cards(deck, "EX");
+  const auto ex = cards(deck, "EX");
   ASSERT_EQ(ex.size(), 1u);
   EXPECT_EQ(ex[0].substr(0, 20), "EX  0    2   10    0");
   EXPECT_EQ(std::stoi(gw[1].substr(5, 5)), 19);
@@ -62,10 +62,10 @@ TEST(NecDeck, ElementsStandWhereTheElementTableShowsThem) {
 }
 
 TEST(NecDeck, CardsComeInTheOrderNecReadsThem) {
-  auto m = QelvoAntenna(Golden(1));
+  auto m = qelvoAntenna(golden(1));
   ASSERT_TRUE(m);
   std::string order;
-  for (const auto& l : Lines(NecDeck(m->antenna))) {
+  for (const auto& l : lines(necDeck(m->antenna))) {
     const std::string mnemonic = l.substr(0, 2);
     if (order.size() < 2 || order.substr(order.size() - 2) != mnemonic) order += mnemonic;
     // Fixed columns with a blank before every field, so both readers agree.
@@ -74,19 +74,19 @@ TEST(NecDeck, CardsComeInTheOrderNecReadsThem) {
     }
   }
   EXPECT_EQ(order, "CMCEGWGEEXFRRPEN");
-  EXPECT_EQ(Cards(NecDeck(m->antenna), "FR")[0], "FR  0    1    0    0 144.00000 0.0000000");
-  EXPECT_EQ(Cards(NecDeck(m->antenna), "RP"),
+  EXPECT_EQ(cards(necDeck(m->antenna), "FR")[0], "FR  0    1    0    0 144.00000 0.0000000");
+  EXPECT_EQ(cards(necDeck(m->antenna), "RP"),
             (std::vector<std::string>{"RP  0    1  721 1000 90.000000 0.0000000 0.0000000 0.5000000",
                                       "RP  0  361    1 1000 0.0000000 0.0000000 0.5000000 0.0000000"}));
 }
 
 TEST(NecDeck, BoomCorrectionIsLeftOutAndSaidSo) {
-  auto insulated = QelvoAntenna(Golden(1));
+  auto insulated = qelvoAntenna(golden(1));
   ASSERT_TRUE(insulated);
   for (int type : {2, 3}) {
-    auto through = QelvoAntenna(Golden(type));
+    auto through = qelvoAntenna(golden(type));
     ASSERT_TRUE(through);
-    EXPECT_EQ(Cards(NecDeck(through->antenna), "GW"), Cards(NecDeck(insulated->antenna), "GW")) << type;
+    EXPECT_EQ(cards(necDeck(through->antenna), "GW"), cards(necDeck(insulated->antenna), "GW")) << type;
     const std::string note = type == 3 ? "5.2 mm" : "2.6 mm";  // BC about 5.17 mm at 144 MHz, 20 mm boom
     bool said = false;
     for (const auto& c : through->antenna.comments)
@@ -109,7 +109,7 @@ TEST(NecDeck, EntriesTheDialogueRefusesGiveNoDeck) {
       {144, 16, 20, 1, 10, 0},    // no element diameter
   };
   for (const QelvoEntry& e : refused)
-    EXPECT_FALSE(QelvoAntenna(e)) << e.frequency << " " << e.elements << " " << e.boomDiameter << " " << e.type
+    EXPECT_FALSE(qelvoAntenna(e)) << e.frequency << " " << e.elements << " " << e.boomDiameter << " " << e.type
                                   << " " << e.dipoleDiameter << " " << e.elementDiameter;
 }
 
@@ -120,16 +120,16 @@ TEST(NecDeck, SegmentsAreOddAndFollowTheWavelength) {
   };
   for (const Case& c : {Case{1000, 2082, 40, 19}, Case{1041, 2082, 40, 21}, Case{1000, 2082, 80, 39},
                         Case{10, 2082, 40, 5}, Case{2082, 2082, 40, 41}}) {
-    EXPECT_EQ(NecSegments(c.length, c.wavelength, c.perWavelength), c.segments) << c.length;
+    EXPECT_EQ(necSegments(c.length, c.wavelength, c.perWavelength), c.segments) << c.length;
   }
 }
 
 TEST(NecDeck, ThickWiresAskForTheExtendedKernel) {
-  auto thin = QelvoAntenna({432, 16, 15, 1, 4, 4});  // segments of 8.7 radii
-  auto thick = QelvoAntenna({432, 16, 15, 1, 15, 15});  // segments of about 2 radii
+  auto thin = qelvoAntenna({432, 16, 15, 1, 4, 4});  // segments of 8.7 radii
+  auto thick = qelvoAntenna({432, 16, 15, 1, 15, 15});  // segments of about 2 radii
   ASSERT_TRUE(thin && thick);
-  EXPECT_TRUE(Cards(NecDeck(thin->antenna), "EK").empty());
-  EXPECT_EQ(Cards(NecDeck(thick->antenna), "EK").size(), 1u);
+  EXPECT_TRUE(cards(necDeck(thin->antenna), "EK").empty());
+  EXPECT_EQ(cards(necDeck(thick->antenna), "EK").size(), 1u);
 }
 
 }  // namespace

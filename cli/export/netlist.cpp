@@ -12,21 +12,21 @@ namespace {
 
 using numeric::Real48;
 
-std::string Num(double v) {
+std::string num(double v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", v);
   return buf;
 }
 
 // An entered value for a comment: 1.8 rather than its 6-byte 1.79999999999927.
-std::string Entered(Real48 v) {
+std::string entered(Real48 v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.10g", v.toDouble());
   return buf;
 }
 
 // A value for a message, as an engineer reads it: pF or uH.
-std::string Shown(const LadderPart& p) {
+std::string shown(const LadderPart& p) {
   const bool cap = p.kind == LadderPart::ShuntC || p.kind == LadderPart::SeriesC;
   char buf[64];
   if (cap)
@@ -36,7 +36,7 @@ std::string Shown(const LadderPart& p) {
   return buf;
 }
 
-NetworkResult Refused(std::string why) {
+NetworkResult refused(std::string why) {
   NetworkResult r;
   r.error = std::move(why);
   return r;
@@ -44,17 +44,17 @@ NetworkResult Refused(std::string why) {
 
 // A finished network, unless a part is negative or not a number; a part of 0
 // is left out (an open capacitor, the limit of an exact L-network ratio).
-NetworkResult Finished(Network n) {
+NetworkResult finished(Network n) {
   std::vector<LadderPart> kept;
   for (const LadderPart& p : n.parts) {
-    if (!std::isfinite(p.value)) return Refused(p.name + " has no finite value: the network cannot be built");
-    if (p.value < 0) return Refused(p.name + " is negative (" + Shown(p) + "): the network cannot be built");
+    if (!std::isfinite(p.value)) return refused(p.name + " has no finite value: the network cannot be built");
+    if (p.value < 0) return refused(p.name + " is negative (" + shown(p) + "): the network cannot be built");
     if (p.value == 0 && p.kind == LadderPart::SeriesC)
-      return Refused(p.name + " is 0: a series capacitor of 0 is an open circuit");
+      return refused(p.name + " is 0: a series capacitor of 0 is an open circuit");
     if (p.value > 0) kept.push_back(p);
   }
   for (double v : {n.sourceOhms, n.loadOhms, n.designHz, n.bandLowHz, n.bandHighHz})
-    if (!std::isfinite(v) || !(v > 0)) return Refused("the network's resistances or frequencies are not positive");
+    if (!std::isfinite(v) || !(v > 0)) return refused("the network's resistances or frequencies are not positive");
   n.parts = std::move(kept);
   NetworkResult r;
   r.ok = true;
@@ -62,28 +62,28 @@ NetworkResult Finished(Network n) {
   return r;
 }
 
-double D(Real48 v) { return v.toDouble(); }
+double asDouble(Real48 v) { return v.toDouble(); }
 
 // The Pi network of pinet and picell, with the Pi-L cell's series L2.
-NetworkResult PiNetwork(const std::string& program, const char* kind, Real48 Rs, Real48 RL, Real48 Q,
+NetworkResult piNetwork(const std::string& program, const char* kind, Real48 Rs, Real48 RL, Real48 Q,
                         Real48 fMHz, const pinet::Reactances& x, bool piL) {
-  const pinet::Components c = pinet::ComponentValues(x, fMHz);
+  const pinet::Components c = pinet::componentValues(x, fMHz);
   Network n;
-  n.title = program + ": " + kind + " from Rs " + Entered(Rs) + " ohm to RL " + Entered(RL) + " ohm, loaded Q " +
-            Entered(Q) + ", " + Entered(fMHz) + " MHz";
-  n.sourceOhms = D(Rs);
-  n.loadOhms = D(RL);
-  n.parts.push_back({LadderPart::ShuntC, "C1", x.C1Open ? 0.0 : D(c.C1), ""});
-  n.parts.push_back({LadderPart::SeriesL, "L1", D(c.L1), ""});
-  n.parts.push_back({LadderPart::ShuntC, "C2", x.C2Open ? 0.0 : D(c.C2), ""});
-  if (piL) n.parts.push_back({LadderPart::SeriesL, "L2", D(c.L2), ""});
-  SetNarrowBand(n, D(c.f));
-  return Finished(std::move(n));
+  n.title = program + ": " + kind + " from Rs " + entered(Rs) + " ohm to RL " + entered(RL) + " ohm, loaded Q " +
+            entered(Q) + ", " + entered(fMHz) + " MHz";
+  n.sourceOhms = asDouble(Rs);
+  n.loadOhms = asDouble(RL);
+  n.parts.push_back({LadderPart::ShuntC, "C1", x.C1Open ? 0.0 : asDouble(c.C1), ""});
+  n.parts.push_back({LadderPart::SeriesL, "L1", asDouble(c.L1), ""});
+  n.parts.push_back({LadderPart::ShuntC, "C2", x.C2Open ? 0.0 : asDouble(c.C2), ""});
+  if (piL) n.parts.push_back({LadderPart::SeriesL, "L2", asDouble(c.L2), ""});
+  setNarrowBand(n, asDouble(c.f));
+  return finished(std::move(n));
 }
 
 }  // namespace
 
-void SetNarrowBand(Network& network, double designHz) {
+void setNarrowBand(Network& network, double designHz) {
   network.designHz = designHz;
   network.bandLowHz = designHz * 0.95;
   network.bandHighHz = designHz * 1.05;
@@ -92,21 +92,21 @@ void SetNarrowBand(Network& network, double designHz) {
 namespace {
 
 // Upper case, for the tail of an element name; SPICE reads names in any case.
-std::string Upper(std::string text) {
+std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
 // The circuit of one network: its nodes are `prefix` + src, in, n1, ..., out,
 // its source and load elements end in the prefix.
-std::string Circuit(const Network& n, const std::string& prefix) {
+std::string circuit(const Network& n, const std::string& prefix) {
   std::string tail = prefix;
   while (!tail.empty() && tail.back() == '_') tail.pop_back();
-  tail = tail.empty() ? "" : "_" + Upper(tail);
+  tail = tail.empty() ? "" : "_" + upper(tail);
   std::string s;
   for (const auto& c : n.comments) s += "* " + c + "\n";
   s += "VS" + tail + " " + prefix + "src 0 DC 0 AC 1\n";
-  s += "RSOURCE" + tail + " " + prefix + "src " + prefix + "in " + Num(n.sourceOhms) + "\n";
+  s += "RSOURCE" + tail + " " + prefix + "src " + prefix + "in " + num(n.sourceOhms) + "\n";
   int series = 0;
   for (const auto& p : n.parts) series += p.kind == LadderPart::SeriesC || p.kind == LadderPart::SeriesL;
   std::string node = prefix + "in";
@@ -122,28 +122,28 @@ std::string Circuit(const Network& n, const std::string& prefix) {
       line += node + " " + next + " ";
       node = next;
     }
-    s += line + Num(p.value) + "\n";
+    s += line + num(p.value) + "\n";
   }
-  s += "RLOAD" + tail + " " + node + " 0 " + Num(n.loadOhms) + "\n";
+  s += "RLOAD" + tail + " " + node + " 0 " + num(n.loadOhms) + "\n";
   return s;
 }
 
 // The analyses of one network and the figures they print, named with the
 // prefix: at the design frequency, then over the band.
-std::string Measures(const Network& n, const std::string& p) {
+std::string measures(const Network& n, const std::string& p) {
   // The input impedance follows from v(in) behind a 1 V source and Rs.
-  const std::string Rs = Num(n.sourceOhms);
+  const std::string Rs = num(n.sourceOhms);
   const std::string in = "v(" + p + "in)";
   const std::string measure = "let " + p + "zin = " + Rs + " * " + in + " / (1 - " + in + ")\n" + "let " + p +
                               "rho = abs((" + p + "zin - " + Rs + ") / (" + p + "zin + " + Rs + "))\n" + "let " + p +
                               "vswr = (1 + " + p + "rho) / (1 - " + p + "rho)\n";
   std::string s = "* at the design frequency\n";
-  s += "ac lin 1 " + Num(n.designHz) + " " + Num(n.designHz) + "\n" + measure;
+  s += "ac lin 1 " + num(n.designHz) + " " + num(n.designHz) + "\n" + measure;
   s += "let " + p + "zin_re_at_f = real(" + p + "zin)\nlet " + p + "zin_im_at_f = imag(" + p + "zin)\nlet " + p +
        "vswr_at_f = " + p + "vswr\n";
   s += "print " + p + "zin_re_at_f " + p + "zin_im_at_f " + p + "vswr_at_f\n";
   s += "* over the band\n";
-  s += "ac lin " + std::to_string(n.bandPoints) + " " + Num(n.bandLowHz) + " " + Num(n.bandHighHz) + "\n" + measure;
+  s += "ac lin " + std::to_string(n.bandPoints) + " " + num(n.bandLowHz) + " " + num(n.bandHighHz) + "\n" + measure;
   s += "let " + p + "vswr_worst = vecmax(" + p + "vswr)\nprint " + p + "vswr_worst\n";
   s += "meas ac " + p + "vswr_band max " + p + "vswr\n";
   return s;
@@ -151,72 +151,72 @@ std::string Measures(const Network& n, const std::string& p) {
 
 }  // namespace
 
-std::string SpiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks) {
+std::string spiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks) {
   std::string s = "* " + title + "\n";
   s += "* values in ohm, F and H, as the design computes them (not rounded)\n";
   for (const auto& [prefix, n] : networks) {
     if (networks.size() > 1) s += "* " + n.title + "\n";
-    s += Circuit(n, prefix);
+    s += circuit(n, prefix);
   }
   s += ".control\nset noaskquit\nset numdgt=12\n";
-  for (const auto& [prefix, n] : networks) s += Measures(n, prefix);
+  for (const auto& [prefix, n] : networks) s += measures(n, prefix);
   s += "quit 0\n.endc\n.end\n";
   return s;
 }
 
-std::string SpiceNetlist(const Network& n) { return SpiceNetlist(n.title, {{"", n}}); }
+std::string spiceNetlist(const Network& n) { return spiceNetlist(n.title, {{"", n}}); }
 
-NetworkResult PinetNetwork(const pinet::PiInputs& in, Real48 fMHz) {
-  const pinet::PiReactanceResult r = pinet::PiReactances(in);
-  if (!r.solvable) return Refused("no solution: no Pi network matches these resistances with this Q");
-  NetworkResult n = PiNetwork("pinet", "Pi network", in.Rs, in.RL, in.Q, fMHz, r.x, false);
+NetworkResult pinetNetwork(const pinet::PiInputs& in, Real48 fMHz) {
+  const pinet::PiReactanceResult r = pinet::piReactances(in);
+  if (!r.solvable) return refused("no solution: no Pi network matches these resistances with this Q");
+  NetworkResult n = piNetwork("pinet", "Pi network", in.Rs, in.RL, in.Q, fMHz, r.x, false);
   if (n.ok && r.lNetwork) n.network.comments.push_back("the ratio is that of an L network (Q*Q + 1 = Rs/RL)");
   return n;
 }
 
-NetworkResult PicellNetwork(const picell::CellInputs& given, Real48 fMHz) {
+NetworkResult picellNetwork(const picell::CellInputs& given, Real48 fMHz) {
   picell::CellInputs in = given;
   const bool piL = in.kind == picell::CellKind::PiL;
   if (piL) {
-    if (in.Rs < in.RL) return Refused("source resistance lower than load resistance: no Pi-L cell");
-    if (in.Ri == 0) in.Ri = picell::DefaultRi(in.Rs, in.RL);
-    if (!picell::RiAccepted(in.Rs, in.RL, in.Ri)) return Refused("Ri must lie between RL and Rs");
+    if (in.Rs < in.RL) return refused("source resistance lower than load resistance: no Pi-L cell");
+    if (in.Ri == 0) in.Ri = picell::defaultRi(in.Rs, in.RL);
+    if (!picell::riAccepted(in.Rs, in.RL, in.Ri)) return refused("Ri must lie between RL and Rs");
   }
-  const picell::CellReactanceResult r = picell::CellReactances(in);
-  if (!r.solvable) return Refused("no solution: the cell cannot be built for these values");
-  NetworkResult n = PiNetwork("picell", piL ? "Pi-L cell" : "Pi cell", in.Rs, in.RL, in.Q, fMHz, r.x, piL);
-  if (n.ok && piL) n.network.comments.push_back("intermediate resistance Ri " + Entered(in.Ri) + " ohm");
+  const picell::CellReactanceResult r = picell::cellReactances(in);
+  if (!r.solvable) return refused("no solution: the cell cannot be built for these values");
+  NetworkResult n = piNetwork("picell", piL ? "Pi-L cell" : "Pi cell", in.Rs, in.RL, in.Q, fMHz, r.x, piL);
+  if (n.ok && piL) n.network.comments.push_back("intermediate resistance Ri " + entered(in.Ri) + " ohm");
   return n;
 }
 
-NetworkResult PimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstMHz, double sweepLastMHz) {
-  const pimatch::Design d = pimatch::Synthesize(in);
-  if (!d.solved) return Refused("there is no solution: the design cubic has no root above 1");
+NetworkResult pimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstMHz, double sweepLastMHz) {
+  const pimatch::Design d = pimatch::synthesize(in);
+  if (!d.solved) return refused("there is no solution: the design cubic has no root above 1");
   Network n;
-  n.title = "pimatch: broadband pi network from the amplifier's " + Entered(in.Ra) + " ohm to the line's " +
-            Entered(in.Rl) + " ohm, " + Entered(in.F1) + " to " + Entered(in.F2) + " MHz";
+  n.title = "pimatch: broadband pi network from the amplifier's " + entered(in.Ra) + " ohm to the line's " +
+            entered(in.Rl) + " ohm, " + entered(in.F1) + " to " + entered(in.F2) + " MHz";
   n.comments.push_back("CS is the stray capacitance at the amplifier end; the design took it off " +
                        std::string(d.Swapped ? "C2" : "C1"));
-  n.sourceOhms = D(in.Ra);
-  n.loadOhms = D(in.Rl);
-  const LadderPart C1{LadderPart::ShuntC, "C1", D(d.C1), d.Swapped ? "at the load end" : "at the source end"};
-  const LadderPart C2{LadderPart::ShuntC, "C2", D(d.C2), d.Swapped ? "at the source end" : "at the load end"};
-  n.parts.push_back({LadderPart::ShuntC, "CS", D(in.Cs) * 1e-12, "stray"});
+  n.sourceOhms = asDouble(in.Ra);
+  n.loadOhms = asDouble(in.Rl);
+  const LadderPart C1{LadderPart::ShuntC, "C1", asDouble(d.C1), d.Swapped ? "at the load end" : "at the source end"};
+  const LadderPart C2{LadderPart::ShuntC, "C2", asDouble(d.C2), d.Swapped ? "at the source end" : "at the load end"};
+  n.parts.push_back({LadderPart::ShuntC, "CS", asDouble(in.Cs) * 1e-12, "stray"});
   n.parts.push_back(d.Swapped ? C2 : C1);
-  n.parts.push_back({LadderPart::SeriesL, "L", D(d.L), ""});
+  n.parts.push_back({LadderPart::SeriesL, "L", asDouble(d.L), ""});
   n.parts.push_back(d.Swapped ? C1 : C2);
-  n.designHz = D(d.F0);
+  n.designHz = asDouble(d.F0);
   const bool sweep = sweepFirstMHz < sweepLastMHz && sweepFirstMHz > 0;
-  n.bandLowHz = sweep ? sweepFirstMHz * 1e6 : std::min(D(in.F1), D(in.F2)) * 1e6;
-  n.bandHighHz = sweep ? sweepLastMHz * 1e6 : std::max(D(in.F1), D(in.F2)) * 1e6;
+  n.bandLowHz = sweep ? sweepFirstMHz * 1e6 : std::min(asDouble(in.F1), asDouble(in.F2)) * 1e6;
+  n.bandHighHz = sweep ? sweepLastMHz * 1e6 : std::max(asDouble(in.F1), asDouble(in.F2)) * 1e6;
   n.comments.push_back(std::string(sweep ? "the band is the sweep's" : "the band is the design's") +
                        ", the design frequency its geometric centre");
-  return Finished(std::move(n));
+  return finished(std::move(n));
 }
 
 namespace {
 
-std::string NoDesignText(const vhfamp::MatchingResult& r) {
+std::string noDesignText(const vhfamp::MatchingResult& r) {
   using vhfamp::NoDesign;
   switch (r.failure) {
     case NoDesign::ZeroF: return "F is 0";
@@ -242,39 +242,39 @@ std::string NoDesignText(const vhfamp::MatchingResult& r) {
   return "";
 }
 
-NetworkResult VhfampNetwork(const vhfamp::MatchingInputs& in, bool output) {
-  const vhfamp::MatchingResult r = vhfamp::MatchingComponents(in);
-  if (!r.ok()) return Refused("no design: " + NoDesignText(r));
-  auto pF = [&](vhfamp::Component c) { return D(r.value[c]) * 1e-12; };
-  auto nH = [&](vhfamp::Component c) { return D(r.value[c]) * 1e-9; };
+NetworkResult vhfampNetwork(const vhfamp::MatchingInputs& in, bool output) {
+  const vhfamp::MatchingResult r = vhfamp::matchingComponents(in);
+  if (!r.ok()) return refused("no design: " + noDesignText(r));
+  auto pF = [&](vhfamp::Component c) { return asDouble(r.value[c]) * 1e-12; };
+  auto nH = [&](vhfamp::Component c) { return asDouble(r.value[c]) * 1e-9; };
   Network n;
   if (!output) {
-    n.title = "vhfamp: input network from Rul " + Entered(in.Rul) + " ohm to the base's Rb " + Entered(in.Rb) +
-              " ohm, Q " + Entered(in.Q) + ", " + Entered(in.F) + " MHz";
-    n.sourceOhms = D(in.Rul);
-    n.loadOhms = D(in.Rb);
+    n.title = "vhfamp: input network from Rul " + entered(in.Rul) + " ohm to the base's Rb " + entered(in.Rb) +
+              " ohm, Q " + entered(in.Q) + ", " + entered(in.F) + " MHz";
+    n.sourceOhms = asDouble(in.Rul);
+    n.loadOhms = asDouble(in.Rb);
     n.parts = {{LadderPart::SeriesC, "C1", pF(vhfamp::C1), ""},
                {LadderPart::ShuntC, "C2", pF(vhfamp::C2), ""},
                {LadderPart::SeriesL, "L1", nH(vhfamp::L1), ""}};
   } else {
-    n.title = "vhfamp: output network from the collector's Rc " + Entered(r.x.Rc) + " ohm to Riz " +
-              Entered(in.Riz) + " ohm, Q " + Entered(in.Q) + ", " + Entered(in.F) + " MHz";
-    n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + Entered(in.Vcc) + " V and Po " + Entered(in.Po) + " W");
-    n.sourceOhms = D(r.x.Rc);
-    n.loadOhms = D(in.Riz);
-    n.parts = {{LadderPart::ShuntC, "COUT", D(in.Cout) * 1e-12, "the transistor's output capacitance"},
+    n.title = "vhfamp: output network from the collector's Rc " + entered(r.x.Rc) + " ohm to Riz " +
+              entered(in.Riz) + " ohm, Q " + entered(in.Q) + ", " + entered(in.F) + " MHz";
+    n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + entered(in.Vcc) + " V and Po " + entered(in.Po) + " W");
+    n.sourceOhms = asDouble(r.x.Rc);
+    n.loadOhms = asDouble(in.Riz);
+    n.parts = {{LadderPart::ShuntC, "COUT", asDouble(in.Cout) * 1e-12, "the transistor's output capacitance"},
                {LadderPart::ShuntL, "L3", nH(vhfamp::L3), "to Vcc, an AC ground"},
                {LadderPart::SeriesL, "L4", nH(vhfamp::L4), ""},
                {LadderPart::SeriesC, "C3", pF(vhfamp::C3), ""},
                {LadderPart::ShuntC, "C4", pF(vhfamp::C4), ""}};
   }
-  SetNarrowBand(n, D(in.F) * 1e6);
-  return Finished(std::move(n));
+  setNarrowBand(n, asDouble(in.F) * 1e6);
+  return finished(std::move(n));
 }
 
 }  // namespace
 
-NetworkResult VhfampInputNetwork(const vhfamp::MatchingInputs& in) { return VhfampNetwork(in, false); }
-NetworkResult VhfampOutputNetwork(const vhfamp::MatchingInputs& in) { return VhfampNetwork(in, true); }
+NetworkResult vhfampInputNetwork(const vhfamp::MatchingInputs& in) { return vhfampNetwork(in, false); }
+NetworkResult vhfampOutputNetwork(const vhfamp::MatchingInputs& in) { return vhfampNetwork(in, true); }
 
 }  // namespace rfexport

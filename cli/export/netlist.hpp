@@ -45,33 +45,33 @@ struct NetworkResult {
 
 // Every value written with 15 significant digits, so the netlist carries the
 // design's own values rather than the screen's rounded digits.
-std::string SpiceNetlist(const Network& network);
+std::string spiceNetlist(const Network& network);
 
 // Several networks in one netlist (vhfamp's input and output networks), each
 // with its own source, load and analyses. A network's nodes and printed
 // figures begin with its prefix ("in_"); the part names must differ.
-std::string SpiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks);
+std::string spiceNetlist(const std::string& title, const std::vector<std::pair<std::string, Network>>& networks);
 
 // The band that a single-frequency design is checked over: F +/- 5 %.
-void SetNarrowBand(Network& network, double designHz);
+void setNarrowBand(Network& network, double designHz);
 
 // The adapters take each design's own inputs, so the values are those the
 // program computes, in its own number build.
 
 // pinet at F (MHz).
-NetworkResult PinetNetwork(const pinet::PiInputs& in, numeric::Real48 fMHz);
+NetworkResult pinetNetwork(const pinet::PiInputs& in, numeric::Real48 fMHz);
 
 // picell: the Pi cell, or the Pi-L cell (Ri 0: the default sqrt(Rs RL)).
-NetworkResult PicellNetwork(const picell::CellInputs& in, numeric::Real48 fMHz);
+NetworkResult picellNetwork(const picell::CellInputs& in, numeric::Real48 fMHz);
 
 // pimatch, with the stray capacitance at the amplifier end as a part of its
 // own. The band is the sweep's (its first and last rows, MHz) when
 // sweepFirstMHz < sweepLastMHz, else the design's band edges.
-NetworkResult PimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstMHz = 0, double sweepLastMHz = 0);
+NetworkResult pimatchNetwork(const pimatch::DesignInputs& in, double sweepFirstMHz = 0, double sweepLastMHz = 0);
 
 // vhfamp: the input network (C1, C2, L1 from Rul to Rb) and the output
 // network (Cout and L3 at the collector, L4, C3, C4 from Rc to Riz).
-NetworkResult VhfampInputNetwork(const vhfamp::MatchingInputs& in);
-NetworkResult VhfampOutputNetwork(const vhfamp::MatchingInputs& in);
+NetworkResult vhfampInputNetwork(const vhfamp::MatchingInputs& in);
+NetworkResult vhfampOutputNetwork(const vhfamp::MatchingInputs& in);
 
 }  // namespace rfexport

@@ -22,14 +22,14 @@ namespace rfexport {
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
+std::string readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-std::string Substitute(std::string arg, const std::string& dir) {
+std::string substitute(std::string arg, const std::string& dir) {
   const std::string mark = "{dir}";
   for (size_t at = arg.find(mark); at != std::string::npos; at = arg.find(mark, at + dir.size()))
     arg.replace(at, mark.size(), dir);
@@ -68,7 +68,7 @@ class TempDir {
 
 }  // namespace
 
-std::string FindOnPath(const std::string& name) {
+std::string findOnPath(const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return {};
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin:/bin";
@@ -87,7 +87,7 @@ std::string FindOnPath(const std::string& name) {
   return {};
 }
 
-ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
+ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& files, const std::string& outputFile,
                 double timeoutSeconds) {
   ToolRun run;
@@ -108,7 +108,7 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
   const std::string stderrPath = dir.path() + "/stderr";
 
   std::vector<std::string> argv{program};
-  for (const auto& a : args) argv.push_back(Substitute(a, dir.path()));
+  for (const auto& a : args) argv.push_back(substitute(a, dir.path()));
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
@@ -153,8 +153,8 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
   if (!run.timedOut && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   if (!run.timedOut && WIFSIGNALED(status))
     run.failure = program + " was stopped by signal " + std::to_string(WTERMSIG(status));
-  run.output = ReadWhole(outputFile.empty() ? stdoutPath : dir.path() + "/" + outputFile);
-  run.errorOutput = ReadWhole(stderrPath);
+  run.output = readWhole(outputFile.empty() ? stdoutPath : dir.path() + "/" + outputFile);
+  run.errorOutput = readWhole(stderrPath);
   return run;
 }
 

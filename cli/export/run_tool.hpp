@@ -9,7 +9,7 @@
 namespace rfexport {
 
 // The full path of an executable named `name` on PATH, or empty.
-std::string FindOnPath(const std::string& name);
+std::string findOnPath(const std::string& name);
 
 struct ToolRun {
   bool started = false;
@@ -24,7 +24,7 @@ struct ToolRun {
 // argument is replaced by the temporary folder. `files` are written into that
 // folder first (name, content). When outputFile is not empty, `output` is that
 // file's content afterwards. The folder and everything in it are removed.
-ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
+ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& files, const std::string& outputFile,
                 double timeoutSeconds);
 

@@ -30,7 +30,7 @@ class RunToolTest : public ::testing::Test {
       unsetenv("TMPDIR");
     std::filesystem::remove_all(base_);
   }
-  bool Empty() const { return std::filesystem::is_empty(base_); }
+  bool empty() const { return std::filesystem::is_empty(base_); }
 
   std::filesystem::path base_;
   std::string oldTmp_;
@@ -38,63 +38,63 @@ class RunToolTest : public ::testing::Test {
 };
 
 TEST_F(RunToolTest, WritesTheFilesRunsWithoutAShellAndCleansUp) {
-  const std::string cat = FindOnPath("cat");
+  const std::string cat = findOnPath("cat");
   ASSERT_FALSE(cat.empty());
   // A shell would expand the $ and the quote; an argument vector keeps them.
-  ToolRun r = RunTool(cat, {"{dir}/in $HOME 'x'.txt"}, {{"in $HOME 'x'.txt", "CM hello\n"}}, "", 5);
+  ToolRun r = runTool(cat, {"{dir}/in $HOME 'x'.txt"}, {{"in $HOME 'x'.txt", "CM hello\n"}}, "", 5);
   EXPECT_TRUE(r.started);
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.output, "CM hello\n");
-  EXPECT_TRUE(Empty());
+  EXPECT_TRUE(empty());
 }
 
 TEST_F(RunToolTest, ReadsAnOutputFileAndTheErrorStream) {
-  const std::string cp = FindOnPath("cp");
+  const std::string cp = findOnPath("cp");
   ASSERT_FALSE(cp.empty());
-  ToolRun r = RunTool(cp, {"{dir}/a", "{dir}/b"}, {{"a", "deck"}}, "b", 5);
+  ToolRun r = runTool(cp, {"{dir}/a", "{dir}/b"}, {{"a", "deck"}}, "b", 5);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.output, "deck");
-  ToolRun missing = RunTool(cp, {"{dir}/nothing", "{dir}/b"}, {}, "", 5);
+  ToolRun missing = runTool(cp, {"{dir}/nothing", "{dir}/b"}, {}, "", 5);
   EXPECT_NE(missing.exitStatus, 0);
   EXPECT_NE(missing.errorOutput.find("nothing"), std::string::npos);
-  EXPECT_TRUE(Empty());
+  EXPECT_TRUE(empty());
 }
 
 TEST_F(RunToolTest, ARelativeTemporaryFolderStillNamesTheFilesRight) {
   const auto here = std::filesystem::current_path();
   std::filesystem::current_path(base_.parent_path());
   setenv("TMPDIR", base_.filename().c_str(), 1);
-  ToolRun r = RunTool(FindOnPath("cat"), {"{dir}/a"}, {{"a", "text"}}, "", 5);
+  ToolRun r = runTool(findOnPath("cat"), {"{dir}/a"}, {{"a", "text"}}, "", 5);
   std::filesystem::current_path(here);
   EXPECT_EQ(r.output, "text");
-  EXPECT_TRUE(Empty());
+  EXPECT_TRUE(empty());
 }
 
 TEST_F(RunToolTest, StopsAChildThatOutrunsItsTime) {
-  const std::string sleep = FindOnPath("sleep");
+  const std::string sleep = findOnPath("sleep");
   ASSERT_FALSE(sleep.empty());
   const auto start = std::chrono::steady_clock::now();
-  ToolRun r = RunTool(sleep, {"30"}, {}, "", 0.2);
+  ToolRun r = runTool(sleep, {"30"}, {}, "", 0.2);
   EXPECT_TRUE(r.timedOut);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_TRUE(Empty());
+  EXPECT_TRUE(empty());
 }
 
 TEST_F(RunToolTest, AProgramThatCannotStartIsReported) {
-  ToolRun r = RunTool((base_ / "no-such-program").string(), {}, {}, "", 5);
+  ToolRun r = runTool((base_ / "no-such-program").string(), {}, {}, "", 5);
   EXPECT_FALSE(r.started);
   EXPECT_NE(r.failure.find("cannot start"), std::string::npos);
-  EXPECT_TRUE(Empty());
+  EXPECT_TRUE(empty());
 }
 
 TEST(FindOnPath, FindsExecutablesOnlyByPlainName) {
-  EXPECT_EQ(FindOnPath("sh").back(), 'h');
-  EXPECT_EQ(FindOnPath("sh").front(), '/');
-  EXPECT_EQ(FindOnPath("rfcalc-no-such-tool"), "");
-  EXPECT_EQ(FindOnPath("/bin/sh"), "");
-  EXPECT_EQ(FindOnPath("../sh"), "");
-  EXPECT_EQ(FindOnPath(""), "");
+  EXPECT_EQ(findOnPath("sh").back(), 'h');
+  EXPECT_EQ(findOnPath("sh").front(), '/');
+  EXPECT_EQ(findOnPath("rfcalc-no-such-tool"), "");
+  EXPECT_EQ(findOnPath("/bin/sh"), "");
+  EXPECT_EQ(findOnPath("../sh"), "");
+  EXPECT_EQ(findOnPath(""), "");
 }
 
 }  // namespace

@@ -17,14 +17,14 @@ namespace {
 // NEC gives gains over the isotropic radiator; a half-wave dipole has 2.15 dBi.
 constexpr double kDipoleGainDbi = 2.15;
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> w;
   for (std::string s; in >> s;) w.push_back(s);
   return w;
 }
 
-std::optional<double> Number(const std::string& word) {
+std::optional<double> number(const std::string& word) {
   if (word.empty()) return std::nullopt;
   char* end = nullptr;
   double v = std::strtod(word.c_str(), &end);
@@ -32,7 +32,7 @@ std::optional<double> Number(const std::string& word) {
   return v;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -41,10 +41,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The line that says what went wrong, for a one-line message: the first that
 // speaks of an error, else the first that is not blank.
-std::string FirstLine(const std::string& text, const std::string& fallback) {
+std::string firstLine(const std::string& text, const std::string& fallback) {
   std::string first;
-  for (const auto& l : Lines(text)) {
-    if (Words(l).empty()) continue;
+  for (const auto& l : lines(text)) {
+    if (words(l).empty()) continue;
     std::string lower = l;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string trimmed = l.substr(l.find_first_not_of(" \t"));
@@ -61,7 +61,7 @@ struct Sample {
 // The -3 dB width of the lobe around the cut's strongest sample: walks out to
 // each side to the first sample 3 dB down and interpolates in dB. A cut all
 // round (the last sample repeats the first) is walked circularly.
-std::optional<double> BeamWidth(const std::vector<double>& angle, const std::vector<double>& gain, bool circular) {
+std::optional<double> beamWidth(const std::vector<double>& angle, const std::vector<double>& gain, bool circular) {
   const size_t n = circular ? angle.size() - 1 : angle.size();
   if (n < 3) return std::nullopt;
   size_t peak = 0;
@@ -88,28 +88,28 @@ std::optional<double> BeamWidth(const std::vector<double>& angle, const std::vec
   return *a + *b;
 }
 
-std::string MissingMessage(const std::string& tool) {
+std::string missingMessage(const std::string& tool) {
   return tool + " is not installed (not found on PATH): install the Debian package " + tool;
 }
 
 }  // namespace
 
-double Vswr(std::complex<double> z, double referenceOhms) {
+double vswr(std::complex<double> z, double referenceOhms) {
   const double rho = std::abs((z - referenceOhms) / (z + referenceOhms));
   if (!std::isfinite(rho) || rho >= 1 - 1e-15) return 1e15;
   return (1 + rho) / (1 - rho);
 }
 
-bool ReadNecOutput(const std::string& output, NecFigures& f, std::string& error) {
-  const auto lines = Lines(output);
+bool readNecOutput(const std::string& output, NecFigures& f, std::string& error) {
+  const auto outputLines = lines(output);
   bool haveFeed = false;
   std::vector<std::vector<Sample>> cuts;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (!haveFeed && lines[i].find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
-      for (size_t j = i + 1; j < lines.size() && j < i + 6; ++j) {
-        auto w = Words(lines[j]);
-        if (w.size() < 8 || !Number(w[0])) continue;
-        auto re = Number(w[6]), im = Number(w[7]);
+  for (size_t i = 0; i < outputLines.size(); ++i) {
+    if (!haveFeed && outputLines[i].find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      for (size_t j = i + 1; j < outputLines.size() && j < i + 6; ++j) {
+        auto w = words(outputLines[j]);
+        if (w.size() < 8 || !number(w[0])) continue;
+        auto re = number(w[6]), im = number(w[7]);
         if (re && im) {
           f.feed = {*re, *im};
           haveFeed = true;
@@ -117,14 +117,14 @@ bool ReadNecOutput(const std::string& output, NecFigures& f, std::string& error)
         break;
       }
     }
-    if (lines[i].find("RADIATION PATTERNS") != std::string::npos) {
+    if (outputLines[i].find("RADIATION PATTERNS") != std::string::npos) {
       std::vector<Sample> cut;
       size_t j = i + 1;
-      while (j < lines.size() && lines[j].find("DEGREES") == std::string::npos) ++j;
-      for (++j; j < lines.size(); ++j) {
-        auto w = Words(lines[j]);
+      while (j < outputLines.size() && outputLines[j].find("DEGREES") == std::string::npos) ++j;
+      for (++j; j < outputLines.size(); ++j) {
+        auto w = words(outputLines[j]);
         if (w.size() < 5) break;
-        auto th = Number(w[0]), ph = Number(w[1]), total = Number(w[4]);
+        auto th = number(w[0]), ph = number(w[1]), total = number(w[4]);
         if (!th || !ph || !total) break;
         cut.push_back({*th, *ph, *total});
       }
@@ -156,14 +156,14 @@ bool ReadNecOutput(const std::string& output, NecFigures& f, std::string& error)
     if (s.phi == 180) back = s.gain;
   }
   const bool round = std::fabs(horizontal->back().phi - horizontal->front().phi - 360) < 1e-9;
-  auto h = BeamWidth(angle, gain, round);
+  auto h = beamWidth(angle, gain, round);
   angle.clear();
   gain.clear();
   for (const auto& s : *vertical) {
     angle.push_back(s.theta);
     gain.push_back(s.gain);
   }
-  auto v = BeamWidth(angle, gain, false);
+  auto v = beamWidth(angle, gain, false);
   if (!forward || !back || !h || !v) {
     error = "nec2c's patterns have no forward and back direction or no -3 dB points";
     return false;
@@ -173,18 +173,18 @@ bool ReadNecOutput(const std::string& output, NecFigures& f, std::string& error)
   f.frontToBackDb = *forward - *back;
   f.beamH = *h;
   f.beamV = *v;
-  f.vswr50 = Vswr(f.feed, 50);
+  f.vswr50 = vswr(f.feed, 50);
   return true;
 }
 
-bool ReadSpiceOutput(const std::string& output, SpiceFigures& f, std::string& error, const std::string& prefix) {
+bool readSpiceOutput(const std::string& output, SpiceFigures& f, std::string& error, const std::string& prefix) {
   std::map<std::string, double> value, at;
-  for (const auto& line : Lines(output)) {
-    auto w = Words(line);
+  for (const auto& line : lines(output)) {
+    auto w = words(line);
     if (w.size() >= 3 && w[1] == "=") {
-      if (auto v = Number(w[2])) value[w[0]] = *v;
+      if (auto v = number(w[2])) value[w[0]] = *v;
       if (w.size() >= 5 && w[3] == "at=")
-        if (auto a = Number(w[4])) at[w[0]] = *a;
+        if (auto a = number(w[4])) at[w[0]] = *a;
     }
   }
   for (const char* key : {"zin_re_at_f", "zin_im_at_f", "vswr_at_f", "vswr_worst"})
@@ -203,16 +203,16 @@ namespace {
 
 // Finds and runs a simulator; false, with the status and message set, when it
 // is missing or did not run to its end.
-bool RunSimulator(const std::string& name, const std::vector<std::string>& args,
+bool runSimulator(const std::string& name, const std::vector<std::string>& args,
                   const std::vector<std::pair<std::string, std::string>>& files, const std::string& outputFile,
                   const SimOptions& options, SimStatus& status, std::string& message, ToolRun& run) {
-  const std::string tool = FindOnPath(name);
+  const std::string tool = findOnPath(name);
   if (tool.empty()) {
     status = SimStatus::Missing;
-    message = MissingMessage(name);
+    message = missingMessage(name);
     return false;
   }
-  run = RunTool(tool, args, files, outputFile, options.timeoutSeconds);
+  run = runTool(tool, args, files, outputFile, options.timeoutSeconds);
   status = SimStatus::Failed;
   if (!run.started) {
     message = run.failure;
@@ -227,33 +227,33 @@ bool RunSimulator(const std::string& name, const std::vector<std::string>& args,
 
 }  // namespace
 
-NecSimulation SimulateNec(const std::string& deck, const SimOptions& options) {
+NecSimulation simulateNec(const std::string& deck, const SimOptions& options) {
   NecSimulation sim;
   ToolRun run;
-  if (!RunSimulator("nec2c", {"-i", "{dir}/antenna.nec", "-o", "{dir}/antenna.out"}, {{"antenna.nec", deck}},
+  if (!runSimulator("nec2c", {"-i", "{dir}/antenna.nec", "-o", "{dir}/antenna.out"}, {{"antenna.nec", deck}},
                     "antenna.out", options, sim.status, sim.message, run))
     return sim;
   std::string error;
-  if (!ReadNecOutput(run.output, sim.figures, error)) {
-    sim.message = "nec2c failed: " + FirstLine(run.errorOutput + run.output, error);
+  if (!readNecOutput(run.output, sim.figures, error)) {
+    sim.message = "nec2c failed: " + firstLine(run.errorOutput + run.output, error);
     return sim;
   }
   sim.status = SimStatus::Ok;
   return sim;
 }
 
-SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
+SpiceSimulations simulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
                                const SimOptions& options) {
   SpiceSimulations sim;
   ToolRun run;
-  if (!RunSimulator("ngspice", {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options, sim.status,
+  if (!runSimulator("ngspice", {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options, sim.status,
                     sim.message, run))
     return sim;
   for (const std::string& prefix : prefixes) {
     SpiceFigures f;
     std::string error;
-    if (!ReadSpiceOutput(run.output, f, error, prefix)) {
-      sim.message = "ngspice failed: " + FirstLine(run.errorOutput, error);
+    if (!readSpiceOutput(run.output, f, error, prefix)) {
+      sim.message = "ngspice failed: " + firstLine(run.errorOutput, error);
       sim.figures.clear();
       return sim;
     }
@@ -263,8 +263,8 @@ SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std
   return sim;
 }
 
-SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options) {
-  const SpiceSimulations all = SimulateSpice(netlist, {""}, options);
+SpiceSimulation simulateSpice(const std::string& netlist, const SimOptions& options) {
+  const SpiceSimulations all = simulateSpice(netlist, {""}, options);
   SpiceSimulation sim;
   sim.status = all.status;
   sim.message = all.message;

@@ -51,8 +51,8 @@ struct SimOptions {
   double timeoutSeconds = 20;
 };
 
-NecSimulation SimulateNec(const std::string& deck, const SimOptions& options = {});
-SpiceSimulation SimulateSpice(const std::string& netlist, const SimOptions& options = {});
+NecSimulation simulateNec(const std::string& deck, const SimOptions& options = {});
+SpiceSimulation simulateSpice(const std::string& netlist, const SimOptions& options = {});
 
 // A netlist of several networks: the figures of each prefix, in order.
 struct SpiceSimulations {
@@ -60,16 +60,16 @@ struct SpiceSimulations {
   std::string message;
   std::vector<SpiceFigures> figures;
 };
-SpiceSimulations SimulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
+SpiceSimulations simulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
                                const SimOptions& options = {});
 
 // The readers of the simulators' output, apart from running them.
-bool ReadNecOutput(const std::string& output, NecFigures& figures, std::string& error);
-bool ReadSpiceOutput(const std::string& output, SpiceFigures& figures, std::string& error,
+bool readNecOutput(const std::string& output, NecFigures& figures, std::string& error);
+bool readSpiceOutput(const std::string& output, SpiceFigures& figures, std::string& error,
                      const std::string& prefix = "");
 
 // VSWR of an impedance on a real reference resistance; never inf (a total
 // reflection gives a very large finite value).
-double Vswr(std::complex<double> z, double referenceOhms);
+double vswr(std::complex<double> z, double referenceOhms);
 
 }  // namespace rfexport

@@ -19,19 +19,19 @@ TEST(Vswr, OfAnImpedanceOnItsReference) {
   };
   for (const Case& c : {Case{{50, 0}, 50, 1}, Case{{100, 0}, 50, 2}, Case{{25, 0}, 50, 2}, Case{{2000, 0}, 50, 40},
                         Case{{50, 50}, 50, 2.618034}}) {
-    EXPECT_NEAR(Vswr(c.z, c.reference), c.vswr, 1e-6) << c.z;
+    EXPECT_NEAR(vswr(c.z, c.reference), c.vswr, 1e-6) << c.z;
   }
   // A short, an open or a pure reactance reflects everything: large, finite.
   for (std::complex<double> z : {std::complex<double>{0, 0}, {0, 50}, {1e300, 0}}) {
-    EXPECT_TRUE(std::isfinite(Vswr(z, 50))) << z;
-    EXPECT_GE(Vswr(z, 50), 1e12) << z;
+    EXPECT_TRUE(std::isfinite(vswr(z, 50))) << z;
+    EXPECT_GE(vswr(z, 50), 1e12) << z;
   }
 }
 
 // nec2c's output around the parts that are read, with a made-up pattern:
 // horizontal plane 10 dBi ahead falling 12 dB per (phi / 30 degrees)^2,
 // floor -20 dBi; vertical plane the same with 40 degrees.
-std::string NecOutput(bool withPatterns = true) {
+std::string necOutput(bool withPatterns = true) {
   std::string s =
       "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
       "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)  "
@@ -71,10 +71,10 @@ std::string NecOutput(bool withPatterns = true) {
 TEST(ReadNecOutput, ReadsTheFeedAndBothPatterns) {
   NecFigures f;
   std::string error;
-  ASSERT_TRUE(ReadNecOutput(NecOutput(), f, error)) << error;
+  ASSERT_TRUE(readNecOutput(necOutput(), f, error)) << error;
   EXPECT_NEAR(f.feed.real(), 72.736, 1e-9);
   EXPECT_NEAR(f.feed.imag(), 4.1473, 1e-9);
-  EXPECT_NEAR(f.vswr50, Vswr({72.736, 4.1473}, 50), 1e-12);
+  EXPECT_NEAR(f.vswr50, vswr({72.736, 4.1473}, 50), 1e-12);
   EXPECT_NEAR(f.gainDbi, 10, 1e-9);
   EXPECT_NEAR(f.gainDbd, 7.85, 1e-9);
   EXPECT_NEAR(f.frontToBackDb, 30, 1e-9);
@@ -86,9 +86,9 @@ TEST(ReadNecOutput, ReadsTheFeedAndBothPatterns) {
 TEST(ReadNecOutput, OutputWithoutFiguresIsAnErrorNotZeros) {
   NecFigures f;
   std::string error;
-  EXPECT_FALSE(ReadNecOutput(NecOutput(false), f, error));
+  EXPECT_FALSE(readNecOutput(necOutput(false), f, error));
   EXPECT_NE(error.find("pattern"), std::string::npos);
-  EXPECT_FALSE(ReadNecOutput("", f, error));
+  EXPECT_FALSE(readNecOutput("", f, error));
   EXPECT_NE(error.find("input impedance"), std::string::npos);
 }
 
@@ -103,7 +103,7 @@ TEST(ReadSpiceOutput, ReadsThePrintedValuesAndTheWorstFrequency) {
       "vswr_band           =  3.154491e+00 at=  7.350000e+06\n";
   SpiceFigures f;
   std::string error;
-  ASSERT_TRUE(ReadSpiceOutput(out, f, error)) << error;
+  ASSERT_TRUE(readSpiceOutput(out, f, error)) << error;
   EXPECT_DOUBLE_EQ(f.inputAtF.real(), 1999.653998473);
   EXPECT_DOUBLE_EQ(f.inputAtF.imag(), 1.500497600072);
   EXPECT_DOUBLE_EQ(f.vswrAtF, 1.000770299821);
@@ -111,8 +111,8 @@ TEST(ReadSpiceOutput, ReadsThePrintedValuesAndTheWorstFrequency) {
   EXPECT_DOUBLE_EQ(f.worstHz, 7.35e6);
 
   // A value ngspice could not compute is not a figure.
-  EXPECT_FALSE(ReadSpiceOutput("zin_re_at_f = nan\nzin_im_at_f = 0\nvswr_at_f = inf\nvswr_worst = 1\n", f, error));
-  EXPECT_FALSE(ReadSpiceOutput("", f, error));
+  EXPECT_FALSE(readSpiceOutput("zin_re_at_f = nan\nzin_im_at_f = 0\nvswr_at_f = inf\nvswr_worst = 1\n", f, error));
+  EXPECT_FALSE(readSpiceOutput("", f, error));
   EXPECT_NE(error.find("zin_re_at_f"), std::string::npos);
 }
 
@@ -121,8 +121,8 @@ TEST(Simulate, WithoutTheSimulatorSaysWhichPackageToInstall) {
   const auto empty = std::filesystem::temp_directory_path() / ("rfcalc-empty-path-" + std::to_string(getpid()));
   std::filesystem::create_directories(empty);
   setenv("PATH", empty.c_str(), 1);
-  const NecSimulation nec = SimulateNec("EN\n");
-  const SpiceSimulation spice = SimulateSpice(".end\n");
+  const NecSimulation nec = simulateNec("EN\n");
+  const SpiceSimulation spice = simulateSpice(".end\n");
   setenv("PATH", old.c_str(), 1);
   std::filesystem::remove_all(empty);
   EXPECT_EQ(nec.status, SimStatus::Missing);

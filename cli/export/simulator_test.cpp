@@ -15,21 +15,21 @@ using numeric::operator""_r;
 using numeric::Real48;
 
 #define REQUIRE_TOOL(name)                                          \
-  if (FindOnPath(name).empty()) GTEST_SKIP() << name " is not installed"
+  if (findOnPath(name).empty()) GTEST_SKIP() << name " is not installed"
 
 TEST(SimulateSpice, InputThatIsNoNetlistFailsWithAMessage) {
   REQUIRE_TOOL("ngspice");
-  SpiceSimulation s = SimulateSpice("* nothing\nR1 a\n.end\n");
+  SpiceSimulation s = simulateSpice("* nothing\nR1 a\n.end\n");
   EXPECT_EQ(s.status, SimStatus::Failed);
   EXPECT_EQ(s.message.rfind("ngspice failed: ", 0), 0u) << s.message;
-  s = SimulateSpice("* bad value\nVS src 0 AC 1\nR1 src in 50\nC1 in 0 foo\nR2 in 0 50\n.end\n");
+  s = simulateSpice("* bad value\nVS src 0 AC 1\nR1 src in 50\nC1 in 0 foo\nR2 in 0 50\n.end\n");
   EXPECT_EQ(s.status, SimStatus::Failed);
   EXPECT_NE(s.message.find("rror on line 4"), std::string::npos) << s.message;
 }
 
 TEST(SimulateNec, InputThatIsNoDeckFailsWithAMessage) {
   REQUIRE_TOOL("nec2c");
-  NecSimulation s = SimulateNec("CM nothing\nCE\nEN\n");
+  NecSimulation s = simulateNec("CM nothing\nCE\nEN\n");
   EXPECT_EQ(s.status, SimStatus::Failed);
   EXPECT_EQ(s.message, "nec2c failed: GEOMETRY DATA CARD ERROR");
 }
@@ -55,11 +55,11 @@ TEST(SimulateSpice, PinetDesignsAcrossTheRangesMatchAtF) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Rs.toDouble()) + " " + std::to_string(c.RL.toDouble()) + " Q " +
                  std::to_string(c.Q.toDouble()) + " " + std::to_string(c.F.toDouble()) + " MHz");
-    const pinet::PiReactanceResult design = pinet::PiReactances({c.Rs, c.RL, c.Q});
-    NetworkResult n = PinetNetwork({c.Rs, c.RL, c.Q}, c.F);
+    const pinet::PiReactanceResult design = pinet::piReactances({c.Rs, c.RL, c.Q});
+    NetworkResult n = pinetNetwork({c.Rs, c.RL, c.Q}, c.F);
     EXPECT_EQ(n.ok, design.solvable && !design.noSolution) << n.error;
     if (!n.ok) continue;
-    SpiceSimulation s = SimulateSpice(SpiceNetlist(n.network));
+    SpiceSimulation s = simulateSpice(spiceNetlist(n.network));
     ASSERT_EQ(s.status, SimStatus::Ok) << s.message;
     EXPECT_LE(s.figures.vswrAtF, 1.001);
     EXPECT_NEAR(s.figures.inputAtF.real(), c.Rs.toDouble(), c.Rs.toDouble() * 1e-3);
@@ -74,22 +74,22 @@ TEST(SimulateSpice, TheOtherNetworksMatchAtF) {
   const vhfamp::MatchingInputs amp{50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r};
   const vhfamp::MatchingInputs amp432{50_r, 4_r, 50_r, 28_r, 25_r, 432_r, 12_r, 4_r};
   const std::vector<std::pair<const char*, NetworkResult>> networks{
-      {"picell Pi 2000/50 Q 12 at 7", PicellNetwork({picell::CellKind::Pi, 2000_r, 50_r, 0_r, 12_r}, 7_r)},
-      {"picell Pi 50/50 Q 10 at 10", PicellNetwork({picell::CellKind::Pi, 50_r, 50_r, 0_r, 10_r}, 10_r)},
-      {"picell Pi 5/50 Q 10 at 50", PicellNetwork({picell::CellKind::Pi, 5_r, 50_r, 0_r, 10_r}, 50_r)},
-      {"picell Pi-L default Ri", PicellNetwork({picell::CellKind::PiL, 2000_r, 50_r, 0_r, 12_r}, 7_r)},
-      {"picell Pi-L Ri 500 at 14", PicellNetwork({picell::CellKind::PiL, 2000_r, 50_r, 500_r, 12_r}, 14_r)},
-      {"vhfamp input", VhfampInputNetwork(amp)},
-      {"vhfamp output", VhfampOutputNetwork(amp)},
-      {"vhfamp input 432", VhfampInputNetwork(amp432)},
-      {"vhfamp output 432", VhfampOutputNetwork(amp432)},
-      {"pimatch 50 to 12.5", PimatchNetwork({50_r, 12.5_r, 3.5_r, 7.5_r, 100_r})},
-      {"pimatch 12.5 to 50", PimatchNetwork({12.5_r, 50_r, 3.5_r, 7.5_r, 100_r})},
+      {"picell Pi 2000/50 Q 12 at 7", picellNetwork({picell::CellKind::Pi, 2000_r, 50_r, 0_r, 12_r}, 7_r)},
+      {"picell Pi 50/50 Q 10 at 10", picellNetwork({picell::CellKind::Pi, 50_r, 50_r, 0_r, 10_r}, 10_r)},
+      {"picell Pi 5/50 Q 10 at 50", picellNetwork({picell::CellKind::Pi, 5_r, 50_r, 0_r, 10_r}, 50_r)},
+      {"picell Pi-L default Ri", picellNetwork({picell::CellKind::PiL, 2000_r, 50_r, 0_r, 12_r}, 7_r)},
+      {"picell Pi-L Ri 500 at 14", picellNetwork({picell::CellKind::PiL, 2000_r, 50_r, 500_r, 12_r}, 14_r)},
+      {"vhfamp input", vhfampInputNetwork(amp)},
+      {"vhfamp output", vhfampOutputNetwork(amp)},
+      {"vhfamp input 432", vhfampInputNetwork(amp432)},
+      {"vhfamp output 432", vhfampOutputNetwork(amp432)},
+      {"pimatch 50 to 12.5", pimatchNetwork({50_r, 12.5_r, 3.5_r, 7.5_r, 100_r})},
+      {"pimatch 12.5 to 50", pimatchNetwork({12.5_r, 50_r, 3.5_r, 7.5_r, 100_r})},
   };
   for (const auto& [name, n] : networks) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(n.ok) << n.error;
-    SpiceSimulation s = SimulateSpice(SpiceNetlist(n.network));
+    SpiceSimulation s = simulateSpice(spiceNetlist(n.network));
     ASSERT_EQ(s.status, SimStatus::Ok) << s.message;
     EXPECT_LE(s.figures.vswrAtF, 1.001);
   }
@@ -100,12 +100,12 @@ TEST(SimulateSpice, PimatchOverItsBandAgreesWithItsOwnSweep) {
   // The worked example: the sweep shows VSWR 3.667 at 3.5 MHz and 32.310 at
   // 7.5 MHz; the simulated network, stray included, is worst at 7.5 MHz.
   const pimatch::DesignInputs in{50_r, 12.5_r, 3.5_r, 7.5_r, 100_r};
-  NetworkResult n = PimatchNetwork(in);
+  NetworkResult n = pimatchNetwork(in);
   ASSERT_TRUE(n.ok) << n.error;
-  SpiceSimulation s = SimulateSpice(SpiceNetlist(n.network));
+  SpiceSimulation s = simulateSpice(spiceNetlist(n.network));
   ASSERT_EQ(s.status, SimStatus::Ok) << s.message;
-  const pimatch::Design d = pimatch::Synthesize(in);
-  const pimatch::SweepRow edge = pimatch::ComputeRow(d.R, d.Q, d.F0, 200_r, 7500000_r);
+  const pimatch::Design d = pimatch::synthesize(in);
+  const pimatch::SweepRow edge = pimatch::computeRow(d.R, d.Q, d.F0, 200_r, 7500000_r);
   ASSERT_TRUE(edge.vswr.ok());
   EXPECT_NEAR(s.figures.worstVswr, edge.vswr.value().toDouble(), edge.vswr.value().toDouble() * 1e-4);
   EXPECT_NEAR(s.figures.worstHz, 7.5e6, 1);
@@ -114,13 +114,13 @@ TEST(SimulateSpice, PimatchOverItsBandAgreesWithItsOwnSweep) {
 TEST(SimulateSpice, BothVhfampNetworksInOneNetlistGiveTheirOwnFigures) {
   REQUIRE_TOOL("ngspice");
   const vhfamp::MatchingInputs amp{50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r};
-  NetworkResult in = VhfampInputNetwork(amp), out = VhfampOutputNetwork(amp);
+  NetworkResult in = vhfampInputNetwork(amp), out = vhfampOutputNetwork(amp);
   ASSERT_TRUE(in.ok && out.ok);
   SpiceSimulations both =
-      SimulateSpice(SpiceNetlist("vhfamp", {{"in_", in.network}, {"out_", out.network}}), {"in_", "out_"});
+      simulateSpice(spiceNetlist("vhfamp", {{"in_", in.network}, {"out_", out.network}}), {"in_", "out_"});
   ASSERT_EQ(both.status, SimStatus::Ok) << both.message;
   ASSERT_EQ(both.figures.size(), 2u);
-  const SpiceSimulation alone[2] = {SimulateSpice(SpiceNetlist(in.network)), SimulateSpice(SpiceNetlist(out.network))};
+  const SpiceSimulation alone[2] = {simulateSpice(spiceNetlist(in.network)), simulateSpice(spiceNetlist(out.network))};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     ASSERT_EQ(alone[i].status, SimStatus::Ok);
@@ -144,9 +144,9 @@ TEST(SimulateNec, QelvoGainHoldsForEveryLengthAndBand) {
     for (float N : {9.0f, 16.0f, 25.0f, 40.0f}) {
       for (int type : {1, 2, 3}) {
         SCOPED_TRACE(std::to_string(b.F) + " MHz, " + std::to_string(N) + " elements, type " + std::to_string(type));
-        auto m = QelvoAntenna({b.F, N, b.boom, type, b.dipole, b.element});
+        auto m = qelvoAntenna({b.F, N, b.boom, type, b.dipole, b.element});
         ASSERT_TRUE(m);
-        NecSimulation s = SimulateNec(NecDeck(m->antenna));
+        NecSimulation s = simulateNec(necDeck(m->antenna));
         ASSERT_EQ(s.status, SimStatus::Ok) << s.message;
         EXPECT_NEAR(s.figures.gainDbd, m->design.gainDbd, 0.5);
         // The other figures are reported, not targets; they must be sane.

@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<std::string> want = model.edit(text, w, l, x, y, mode, pad);
     try {
       const fieldentry::Accept accept = mode == 'N' ? fieldentry::Accept::Numeric : fieldentry::Accept::Any;
-      text = unit.EditField(text, {x, y, w, l, accept, static_cast<uint8_t>(bg * 16 + fg), pad});
+      text = unit.editField(text, {x, y, w, l, accept, static_cast<uint8_t>(bg * 16 + fg), pad});
     } catch (console::ScriptExhausted&) {
       FUZZ_CHECK(!want, "edit %d: the keys ran out, but the model has '%s'", n, fuzz::show(*want).c_str());
       break;

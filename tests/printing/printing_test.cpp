@@ -295,7 +295,7 @@ TEST_F(PrintService, QelvoPrintout) {
   console::CapturePrinter captured;
   console::TextConsole con(term, screen, captured);
   term.keys(keys);
-  qelvo::Run(con);  // K ends the program
+  qelvo::run(con);  // K ends the program
   ASSERT_EQ(captured.jobs.size(), 1u);
   EXPECT_EQ(captured.jobs[0].title, "qelvo 144 MHz 9 el.");
   std::string want = asSent(captured.jobs[0].bytes);

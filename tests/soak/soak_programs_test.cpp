@@ -45,7 +45,7 @@ void PrintTo(const SoakRun& r, std::ostream* os) {
   *os << r.registered.program.name << " " << console::languageCode(r.language);
 }
 
-std::vector<SoakRun> Runs() {
+std::vector<SoakRun> runs() {
   std::vector<SoakRun> runs;
   for (const programs::Registered& r : programs::kRegistered) {
     auto habits = kHabits.find(r.program.name);
@@ -72,7 +72,7 @@ TEST_P(Soak, SurvivesRandomKeys) {
   soak::expectSurvives(soak::plan(run.letters, body, h.expectedRuntimeErrors), {1, 2, 3, 4, 5});
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(Runs()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(runs()), [](const auto& info) {
   const SoakRun& r = info.param;
   return std::string(r.registered.program.name) +
          (r.language == console::Language::English ? "InEnglish" : "");
