@@ -13,7 +13,7 @@
 
 namespace fieldentry {
 
-// Key classes as ReadFieldKey assigns them; F1 to F10 are the classes 1 to 10.
+// Key classes as readFieldKey assigns them; F1 to F10 are the classes 1 to 10.
 enum class KeyClass : uint8_t {
   None = 0,
   F1 = 1,
@@ -65,7 +65,7 @@ class FieldUnit {
 
   console::WindowConsole& console() { return con_; }
 
-  KeyClass LastKeyClass = KeyClass::None;  // class of the last key ReadFieldKey read
+  KeyClass LastKeyClass = KeyClass::None;  // class of the last key readFieldKey read
 
   // Blanks in front up to n characters; trailing blanks removed.
   static std::string padLeft(int n, std::string s);

@@ -2,7 +2,7 @@
 // loaded Q. The Pi-L cell is a Pi section from Rs to an intermediate Ri,
 // then an L section (shunt C on the Ri side, series L2) from Ri to RL; its
 // two shunt capacitors at Ri are one capacitor C2. Every step is a 6-byte
-// real operation; component values come from pinet::ComponentValues.
+// real operation; component values come from pinet::componentValues.
 #pragma once
 
 #include "numeric/real48.hpp"

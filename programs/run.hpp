@@ -22,7 +22,7 @@
 
 namespace programs {
 
-// A dialogue's entry point, <name>::Run; a translated dialogue's takes the
+// A dialogue's entry point, <name>::run; a translated dialogue's takes the
 // language of the run.
 using TextEntry = void (*)(console::TextConsole&);
 using WindowEntry = void (*)(console::WindowConsole&);

@@ -1,4 +1,4 @@
-// FieldUnit::EditField with any width, length, place, mode, pad and starting
+// FieldUnit::editField with any width, length, place, mode, pad and starting
 // text, called again and again on its own result as a form does: the text it
 // gives is never longer than L and never ends in the pad character, it is the
 // text a model of the field's keys builds, the cells of the field show the
