@@ -138,10 +138,10 @@ TEST_F(CoilhelixDialogue, RangedEntryTakesOneWholeNumberInRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.typed));
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
-    t.keys(std::string(c.typed) + "\r");
+    programs::testing::Dialogue<console::WindowConsole> d("coilhelix", coilhelix::run);
+    console::WindowConsole& k = d.con;
+    const console::Screen& s = d.screen;
+    d.term.keys(std::string(c.typed) + "\r");
     if (c.accepted) {
       EXPECT_EQ(rangedEntry(k, "  N = "), numeric::Real48(c.value));
       EXPECT_EQ(s.row(2), "");
@@ -324,14 +324,13 @@ TEST_F(CoilhelixDialogue, SurvivesAnyKeys) {
   std::mt19937 rng(8);
   int coils = 0, helices = 0, ended = 0;
   for (int run = 0; run < 200; ++run) {
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Extended);
+    programs::testing::Dialogue<console::WindowConsole> d("coilhelix", coilhelix::run);
+    const console::Screen& s = d.screen;
     std::string keys;
     for (int i = 0; i < 400; ++i) keys += alphabet[rng() % alphabet.size()];
-    t.keys(keys);
+    d.term.keys(keys);
     try {
-      coilhelix::run(k);
+      coilhelix::run(d.con);
       ++ended;
     } catch (const console::ScriptExhausted&) {
     }

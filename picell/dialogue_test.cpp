@@ -84,12 +84,11 @@ TEST_F(PicellDialogue, BarMovesAndWrapsAround) {
 TEST_F(PicellDialogue, OptionThreeEndsWithEnterOrEscape) {
   for (std::string keys : {std::string(kUp) + "\r", std::string(kUp) + "\x1b", std::string(kDown) + kDown + "\x1b"}) {
     SCOPED_TRACE(testing::PrintToString(keys));
-    screen = console::Screen();
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-    t.keys(keys);
-    EXPECT_NO_THROW(picell::run(k));
-    EXPECT_EQ(k.textAttr(), 0x07);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
+    [[maybe_unused]] const console::Screen& screen = run.screen;
+    run.term.keys(keys);
+    EXPECT_NO_THROW(picell::run(run.con));
+    EXPECT_EQ(run.con.textAttr(), 0x07);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen.row(row), "") << row;
     EXPECT_EQ(screen.at(25, 12).attr, 0x07);
     EXPECT_EQ(screen.cursorShape(), console::CursorShape::Underline);
@@ -232,11 +231,9 @@ TEST_F(PicellDialogue, PiCellResultLineWithItsWarnings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    screen = console::Screen();
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, screen, numeric::NumberBuild::Real48);
-    t.keys(c.keys);
-    EXPECT_THROW(picell::run(k), console::ScriptExhausted);
+    programs::testing::Dialogue<console::WindowConsole> run("picell", picell::run);
+    [[maybe_unused]] const console::Screen& screen = run.screen;
+    run.runOut(c.keys);
     EXPECT_EQ(screen.row(20), c.row20);
     EXPECT_EQ(screen.row(24), c.row24);
     EXPECT_EQ(screen.row(25), "         Nova frekvencija (D/n) ?");

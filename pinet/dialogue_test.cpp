@@ -152,13 +152,12 @@ TEST_F(PinetDialogue, OnlyYesOrEnterRunsAgain) {
 TEST_F(PinetDialogue, AnyOtherAnswerEndsInTheStartColours) {
   for (const char* answer : {"n", "N", "\x1b", "x", " ", "\x1b[A", "\x1bOP"}) {
     SCOPED_TRACE(testing::PrintToString(answer));
-    console::Screen s;
-    console::ScriptedTerminal t;
-    console::WindowConsole k(t, s, numeric::NumberBuild::Real48);
-    t.keys(std::string("2000\r50\r12\r7\r") + answer);
-    EXPECT_NO_THROW(pinet::run(k));
-    EXPECT_EQ(t.pending(), 0u);
-    EXPECT_EQ(k.textAttr(), 0x07);
+    programs::testing::Dialogue<console::WindowConsole> run("pinet", pinet::run);
+    const console::Screen& s = run.screen;
+    run.term.keys(std::string("2000\r50\r12\r7\r") + answer);
+    EXPECT_NO_THROW(pinet::run(run.con));
+    EXPECT_EQ(run.term.pending(), 0u);
+    EXPECT_EQ(run.con.textAttr(), 0x07);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row(row), "") << row;
     EXPECT_EQ(s.at(40, 22).attr, 0x07);
   }

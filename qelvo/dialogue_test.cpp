@@ -210,11 +210,9 @@ TEST_F(YagiDialogue, LengthsThatCannotBeBuiltAreRefusedWithTheReason) {
   const std::string at10GHz = " 10000\r16\r1\r1\rdd";
   for (const char* diameters : {"10\r", "1\r10\r", "1\r15\r"}) {
     SCOPED_TRACE(diameters);
-    console::ScriptedTerminal t;
-    console::Screen s;
-    console::TextConsole c(t, s, printer);
-    t.keys(at10GHz + diameters);
-    EXPECT_THROW(qelvo::run(c), console::ScriptExhausted);
+    programs::testing::Dialogue<console::TextConsole> run("qelvo", qelvo::run);
+    const console::Screen& s = run.screen;
+    run.runOut(at10GHz + diameters);
     EXPECT_EQ(s.row(22), "DUZINE ELEMENATA BEZ SMISLA - PRECNIK PREVELIK ZA OVU FREKVENCIJU");
     EXPECT_EQ(s.at(1, 22).attr, 0x0C);
     EXPECT_EQ(s.row(23), "MENJAJ PARAMETRE!");

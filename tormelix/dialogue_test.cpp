@@ -224,12 +224,10 @@ TEST_F(InductanceDialogue, EachBranchPromptsResultsAndHardCopy) {
   };
   for (const BranchCase& k : cases) {
     SCOPED_TRACE(k.name);
-    console::ScriptedTerminal t;
-    console::Screen s;
-    console::CapturePrinter p;
-    console::TextConsole c(t, s, p);
-    t.keys(std::string(" ") + k.keys);
-    EXPECT_THROW(tormelix::run(c), console::ScriptExhausted);
+    programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
+    const console::Screen& s = run.screen;
+    const console::CapturePrinter& p = run.printer;
+    run.runOut(std::string(" ") + k.keys);
     Rows got;
     for (int r = k.firstRow; r < k.firstRow + static_cast<int>(k.screen.size()); ++r) got.push_back(s.rowUtf8(r));
     EXPECT_EQ(got, k.screen);
@@ -373,13 +371,10 @@ TEST_F(InductanceDialogue, PrinterNotAvailableSaysSoWaitsAndGoesOn) {
   EXPECT_EQ(screen.row(17), "PRINTER NOT AVAILABLE - PRESS ANY KEY");
   EXPECT_EQ(screen.row(19), "");  // waiting for the key
 
-  console::ScriptedTerminal t;
-  console::Screen s;
-  console::CapturePrinter refusing;
-  refusing.succeed = false;
-  console::TextConsole c(t, s, refusing);
-  t.keys(" w\ra\r1\r100\ry\rx");
-  EXPECT_THROW(tormelix::run(c), console::ScriptExhausted);
+  programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
+  const console::Screen& s = run.screen;
+  run.printer.succeed = false;
+  run.runOut(" w\ra\r1\r100\ry\rx");
   EXPECT_EQ(s.row(17), "PRINTER NOT AVAILABLE - PRESS ANY KEY");
   EXPECT_EQ(s.row(19), "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)");
 }

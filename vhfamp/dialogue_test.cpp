@@ -8,6 +8,7 @@
 #include "console/app.hpp"
 #include "console/halt.hpp"
 #include "console/testing/scripted_terminal.hpp"
+#include "programs/run.hpp"
 #include "programs/testing/dialogue_fixture.hpp"
 
 namespace vhfamp {
@@ -210,8 +211,8 @@ TEST(VhfampDialogue, ExitCodes) {
     console::Screen screen;
     std::string error;
     int code = console::runOn(term, screen, [](console::Terminal& t, console::Screen& sc) {
-      console::WindowConsole con(t, sc, numeric::NumberBuild::Real48);
-      vhfamp::run(con);
+      console::CapturePrinter none;
+      programs::runDialogue(programs::registered("vhfamp"), &vhfamp::run, t, sc, none);
     }, &error);
     EXPECT_EQ(code, c.code) << c.keys;
     EXPECT_EQ(error, "") << c.keys;
