@@ -154,31 +154,31 @@ std::vector<std::string> splitCsv(const std::string& line) {
 }
 
 // The values of --sweep OPTION=START:STOP:STEP, as bare numbers in the option's unit.
-std::pair<std::string, std::vector<std::string>> sweepValues(const Command& c, const std::string& spec) {
-  const size_t eq = spec.find('=');
-  const std::string name = spec.substr(0, eq);
+std::pair<std::string, std::vector<std::string>> sweepValues(const Command& c, const std::string& request) {
+  const size_t eq = request.find('=');
+  const std::string name = request.substr(0, eq);
   const OptionSpec* o = findOption(c, name.rfind("--", 0) == 0 ? name.substr(2) : name);
   if (eq == std::string::npos || !o)
-    throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP with an option of this command"};
+    throw Usage{"--sweep " + request + ": expected OPTION=START:STOP:STEP with an option of this command"};
   if (o->range.find('|') != std::string_view::npos)
-    throw Usage{"--sweep " + spec + ": --" + std::string(o->name) + " is a choice, not a number"};
+    throw Usage{"--sweep " + request + ": --" + std::string(o->name) + " is a choice, not a number"};
   std::vector<double> v;
-  std::string rest = spec.substr(eq + 1);
+  std::string rest = request.substr(eq + 1);
   for (int i = 0; i < 3; ++i) {
     size_t colon = rest.find(':');
     std::string part = rest.substr(0, colon);
     QuantityText q = parseQuantity(part, o->unit);
     if (!q.error.empty() || (i < 2) == (colon == std::string::npos))
-      throw Usage{"--sweep " + spec + ": expected OPTION=START:STOP:STEP" +
+      throw Usage{"--sweep " + request + ": expected OPTION=START:STOP:STEP" +
                   (q.error.empty() ? "" : " (" + part + ": " + q.error + ")")};
     v.push_back(std::strtod(q.text.c_str(), nullptr));
     rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
   }
   const double start = v[0], stop = v[1], step = v[2];
   if (!std::isfinite(start) || !std::isfinite(stop) || !std::isfinite(step) || step == 0 || (stop - start) / step < 0)
-    throw Usage{"--sweep " + spec + ": the step must be non-zero and lead from START to STOP"};
+    throw Usage{"--sweep " + request + ": the step must be non-zero and lead from START to STOP"};
   const double count = std::floor((stop - start) / step + 1e-9) + 1;
-  if (count > 1000000) throw Usage{"--sweep " + spec + ": more than 1000000 designs"};
+  if (count > 1000000) throw Usage{"--sweep " + request + ": more than 1000000 designs"};
   std::vector<std::string> values;
   for (long k = 0; k < static_cast<long>(count); ++k) {
     char buf[40];

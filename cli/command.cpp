@@ -8,7 +8,7 @@ namespace cli {
 
 using numeric::NumberBuild;
 
-const OptionSpec& Inputs::spec(std::string_view name) const {
+const OptionSpec& Inputs::optionNamed(std::string_view name) const {
   for (const OptionSpec& o : command_.options)
     if (o.name == name) return o;
   // A command asks only for its own options: anything else is a slip in its table.
@@ -20,7 +20,7 @@ bool Inputs::given(std::string_view name) const { return given_.count(std::strin
 std::string Inputs::text(std::string_view name) const {
   auto it = given_.find(std::string(name));
   if (it != given_.end()) return it->second;
-  const OptionSpec& option = spec(name);
+  const OptionSpec& option = optionNamed(name);
   if (option.def.empty()) {
     throw InputError{"--" + std::string(name), "",
                      "required (" + std::string(option.help) + ", " + std::string(option.range) + ")"};
@@ -29,19 +29,19 @@ std::string Inputs::text(std::string_view name) const {
 }
 
 std::string Inputs::decimal(std::string_view name) const {
-  const OptionSpec& option = spec(name);
+  const OptionSpec& option = optionNamed(name);
   const std::string typed = text(name);
   QuantityText q = parseQuantity(typed, option.unit);
   if (!q.error.empty()) throw InputError{"--" + std::string(name), typed, q.error};
   return q.text;
 }
 
-void Inputs::keep(const OptionSpec& spec, double value, Digits digits) {
-  report_.inputs.push_back(result(spec.name, unitName(spec.unit), value, digits));
+void Inputs::keep(const OptionSpec& option, double value, Digits digits) {
+  report_.inputs.push_back(result(option.name, unitName(option.unit), value, digits));
 }
 
 void Inputs::refuse(std::string_view name, std::string_view why, std::string_view allowed) const {
-  const OptionSpec& option = spec(name);
+  const OptionSpec& option = optionNamed(name);
   std::string message = why.empty() ? "out of range" : std::string(why);
   throw InputError{"--" + std::string(name), text(name),
                    message + "; allowed: " + std::string(allowed.empty() ? option.range : allowed)};
@@ -51,21 +51,21 @@ numeric::Real48 Inputs::real(std::string_view name) {
   numeric::RealConversion c = numeric::convertReal(decimal(name), NumberBuild::Real48);
   if (c.errorPos != 0) refuse(name, "beyond the number range");
   numeric::Real48 v(c.value);
-  keep(spec(name), v.toDouble(), Digits::Real48);
+  keep(optionNamed(name), v.toDouble(), Digits::Real48);
   return v;
 }
 
 long double Inputs::extended(std::string_view name) {
   numeric::RealConversion c = numeric::convertReal(decimal(name), NumberBuild::Extended);
   if (c.errorPos != 0) refuse(name, "beyond the number range");
-  keep(spec(name), static_cast<double>(c.value), Digits::Real48);
+  keep(optionNamed(name), static_cast<double>(c.value), Digits::Real48);
   return c.value;
 }
 
 float Inputs::single(std::string_view name) {
   std::optional<float> v = numeric::parsePromptNumber(decimal(name));
   if (!v) refuse(name, "beyond the number range");
-  keep(spec(name), *v, Digits::Float);
+  keep(optionNamed(name), *v, Digits::Float);
   return *v;
 }
 
@@ -82,7 +82,7 @@ float Inputs::positiveSingle(std::string_view name) {
 }
 
 std::string Inputs::word(std::string_view name) {
-  const OptionSpec& option = spec(name);
+  const OptionSpec& option = optionNamed(name);
   const std::string typed = text(name);
   std::string_view choices = option.range;
   while (!choices.empty()) {

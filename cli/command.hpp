@@ -85,10 +85,10 @@ class Inputs {
   [[noreturn]] void refuse(std::string_view name, std::string_view why = {}, std::string_view allowed = {}) const;
 
  private:
-  const OptionSpec& spec(std::string_view name) const;
+  const OptionSpec& optionNamed(std::string_view name) const;
   std::string text(std::string_view name) const;  // the given text or the default
   std::string decimal(std::string_view name) const;
-  void keep(const OptionSpec& spec, double value, Digits digits);
+  void keep(const OptionSpec& option, double value, Digits digits);
 
   const Command& command_;
   const std::map<std::string, std::string>& given_;
