@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
@@ -23,5 +24,10 @@ int runOn(Terminal& terminal, Screen& screen, const ProgramBody& body, std::stri
 
 // "Runtime error 205 at 0000:0000."
 std::string runtimeErrorText(int code);
+
+// The folder of this process's executable, with its trailing '/'; "" when it
+// cannot be read. The suite's helpers and programs are looked up there, never
+// on PATH.
+std::string executableFolder();
 
 }  // namespace console

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <string>
 
+#include "console/app.hpp"
 #include "console/interrupts.hpp"
 #include "console/screen.hpp"
 #ifdef __EMSCRIPTEN__
@@ -31,12 +31,8 @@ constexpr int kHelperPaused = 3;
 // The print helper: beside the program (a build tree), or in the suite's
 // libexec folder (an installed tree). Never looked up on PATH.
 std::string helperPath() {
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  self[n] = '\0';
-  std::string dir(self);
-  dir.resize(dir.rfind('/') + 1);
+  const std::string dir = executableFolder();
+  if (dir.empty()) return "";
   for (std::string candidate : {dir + "rfcalc-print", dir + "../libexec/rfcalc/rfcalc-print"})
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
   return "";

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <string>
 #include <vector>
 
+#include "console/app.hpp"
 #include "console/colours.hpp"
 #include "programs/registry.hpp"
 #include "console/interrupts.hpp"
@@ -138,12 +138,8 @@ namespace {
 // The programs are looked up beside this executable, never on PATH; "" when
 // the program is not there.
 std::string pathBeside(const std::string& program) {
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  self[n] = '\0';
-  std::string dir(self);
-  dir.resize(dir.rfind('/') + 1);
+  const std::string dir = console::executableFolder();
+  if (dir.empty()) return "";
   std::string path = dir + program;
   return access(path.c_str(), X_OK) == 0 ? path : "";
 }
