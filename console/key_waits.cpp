@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "web/page_host.hpp"
+#endif
+
 namespace console {
 
 namespace {
@@ -77,6 +81,11 @@ bool writeAll(int fd, const std::string& text) {
 
 bool isKey(Key k, uint8_t scanCode) { return k.extended && k.code == scanCode; }
 
+// The start of the message that names the saved file.
+std::string savedTo(Language language) {
+  return language == Language::Serbian ? "Ekran snimljen: " : "Screen saved to ";
+}
+
 }  // namespace
 
 Screen lookBackView(const Screen& live, size_t back) {
@@ -87,15 +96,19 @@ Screen lookBackView(const Screen& live, size_t back) {
   return view;
 }
 
-std::string saveScreen(const Screen& screen, std::string_view program, std::string_view dir, std::time_t when,
-                       Language language) {
-  const bool sr = language == Language::Serbian;
+std::string savedScreenStem(std::string_view program, std::time_t when) {
   std::tm tm{};
   localtime_r(&when, &tm);
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                 tm.tm_hour, tm.tm_min, tm.tm_sec);
-  std::string stem = "rfcalc-" + std::string(program) + "-" + stamp;
+  return "rfcalc-" + std::string(program) + "-" + stamp;
+}
+
+std::string saveScreen(const Screen& screen, std::string_view program, std::string_view dir, std::time_t when,
+                       Language language) {
+  const bool sr = language == Language::Serbian;
+  const std::string stem = savedScreenStem(program, when);
   std::string prefix = dir.empty() ? "" : std::string(dir) + (dir.back() == '/' ? "" : "/");
   // An earlier save of the same second is never overwritten.
   int fd = -1;
@@ -117,7 +130,7 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
     ::unlink(path.c_str());
     return failed + reason(err, language);
   }
-  std::string said = sr ? "Ekran snimljen: " : "Screen saved to ";
+  std::string said = savedTo(language);
   if (said.size() + path.size() > static_cast<size_t>(Screen::kCols)) path = path.substr(prefix.size());
   return said + path;
 }
@@ -125,8 +138,22 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
 Key KeyWaits::read(const Screen& shown, const Screen& saved) {
   Key k = terminal_.readKey(shown);
   while (!k.extended && k.code == kCtrlP) {
-    const char* dir = std::getenv("RFCALC_SAVE_DIR");
-    std::string said = saveScreen(saved, program_, dir ? dir : "", std::time(nullptr), language_);
+    std::string said;
+#ifdef __EMSCRIPTEN__
+    // In the page the file is the browser's download; its own file system
+    // would keep it out of the user's reach.
+    if (web::inPage()) {
+      const std::string name = savedScreenStem(program_, std::time(nullptr)) + ".txt";
+      said = web::saveInPage(name, saved.dump()) ? savedTo(language_) + name
+                                                 : std::string(language_ == Language::Serbian
+                                                                   ? "Ekran nije snimljen"
+                                                                   : "Screen not saved");
+    }
+#endif
+    if (said.empty()) {
+      const char* dir = std::getenv("RFCALC_SAVE_DIR");
+      said = saveScreen(saved, program_, dir ? dir : "", std::time(nullptr), language_);
+    }
     Screen withMessage = shown;  // the message is the newest row: in view on any terminal
     statusRow(withMessage, said);
     k = terminal_.readKey(withMessage);

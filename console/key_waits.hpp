@@ -45,6 +45,10 @@ class KeyWaits {
 // then the live rows (the cursor hidden).
 Screen lookBackView(const Screen& live, size_t back);
 
+// rfcalc-<program>-<yyyymmdd>-<hhmmss>: a saved screen's name, before any -2
+// and the .txt.
+std::string savedScreenStem(std::string_view program, std::time_t when);
+
 // Writes the screen as 25 UTF-8 lines to rfcalc-<program>-<yyyymmdd>-<hhmmss>.txt
 // (a -2, -3 ... before .txt if that name is taken) in dir, or the working
 // directory when dir is empty. The one-line message that says where, or why not.

@@ -24,6 +24,9 @@ int startInPage(const std::string& program, const std::vector<std::string>& args
 // The printout offered as a text download and to the browser's print dialog.
 bool printInPage(const std::string& title, const std::string& text);
 
+// A saved screen offered as a text download under that file name.
+bool saveInPage(const std::string& fileName, const std::string& text);
+
 // Tells whoever runs this module that the program ended (page or Node),
 // with the run-time error's line if there was one.
 void reportExit(int code, const std::string& message);

@@ -29,6 +29,9 @@ EM_ASYNC_JS(int, rf_start, (const char* name, const char* args), {
 EM_JS(int, rf_print, (const char* title, const char* text, int n), {
   return Module.rfcalcHost.print(UTF8ToString(title), UTF8ToString(text, n)) ? 1 : 0;
 });
+EM_JS(int, rf_save, (const char* name, const char* text, int n), {
+  return Module.rfcalcHost.save(UTF8ToString(name), UTF8ToString(text, n)) ? 1 : 0;
+});
 EM_JS(void, rf_exit, (int code, const char* message), {
   if (typeof Module.rfcalcDone === 'function') Module.rfcalcDone(code, UTF8ToString(message));
 });
@@ -134,6 +137,10 @@ int startInPage(const std::string& program, const std::vector<std::string>& args
 
 bool printInPage(const std::string& title, const std::string& text) {
   return rf_print(title.c_str(), text.data(), static_cast<int>(text.size())) != 0;
+}
+
+bool saveInPage(const std::string& fileName, const std::string& text) {
+  return rf_save(fileName.c_str(), text.data(), static_cast<int>(text.size())) != 0;
 }
 
 void reportExit(int code, const std::string& message) { rf_exit(code, message.c_str()); }

@@ -79,16 +79,27 @@
     return (text || 'printout').trim().toLowerCase().replace(/[^a-z0-9]+/g, '-').replace(/^-|-$/g, '') || 'printout';
   }
 
-  // A printout: a text file to download, and the browser's print dialog.
-  function print(title, text) {
-    const name = `${slug(title || current)}.txt`;
+  // A text file to download, named on the status line as well.
+  function download(label, name, text) {
     const url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
     const link = document.createElement('a');
     link.href = url;
     link.download = name;
     link.textContent = name;
-    statusLine.replaceChildren('Printout: ', link);
+    statusLine.replaceChildren(label, link);
     link.click();
+  }
+
+  // A saved screen (Ctrl-P): the download alone.
+  function save(name, text) {
+    download('Screen: ', name, text);
+    return true;
+  }
+
+  // A printout: a text file to download, and the browser's print dialog.
+  function print(title, text) {
+    const name = `${slug(title || current)}.txt`;
+    download('Printout: ', name, text);
     const frame = document.createElement('iframe');
     frame.style.cssText = 'position:absolute;width:0;height:0;border:0;visibility:hidden';
     const pre = document.createElement('pre');
@@ -143,6 +154,7 @@
     },
     bell: () => tone(800, 0.2),
     print,
+    save,
     // The launcher's choice: the program runs in this terminal, then the menu again.
     start: async (name, args) => {
       if (!names.includes(name)) return -1;

@@ -124,6 +124,22 @@ const tests = {
     if (!text.includes('104.83')) throw new Error(`the printout lacks the inductance:\n${text}`);
     return page;
   },
+  async 'Ctrl-P saves the screen as a text download'() {
+    const page = await open('?program=pinet', 'What is the source resistance');
+    await type(page, '2000\r');
+    const download = page.waitForEvent('download', { timeout: 10000 });
+    await page.keyboard.press('Control+P');
+    const file = await download;
+    const name = file.suggestedFilename();
+    if (!/^rfcalc-pinet-\d{8}-\d{6}\.txt$/.test(name)) throw new Error(`download named ${name}`);
+    const text = readFileSync(await file.path(), 'utf8');
+    if (!text.includes('What is the source resistance [ohms]  2000')) throw new Error(`the saved screen:\n${text}`);
+    await waitForScreen(page, showing(`Screen saved to ${name}`));
+    // The next key goes to the field as before.
+    await type(page, '\r');
+    await waitForScreen(page, (t) => !t.includes('Screen saved') && t.includes('<RETURN> for 50 ohms'));
+    return page;
+  },
   async 'selected text is copied by Ctrl-C, which otherwise breaks the program'() {
     const page = await open('?program=pinet', 'What is the source resistance');
     await page.evaluate(() => window.rfcalcTerminal.selectAll());
