@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "programs/registry.hpp"
 
 namespace cli {
 
@@ -69,15 +68,21 @@ float Inputs::single(std::string_view name) {
   return *v;
 }
 
-numeric::Real48 Inputs::positiveReal(std::string_view name) {
+numeric::Real48 Inputs::real(std::string_view name, bool (*accepted)(numeric::Real48)) {
   const numeric::Real48 v = real(name);
-  if (!(v > numeric::Real48(0))) refuse(name);
+  if (!accepted(v)) refuse(name);
   return v;
 }
 
-float Inputs::positiveSingle(std::string_view name) {
+long double Inputs::extended(std::string_view name, bool (*accepted)(long double)) {
+  const long double v = extended(name);
+  if (!accepted(v)) refuse(name);
+  return v;
+}
+
+float Inputs::single(std::string_view name, bool (*accepted)(float)) {
   const float v = single(name);
-  if (!(v > 0)) refuse(name);
+  if (!accepted(v)) refuse(name);
   return v;
 }
 
@@ -107,27 +112,6 @@ Field result(std::string_view name, std::string_view unit, double value, Digits 
   f.value = value;
   f.digits = digits;
   return f;
-}
-
-std::span<const ProgramSpec> programs() {
-  // In the registry's order; a registered program without an adapter here
-  // is a slip that the tests catch.
-  static const std::vector<ProgramSpec> kSpecs = [] {
-    const ProgramSpec all[] = {qelvoSpec(),  tormelixSpec(), pimatchSpec(), coilhelixSpec(),
-                               picellSpec(), pinetSpec(),    vhfampSpec()};
-    std::vector<ProgramSpec> specs;
-    for (const programs::Program& p : programs::kPrograms)
-      for (const ProgramSpec& s : all)
-        if (s.name == p.name) specs.push_back(s);
-    return specs;
-  }();
-  return kSpecs;
-}
-
-const ProgramSpec* findProgram(std::string_view name) {
-  for (const ProgramSpec& p : programs())
-    if (p.name == name) return &p;
-  return nullptr;
 }
 
 }  // namespace cli

@@ -74,9 +74,10 @@ class Inputs {
   long double extended(std::string_view name);
   // The single-precision value, as the numeric prompt converts it.
   float single(std::string_view name);
-  // The same, refused unless above 0 (most of the dialogues' fields).
-  numeric::Real48 positiveReal(std::string_view name);
-  float positiveSingle(std::string_view name);
+  // The same, refused unless the design's rule for that entry accepts it.
+  numeric::Real48 real(std::string_view name, bool (*accepted)(numeric::Real48));
+  long double extended(std::string_view name, bool (*accepted)(long double));
+  float single(std::string_view name, bool (*accepted)(float));
   // One of the choices listed in the option's range, separated by "|".
   std::string word(std::string_view name);
 
@@ -107,14 +108,5 @@ inline Field single(std::string_view name, std::string_view unit, float v) {
 // The seven programs.
 std::span<const ProgramSpec> programs();
 const ProgramSpec* findProgram(std::string_view name);
-
-// Each program's commands, defined beside its adapter.
-ProgramSpec qelvoSpec();
-ProgramSpec tormelixSpec();
-ProgramSpec pimatchSpec();
-ProgramSpec coilhelixSpec();
-ProgramSpec picellSpec();
-ProgramSpec pinetSpec();
-ProgramSpec vhfampSpec();
 
 }  // namespace cli

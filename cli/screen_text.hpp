@@ -32,9 +32,13 @@ class LineCatcher : public console::LineChannel {
   int column() const override { return column_; }
   std::vector<std::string> lines;
 
-  // The last unfinished line, if any, is kept too.
+  // The last unfinished line, if any, is kept too; the empty lines that
+  // lead into the rows on the screen are not the result's.
   std::vector<std::string> take() {
     if (column_ > 1) endLine();
+    size_t first = 0;
+    while (first < lines.size() && lines[first].empty()) ++first;
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
     return std::move(lines);
   }
 

@@ -104,4 +104,14 @@ HelixResults helixDesign(const HelixInputs& in) {
   return out;
 }
 
+bool entryAccepted(long double v) { return v >= 0 && v <= 1000000000000.0L; }
+
+bool refusedEntry(Fault f) {
+  return f == Fault::ZeroInductance || f == Fault::ZeroDiameter || f == Fault::ZeroLength;
+}
+
+verdict::Status statusOf(Fault f) { return f == Fault::None ? verdict::Status::Made : verdict::Status::NoSolution; }
+
+bool frequencyAccepted(Real48 F) { return F > 0; }
+
 }  // namespace coilhelix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "numeric/real48.hpp"
+#include "verdict/verdict.hpp"
 
 namespace coilhelix {
 
@@ -17,8 +18,17 @@ using numeric::Real48;
 // that leaves the 6-byte range or would divide by zero is OutOfRange.
 enum class Fault { None, ZeroInductance, ZeroDiameter, ZeroLength, CoilTooShort, ShortShield, OutOfRange };
 
+// Every entry is taken from 0 to 1e12, compared before it is stored.
+bool entryAccepted(long double v);
+// A zero entry that a design names is refused like an out-of-range one, and
+// asked again; the other faults leave accepted entries without a design.
+bool refusedEntry(Fault f);
+verdict::Status statusOf(Fault f);
+
 // F (Hz) from the entered working frequency in MHz.
 Real48 workingFrequency(Real48 MHz);
+// Every loss and every Qu would be 0 at no frequency: F must be above 0.
+bool frequencyAccepted(Real48 F);
 
 // Single-layer air-core coil. F in Hz; inductance entered in nH; inner
 // diameter D and winding length len in mm. r and l are in inches, N in

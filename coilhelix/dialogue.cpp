@@ -55,8 +55,61 @@ Real48 rangedEntry(WindowConsole& con, std::string_view prompt, long double lo, 
   for (;;) {
     con.write(prompt);
     numeric::RealConversion v = con.val(con.readLine());
-    if (v.errorPos == 0 && lo <= v.value && v.value <= hi) return Real48(v.value);
+    if (v.errorPos == 0 && lo <= v.value && v.value <= hi && entryAccepted(v.value)) return Real48(v.value);
   }
+}
+
+bool writeCoilResults(WindowConsole& con, const CoilResults& res) {
+  con.textColor(LightRed);
+  if (res.fault != Fault::None) {
+    con.writeln(coilFaultText(res.fault));
+    return false;
+  }
+  con.write("           Turns Numb. = ");
+  writeFixed(con, res.N.toLongDouble(), 6);
+  con.writeln();
+  con.write("           Wire Diam. (Space Between Turns) = ");
+  writeFixed(con, res.wireSpacedMin, 6);
+  con.write("  to ");
+  writeFixed(con, res.wireSpacedMax, 6);
+  con.writeln(" mm");
+  con.write("           Wire Diam. (No Space Between Turns) = ");
+  writeFixed(con, res.p.toLongDouble(), 4);
+  con.writeln();
+  con.write("           Coil Qu = ");
+  writeFixed(con, res.Qu.toLongDouble(), 3);
+  con.writeln();
+  return true;
+}
+
+bool writeHelixResults(WindowConsole& con, const HelixResults& res) {
+  if (res.fault != Fault::None) {
+    con.textColor(LightRed);
+    con.writeln(helixFaultText(res.fault));
+    return false;
+  }
+  con.textColor(Yellow);
+  con.write("           Helix Coil  Mean  Diam. = ");
+  writeFixed(con, res.d.toLongDouble(), 5);
+  con.writeln(" mm");
+  con.write("           Helix Coil Lenght = ");
+  writeFixed(con, res.b.toLongDouble(), 5);
+  con.writeln(" mm");
+  con.write("           Helix Turns Numb. = ");
+  writeFixed(con, res.N.toLongDouble(), 5);
+  con.writeln();
+  con.write("           Helix Wire Diam. = ");
+  writeFixed(con, res.wireMin, 5);
+  con.write(" to ");
+  writeFixed(con, res.wireMax, 5);
+  con.writeln(" mm");
+  con.write("           Round Helix Shield:  Helix  Qu = ");
+  writeFixed(con, res.Qu.toLongDouble(), 3);
+  con.writeln();
+  con.write("           Square Helix Shield: Helix  Qu = ");
+  writeFixed(con, res.QuSquare, 3);
+  con.writeln();
+  return true;
 }
 
 void coilPass(WindowConsole& con, Real48 F) {
@@ -67,27 +120,9 @@ void coilPass(WindowConsole& con, Real48 F) {
     in.nH = rangedEntry(con, "           Coil Inductance (nH) = ");
     in.D = rangedEntry(con, "           Coil Inner Diam. (mm) = ");
     in.len = rangedEntry(con, "           Coil Lenght (mm) = ");
-    CoilResults res = coilDesign(in);
-    con.textColor(LightRed);
-    if (res.fault != Fault::None) {
-      // No design from these values: say why and ask them again.
-      con.writeln(coilFaultText(res.fault));
-      continue;
-    }
-    con.write("           Turns Numb. = ");
-    writeFixed(con, res.N.toLongDouble(), 6);
-    con.writeln();
-    con.write("           Wire Diam. (Space Between Turns) = ");
-    writeFixed(con, res.wireSpacedMin, 6);
-    con.write("  to ");
-    writeFixed(con, res.wireSpacedMax, 6);
-    con.writeln(" mm");
-    con.write("           Wire Diam. (No Space Between Turns) = ");
-    writeFixed(con, res.p.toLongDouble(), 4);
-    con.writeln();
-    con.write("           Coil Qu = ");
-    writeFixed(con, res.Qu.toLongDouble(), 3);
-    con.writeln();
+    const CoilResults res = coilDesign(in);
+    // No design from these values: the rows say why, and they are asked again.
+    if (!writeCoilResults(con, res)) continue;
     con.writeln();
     if (ask(con, "           New Coil Dim./Induct. (y/N) = ") != 'y') return;
   }
@@ -105,33 +140,8 @@ void helixPass(WindowConsole& con, Real48 F) {
     con.write(" mm) = ");
     // The hint is a suggestion: any length is taken, and a retry shows no prompt.
     in.H = rangedEntry(con, "");
-    HelixResults res = helixDesign(in);
-    if (res.fault != Fault::None) {
-      con.textColor(LightRed);
-      con.writeln(helixFaultText(res.fault));
-      continue;
-    }
-    con.textColor(Yellow);
-    con.write("           Helix Coil  Mean  Diam. = ");
-    writeFixed(con, res.d.toLongDouble(), 5);
-    con.writeln(" mm");
-    con.write("           Helix Coil Lenght = ");
-    writeFixed(con, res.b.toLongDouble(), 5);
-    con.writeln(" mm");
-    con.write("           Helix Turns Numb. = ");
-    writeFixed(con, res.N.toLongDouble(), 5);
-    con.writeln();
-    con.write("           Helix Wire Diam. = ");
-    writeFixed(con, res.wireMin, 5);
-    con.write(" to ");
-    writeFixed(con, res.wireMax, 5);
-    con.writeln(" mm");
-    con.write("           Round Helix Shield:  Helix  Qu = ");
-    writeFixed(con, res.Qu.toLongDouble(), 3);
-    con.writeln();
-    con.write("           Square Helix Shield: Helix  Qu = ");
-    writeFixed(con, res.QuSquare, 3);
-    con.writeln();
+    const HelixResults res = helixDesign(in);
+    if (!writeHelixResults(con, res)) continue;
     con.writeln();
     if (ask(con, "           New Helix Dim./Induct. (y/N) = ") != 'y') return;
   }
@@ -165,7 +175,7 @@ void run(WindowConsole& con) {
     con.textColor(LightCyan);
     con.writeln();
     Real48 F = workingFrequency(rangedEntry(con, "           Working Frequency (MHz) = "));
-    while (!(F > 0)) {
+    while (!frequencyAccepted(F)) {
       // Every loss and every Qu would be 0 at no frequency: ask again.
       con.textColor(LightRed);
       con.writeln("           Working Frequency Must Be Above 0 MHz !");

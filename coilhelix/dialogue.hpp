@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "numeric/real48.hpp"
+#include "coilhelix/design.hpp"
 #include "console/window_console.hpp"
 
 namespace coilhelix {
@@ -14,6 +15,12 @@ namespace coilhelix {
 // (both included); each retry writes the prompt again on the next row.
 numeric::Real48 rangedEntry(console::WindowConsole& con, std::string_view prompt, long double lo = 0,
                             long double hi = 1e12L);
+
+// The result rows of a coil or a helix, or the one row that says why there
+// is none (false): the dialogue's own, which the command line's screen
+// format shows too.
+bool writeCoilResults(console::WindowConsole& con, const CoilResults& res);
+bool writeHelixResults(console::WindowConsole& con, const HelixResults& res);
 
 // One coil design, repeated while the answer is "y". F in Hz.
 void coilPass(console::WindowConsole& con, numeric::Real48 F);

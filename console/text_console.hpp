@@ -25,6 +25,8 @@ class LineChannel {
   void zone();           // next print zone of 14 columns (",")
   void tab(int column);  // TAB(n)
   void newline();
+  // The colour of what follows, where the channel has colours (0 to 31).
+  virtual void color(int) {}
   // Column of the next character, 1 to 81 (81: the line is full).
   virtual int column() const = 0;
 
@@ -45,7 +47,7 @@ class TextConsole : public LineChannel {
   void textMode();  // selects the 80x25 colour mode: a blank screen
   void cls();
   void locate(int row, int col);
-  void color(int fg);  // 0 to 31; 16 to 31 blink
+  void color(int fg) override;  // 0 to 31; 16 to 31 blink
   int column() const override;
   int row() const { return screen_.cursorRow(); }
 

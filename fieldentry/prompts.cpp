@@ -4,19 +4,19 @@ namespace fieldentry {
 
 void refuse(FieldUnit& unit) { unit.beep(500, 25); }
 
-numeric::Real48 readPositive(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field) {
+numeric::Real48 readAccepted(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field, Accepts accepted) {
   console::WindowConsole& con = unit.console();
   for (;;) {
     con.gotoXY(x, y);
     con.write(prompt);
     const numeric::Real48 v = unit.readRealField(field.width, field.attr);
-    if (v > 0) return v;
+    if (accepted(v)) return v;
     refuse(unit);
   }
 }
 
 numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
-                             std::string_view hint) {
+                             Accepts accepted, std::string_view hint) {
   console::WindowConsole& con = unit.console();
   for (;;) {
     con.gotoXY(x, y);
@@ -28,7 +28,7 @@ numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view que
       v = 50;
       con.write("   50");
     }
-    if (v > 0) return v;
+    if (accepted(v)) return v;
     refuse(unit);
   }
 }

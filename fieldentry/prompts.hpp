@@ -1,5 +1,5 @@
 // The prompts the field programs (pimatch, picell, pinet) share: a value
-// that must be above 0, a resistance that defaults to 50 ohms, and the tone
+// the design accepts, a resistance that defaults to 50 ohms, and the tone
 // that refuses an entry.
 #pragma once
 
@@ -20,15 +20,19 @@ struct Prompt {
   uint8_t attr;
 };
 
+// A design's rule for an entry: whether it takes the value.
+using Accepts = bool (*)(numeric::Real48);
+
 // The prompt at (x, y) and a field after it, asked again at the same place
-// with the refusal tone until the value is above 0.
-numeric::Real48 readPositive(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field);
+// with the refusal tone until the design accepts the value (above 0 for
+// every field of these programs).
+numeric::Real48 readAccepted(FieldUnit& unit, int x, int y, std::string_view prompt, Prompt field, Accepts accepted);
 
 // The question at (x, y), the hint below it and a field after that: an empty
-// field is 50 ohms, written in the field's place; a negative value is refused
-// with the tone and asked again.
+// field is 50 ohms, written in the field's place; a value the design does
+// not accept (a negative one) is refused with the tone and asked again.
 inline constexpr std::string_view kReturnFor50 = "<RETURN> for 50 ohms ";
 numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
-                             std::string_view hint = kReturnFor50);
+                             Accepts accepted, std::string_view hint = kReturnFor50);
 
 }  // namespace fieldentry

@@ -96,4 +96,14 @@ Real48 defaultRi(Real48 Rs, Real48 RL) { return sqrt(Rs * RL); }
 
 bool riAccepted(Real48 Rs, Real48 RL, Real48 Ri) { return RL <= Ri && Ri <= Rs; }
 
+bool piLResistancesAccepted(Real48 Rs, Real48 RL) { return !(Rs < RL); }
+
+pinet::Verdict verdictOf(const CellReactanceResult& r) {
+  pinet::Verdict v = pinet::verdictOf(r.solvable, r.lNetwork, r.noSolution, r.x);
+  // The cell's screen warns of no solution only by its flag; no cell at all
+  // is said on its own.
+  v.noSolution = r.noSolution;
+  return v;
+}
+
 }  // namespace picell

@@ -38,5 +38,13 @@ CellReactanceResult cellReactances(const CellInputs& in);
 Real48 defaultRi(Real48 Rs, Real48 RL);
 // An accepted Ri lies between the two resistances, both bounds included.
 bool riAccepted(Real48 Rs, Real48 RL, Real48 Ri);
+// The Pi-L cell steps down: a source below the load leaves no Ri to choose.
+bool piLResistancesAccepted(Real48 Rs, Real48 RL);
+
+// Every other entry, as pinet takes it: above 0.
+using pinet::entryAccepted;
+
+// What the cell is: made, none at all, or a negative capacitor.
+pinet::Verdict verdictOf(const CellReactanceResult& r);
 
 }  // namespace picell

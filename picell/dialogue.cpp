@@ -92,17 +92,18 @@ class CellProgram {
   void design() {
     if (!cellDialogue()) return;
     const CellReactanceResult r = cellReactances(in_);
-    if (!r.solvable) {
+    const pinet::Verdict v = verdictOf(r);
+    if (v.reason == pinet::Reason::QTooLow) {
       // No values at any frequency: nothing more to ask.
-      message(t_[Text::NoSolution]);
+      writeCellResult(con_, t_.language(), kind_, v, {});
       waitKeyAfterMessage();
       return;
     }
-    if (r.lNetwork) message(t_[Text::LNetwork]);
-    if (r.noSolution) message(t_[Text::NoSolution]);
+    if (v.lNetwork) message(t_[Text::LNetwork]);
+    if (v.noSolution) message(t_[Text::NoSolution]);
     do {
       const Real48 f = readPositive(17, t_[Text::FrequencyPrompt]);
-      cellResultLine(r, f);
+      writeCellResult(con_, t_.language(), kind_, v, pinet::componentValues(r.x, f));
     } while (newFrequencyQuestion());
   }
 
@@ -113,9 +114,10 @@ class CellProgram {
     in_.kind = kind_;
     con_.clrScr();
     in_.Rs = readPositive(9, t_[Text::SourcePrompt]);
-    in_.RL = fieldentry::readOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, t_[Text::ReturnFor50]);
+    in_.RL = fieldentry::readOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, entryAccepted,
+                                      t_[Text::ReturnFor50]);
     if (kind_ == CellKind::PiL) {
-      if (in_.Rs < in_.RL) {
+      if (!piLResistancesAccepted(in_.Rs, in_.RL)) {
         // No intermediate resistance lies between the two: nothing to ask.
         message(t_[Text::LoadAboveSource]);
         waitKeyAfterMessage();
@@ -131,46 +133,20 @@ class CellProgram {
           in_.Ri = defaultRi(in_.Rs, in_.RL);
           con_.writeReal(in_.Ri, 6, 2);
         }
-        if (in_.Ri < 0_r) fieldentry::refuse(fields_);
+        if (!entryAccepted(in_.Ri)) fieldentry::refuse(fields_);
         if (!riAccepted(in_.Rs, in_.RL, in_.Ri)) {
           message(t_[Text::ChooseAnotherRi]);
           waitKeyAfterMessage();
         }
-        if (in_.Ri > 0_r && riAccepted(in_.Rs, in_.RL, in_.Ri)) break;
+        if (entryAccepted(in_.Ri) && riAccepted(in_.Rs, in_.RL, in_.Ri)) break;
       }
     }
     in_.Q = readPositive(15, t_[Text::QPrompt]);
     return true;
   }
 
-  Real48 readPositive(int row, std::string_view prompt) { return fieldentry::readPositive(fields_, 10, row, prompt, kField); }
-
-  void cellResultLine(const CellReactanceResult& r, Real48 f) {
-    // A wider earlier line (huge values wrap) must not leave digits behind.
-    for (int row : {20, 21}) {
-      con_.gotoXY(1, row);
-      con_.clrEol();
-    }
-    // The warnings of the frequency question, where the next question leaves them.
-    con_.gotoXY(10, 24);
-    con_.clrEol();
-    if (r.lNetwork) {
-      con_.write(t_[Text::LNetwork]);
-      con_.write("  ");
-    }
-    if (r.noSolution) con_.write(t_[Text::NoSolution]);
-    con_.gotoXY(5, 20);
-    if (const int c = pinet::negativeCapacitor(r.x)) {
-      con_.write(t_[c == 1 ? Text::C1Negative : Text::C2Negative]);
-      return;
-    }
-    const pinet::Components k = pinet::componentValues(r.x, f);
-    pinet::writeComponentValues(con_, k, 2);
-    if (kind_ == CellKind::PiL) {
-      con_.write(" L2 = ");
-      con_.writeReal(k.L2 * 1000000_r, 8, 2);
-      con_.write(" uH");
-    }
+  Real48 readPositive(int row, std::string_view prompt) {
+    return fieldentry::readAccepted(fields_, 10, row, prompt, kField, entryAccepted);
   }
 
   bool newFrequencyQuestion() {
@@ -207,6 +183,40 @@ void paintAttributes(console::Screen& screen, int x, int y, int n, uint8_t attr)
   if (y < 1 || y > console::Screen::kRows) return;
   for (int col = x; col < x + n; ++col) {
     if (col >= 1 && col <= console::Screen::kCols) screen.at(col, y).attr = attr;
+  }
+}
+
+void writeCellResult(console::WindowConsole& con, console::Language language, CellKind kind, const pinet::Verdict& v,
+                     const pinet::Components& k) {
+  const Texts t(kTexts, language);
+  if (v.reason == pinet::Reason::QTooLow) {
+    con.gotoXY(10, 25);
+    con.write(t[Text::NoSolution]);
+    return;
+  }
+  // A wider earlier line (huge values wrap) must not leave digits behind.
+  for (int row : {20, 21}) {
+    con.gotoXY(1, row);
+    con.clrEol();
+  }
+  // The warnings of the frequency question, where the next question leaves them.
+  con.gotoXY(10, 24);
+  con.clrEol();
+  if (v.lNetwork) {
+    con.write(t[Text::LNetwork]);
+    con.write("  ");
+  }
+  if (v.noSolution) con.write(t[Text::NoSolution]);
+  con.gotoXY(5, 20);
+  if (v.status != verdict::Status::Made) {
+    con.write(t[v.reason == pinet::Reason::C1Negative ? Text::C1Negative : Text::C2Negative]);
+    return;
+  }
+  pinet::writeComponentValues(con, k, 2);
+  if (kind == CellKind::PiL) {
+    con.write(" L2 = ");
+    con.writeReal(k.L2 * 1000000_r, 8, 2);
+    con.write(" uH");
   }
 }
 

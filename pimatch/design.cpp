@@ -108,4 +108,13 @@ Design synthesize(const DesignInputs& in) {
   return d;
 }
 
+verdict::Status Design::status() const {
+  if (!solved) return verdict::Status::NoSolution;
+  return strayTooLarge ? verdict::Status::NotRealizable : verdict::Status::Made;
+}
+
+bool entryAccepted(Real48 v) { return v > 0_r; }
+
+bool stepsAccepted(Real48 steps) { return steps >= 1_r && steps <= 32767_r && numeric::fracPart(steps) == 0_r; }
+
 }  // namespace pimatch

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "numeric/real48.hpp"
+#include "verdict/verdict.hpp"
 
 namespace pimatch {
 
@@ -50,7 +51,14 @@ struct Design {
   // a stray above it leaves that capacitor negative: no network.
   Real48 sourceEndC;
   bool strayTooLarge = false;
+  // No root of the cubic: no solution; a stray too large: a negative capacitor.
+  verdict::Status status() const;
 };
+
+// Every entry, of the design and of its sweep, is taken above 0.
+bool entryAccepted(Real48 v);
+// The sweep's number of steps: a whole number from 1 to 32767.
+bool stepsAccepted(Real48 steps);
 
 Design synthesize(const DesignInputs& in);
 

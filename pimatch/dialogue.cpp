@@ -31,53 +31,22 @@ class Program {
   static bool isYes(console::Key k) { return !k.extended && (k.code == 'Y' || k.code == 'y' || k.code == '\r'); }
 
   Real48 askPositive(int x, int y, const char* prompt) {
-    return fieldentry::readPositive(unit_, x, y, prompt, {5, FieldAttr});
+    return fieldentry::readAccepted(unit_, x, y, prompt, {5, FieldAttr}, entryAccepted);
   }
 
   void designRun() {
-    std::string firstLabel = "Capacitance at the source end:  ";
-    std::string secondLabel = "Capacitance at the load end:    ";
     con_.clrScr();
     DesignInputs in;
     in.Ra = askPositive(10, 10, "Amplifier output impedance [ohms] ");
-    in.Rl = fieldentry::readOhmsOr50(unit_, 10, 11, "Line impedance [ohms] ", {5, FieldAttr});
+    in.Rl = fieldentry::readOhmsOr50(unit_, 10, 11, "Line impedance [ohms] ", {5, FieldAttr}, entryAccepted);
     in.F1 = askPositive(10, 14, "Lower band edge [MHz] ");
     in.F2 = askPositive(10, 16, "Upper band edge [MHZ] ");
     in.Cs = askPositive(10, 18, "Stray capacitance at the source end [pF] ");
 
     design_ = synthesize(in);
-    if (design_.Swapped) std::swap(firstLabel, secondLabel);
-    if (!design_.solved) {
-      con_.write("There is no solution... ");
-      return;
-    }
-    con_.clrScr();
-    if (design_.strayTooLarge) {
-      // A negative capacitor is no network, and its sweep would mean nothing.
-      con_.gotoXY(10, 9);
-      con_.write(design_.Swapped ? "No solution: the stray capacitance exceeds C2 = "
-                                 : "No solution: the stray capacitance exceeds C1 = ");
-      con_.writeReal(design_.sourceEndC * 1e12_r, 0, 3);
-      con_.write(" pF");
-      return;
-    }
-    con_.gotoXY(10, 9);
-    con_.write(firstLabel);
-    con_.write("C1 = ");
-    con_.writeReal(design_.C1 * 1e12_r, 12, 3);
-    con_.write(" pF");
-    con_.gotoXY(10, 11);
-    con_.write(secondLabel);
-    con_.write("C2 = ");
-    con_.writeReal(design_.C2 * 1e12_r, 12, 3);
-    con_.write(" pF");
-    con_.gotoXY(10, 13);
-    con_.write("L = ");
-    con_.writeReal(design_.L * 1000000, 12, 3);
-    con_.write(" uH");
-    con_.gotoXY(10, 15);
-    con_.write("Loaded Q = ");
-    con_.writeReal(design_.QL, 6, 2);
+    if (design_.solved) con_.clrScr();
+    writeDesign(con_, design_);
+    if (design_.status() != verdict::Status::Made) return;
     con_.gotoXY(10, 17);
     con_.write("Check VSWR vs frequency (Y/n)  ");
     if (isYes(con_.readWholeKey())) {
@@ -93,7 +62,7 @@ class Program {
       con_.write(prompt);
       if (clearRest) con_.clrEol();
       Real48 v = unit_.readRealField(width, FieldAttr);
-      if (v > 0) return v;
+      if (entryAccepted(v)) return v;
     }
   }
 
@@ -114,16 +83,12 @@ class Program {
     while (done < N) {
       con_.clrScr();
       con_.gotoXY(10, 2);
-      con_.write("f [MHz]      VSWR      Norm. Delay   Loss [dB]");
+      con_.write(kSweepHeading);
       con_.writeln();
       for (int i = 0; i < kPageRows && done < N; ++i, ++done) {
-        SweepRow row = sweep.next();
         con_.writeln();
         con_.gotoXY(4, con_.whereY());
-        con_.write(columnText(row.MHz));
-        con_.write(columnText(row.vswr));
-        con_.write(columnText(row.delay));
-        con_.write(columnText(row.loss));
+        con_.write(sweepRowText(sweep.next()));
       }
       if (done < N) {
         con_.gotoXY(10, 25);
@@ -146,6 +111,48 @@ class Program {
 };
 
 }  // namespace
+
+void writeDesign(console::WindowConsole& con, const Design& d) {
+  if (!d.solved) {
+    // Where the stray capacitance's field leaves the cursor.
+    con.gotoXY(56, 18);
+    con.write("There is no solution... ");
+    return;
+  }
+  if (d.strayTooLarge) {
+    // A negative capacitor is no network, and its sweep would mean nothing.
+    con.gotoXY(10, 9);
+    con.write(d.Swapped ? "No solution: the stray capacitance exceeds C2 = "
+                        : "No solution: the stray capacitance exceeds C1 = ");
+    con.writeReal(d.sourceEndC * 1e12_r, 0, 3);
+    con.write(" pF");
+    return;
+  }
+  std::string firstLabel = "Capacitance at the source end:  ";
+  std::string secondLabel = "Capacitance at the load end:    ";
+  if (d.Swapped) std::swap(firstLabel, secondLabel);
+  con.gotoXY(10, 9);
+  con.write(firstLabel);
+  con.write("C1 = ");
+  con.writeReal(d.C1 * 1e12_r, 12, 3);
+  con.write(" pF");
+  con.gotoXY(10, 11);
+  con.write(secondLabel);
+  con.write("C2 = ");
+  con.writeReal(d.C2 * 1e12_r, 12, 3);
+  con.write(" pF");
+  con.gotoXY(10, 13);
+  con.write("L = ");
+  con.writeReal(d.L * 1000000, 12, 3);
+  con.write(" uH");
+  con.gotoXY(10, 15);
+  con.write("Loaded Q = ");
+  con.writeReal(d.QL, 6, 2);
+}
+
+std::string sweepRowText(const SweepRow& row) {
+  return columnText(row.MHz) + columnText(row.vswr) + columnText(row.delay) + columnText(row.loss);
+}
 
 std::string columnText(numeric::Checked v) {
   if (!v.ok()) return kNoValue;

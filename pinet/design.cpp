@@ -19,6 +19,24 @@ bool beyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
   return ratio(Rs, RL) > Q * Q + 1_r;
 }
 
+bool entryAccepted(Real48 v) { return v > 0_r; }
+
+Verdict verdictOf(bool solvable, bool lNetwork, bool noSolution, const Reactances& x) {
+  Verdict v;
+  v.lNetwork = lNetwork;
+  v.noSolution = noSolution || !solvable;
+  if (!solvable) {
+    v.status = verdict::Status::NoSolution;
+    v.reason = Reason::QTooLow;
+  } else if (const int c = negativeCapacitor(x)) {
+    v.status = verdict::Status::NotRealizable;
+    v.reason = c == 1 ? Reason::C1Negative : Reason::C2Negative;
+  }
+  return v;
+}
+
+Verdict verdictOf(const PiReactanceResult& r) { return verdictOf(r.solvable, r.lNetwork, r.noSolution, r.x); }
+
 int negativeCapacitor(const Reactances& x) {
   if (!x.C1Open && x.XC1 < 0_r) return 1;
   if (!x.C2Open && x.XC2 < 0_r) return 2;

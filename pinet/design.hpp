@@ -5,6 +5,7 @@
 #pragma once
 
 #include "numeric/real48.hpp"
+#include "verdict/verdict.hpp"
 
 namespace pinet {
 
@@ -13,6 +14,10 @@ using numeric::Real48;
 struct PiInputs {
   Real48 Rs, RL, Q;
 };
+
+// Every entry, resistances, Q and frequency, is taken above 0 (a load of 0
+// stands for the 50 ohm default, before this check).
+bool entryAccepted(Real48 v);
 
 // Reactances of a matching cell. A capacitor whose reactance would be
 // infinite (an exact L-network ratio) is marked open: its capacitance is 0.
@@ -51,6 +56,20 @@ struct Components {
   Real48 omega;  // rad/s
   Real48 C1, C2, L1, L2;
 };
+
+// What the computed network is: made (perhaps with the two warnings), no
+// network at all (Q too low for the ratio of the resistances), or a shunt
+// capacitor that would be negative.
+enum class Reason { None, QTooLow, C1Negative, C2Negative };
+struct Verdict {
+  verdict::Status status = verdict::Status::Made;
+  Reason reason = Reason::None;
+  bool lNetwork = false;    // Q*Q + 1 within 0.01 of the ratio
+  bool noSolution = false;  // the ratio above Q*Q + 1: the screen's "No solution" warning
+};
+// The verdict of a Pi or Pi-L computation from its flags and reactances.
+Verdict verdictOf(bool solvable, bool lNetwork, bool noSolution, const Reactances& x);
+Verdict verdictOf(const PiReactanceResult& r);
 
 // The component values at f (MHz) for given reactances; L2 = XL2 / omega.
 Components componentValues(const Reactances& x, Real48 fMHz);

@@ -21,9 +21,9 @@ constexpr fieldentry::Prompt kField{kFieldWidth, kFieldAttr};
 PiInputs piDialogue(console::WindowConsole& con, fieldentry::FieldUnit& fields) {
   PiInputs in;
   con.clrScr();
-  in.Rs = fieldentry::readPositive(fields, 10, 10, "What is the source resistance [ohms] ", kField);
-  in.RL = fieldentry::readOhmsOr50(fields, 10, 11, "What is the load resistance [ohms] ", kField);
-  in.Q = fieldentry::readPositive(fields, 10, 13, "Enter desired loaded Q ", kField);
+  in.Rs = fieldentry::readAccepted(fields, 10, 10, "What is the source resistance [ohms] ", kField, entryAccepted);
+  in.RL = fieldentry::readOhmsOr50(fields, 10, 11, "What is the load resistance [ohms] ", kField, entryAccepted);
+  in.Q = fieldentry::readAccepted(fields, 10, 13, "Enter desired loaded Q ", kField, entryAccepted);
   return in;
 }
 
@@ -32,7 +32,16 @@ void showWarning(console::WindowConsole& con, const char* text) {
   con.write(text);
 }
 
-void piSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanceResult& r, const Components& k) {
+bool anotherRun(console::WindowConsole& con) {
+  con.gotoXY(10, 25);
+  con.write("Another run (Y/n) ? ");
+  const console::Key key = con.readWholeKey();  // an extended key is a no
+  return !key.extended && (key.code == 'Y' || key.code == 'y' || key.code == 13);
+}
+
+}  // namespace
+
+void writeSummary(console::WindowConsole& con, const PiInputs& in, const Verdict& v, const Components& k) {
   con.gotoXY(10, 18);
   con.write("For source resistance of Rs = ");
   con.writeReal(in.Rs, 6, 2);
@@ -47,30 +56,18 @@ void piSummary(console::WindowConsole& con, const PiInputs& in, const PiReactanc
   con.writeln(" MHz");
   // The warnings of the frequency question, where the next question leaves them.
   con.gotoXY(10, 24);
-  if (r.lNetwork) con.write("L-network  ");
-  if (r.noSolution || !r.solvable) con.write("No solution");
+  if (v.lNetwork) con.write("L-network  ");
+  if (v.noSolution) con.write("No solution");
   con.gotoXY(10, 22);
-  if (!r.solvable) {
-    // No network exists: the values' place says so instead.
-    con.writeln("No solution");
-    return;
-  }
-  if (const int c = negativeCapacitor(r.x)) {
-    con.writeln(c == 1 ? "No solution: C1 would be negative" : "No solution: C2 would be negative");
-    return;
+  switch (v.reason) {
+    case Reason::QTooLow: con.writeln("No solution"); return;  // no network: the values' place says so
+    case Reason::C1Negative: con.writeln("No solution: C1 would be negative"); return;
+    case Reason::C2Negative: con.writeln("No solution: C2 would be negative"); return;
+    case Reason::None: break;
   }
   writeComponentValues(con, k, 3);
   con.writeln();
 }
-
-bool anotherRun(console::WindowConsole& con) {
-  con.gotoXY(10, 25);
-  con.write("Another run (Y/n) ? ");
-  const console::Key key = con.readWholeKey();  // an extended key is a no
-  return !key.extended && (key.code == 'Y' || key.code == 'y' || key.code == 13);
-}
-
-}  // namespace
 
 std::string componentValuesText(const Components& k, int inductorDecimals) {
   auto fixed = [](Real48 v, int decimals) {
@@ -92,11 +89,12 @@ void run(console::WindowConsole& con) {
   do {
     const PiInputs in = piDialogue(con, fields);
     const PiReactanceResult r = piReactances(in);
-    if (r.lNetwork) showWarning(con, "L-network");
-    if (r.noSolution || !r.solvable) showWarning(con, "No solution");
-    const Real48 f = fieldentry::readPositive(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField);
-    const Components k = componentValues(r, f);
-    piSummary(con, in, r, k);
+    const Verdict v = verdictOf(r);
+    if (v.lNetwork) showWarning(con, "L-network");
+    if (v.noSolution) showWarning(con, "No solution");
+    const Real48 f =
+        fieldentry::readAccepted(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField, entryAccepted);
+    writeSummary(con, in, v, componentValues(r, f));
   } while (anotherRun(con));
   con.setTextAttr(saved);
   con.clrScr();

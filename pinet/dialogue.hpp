@@ -15,6 +15,10 @@ void writeComponentValues(console::WindowConsole& con, const Components& k, int 
 // The same line as text, in the 6-byte build's fixed notation.
 std::string componentValuesText(const Components& k, int inductorDecimals);
 
+// The summary of a design, rows 18 to 22, and the warnings on row 24: the
+// dialogue's result rows, which the command line's screen format shows too.
+void writeSummary(console::WindowConsole& con, const PiInputs& in, const Verdict& v, const Components& k);
+
 // Runs designs until the another-run question is answered with anything but
 // Y, y or Enter; the start-up colours are restored at the end.
 void run(console::WindowConsole& con);

@@ -260,4 +260,14 @@ std::array<float, kDirectors + 1> directorPositions(float wavelength, int count)
 
 float truncateTo3(float v) { return Stored(std::floor(static_cast<double>(v) * 1000) / 1000); }
 
+DiameterRefusal refusalOf(const DipoleResult& dipole) {
+  if (!dipole.pick.accepted) return DiameterRefusal::NoClass;
+  return realizable(dipole) ? DiameterRefusal::None : DiameterRefusal::LengthsMeaningless;
+}
+
+DiameterRefusal refusalOf(const ElementLengths& lengths) {
+  if (!lengths.pick.accepted) return DiameterRefusal::NoClass;
+  return realizable(lengths) ? DiameterRefusal::None : DiameterRefusal::LengthsMeaningless;
+}
+
 }  // namespace qelvo

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "numeric/single.hpp"
+#include "verdict/verdict.hpp"
 
 namespace qelvo {
 
@@ -88,6 +89,12 @@ struct ElementLengths {
 ElementLengths computeElements(const BasicDesign& basic, float elements, Construction type, float dipoleLength,
                                float elementDiameter);
 bool realizable(const ElementLengths& lengths);
+
+// Why a dipole or element diameter is refused ("MENJAJ PARAMETRE!"): no
+// diameter class within 20 mm of it, or lengths that cannot be built.
+enum class DiameterRefusal { None, NoClass, LengthsMeaningless };
+DiameterRefusal refusalOf(const DipoleResult& dipole);
+DiameterRefusal refusalOf(const ElementLengths& lengths);
 
 // What the user entered, as entered, and the design made from it.
 struct Entry {

@@ -129,18 +129,20 @@ bool goOn(TextConsole& con, const Texts& t) {
   }
 }
 
-// Lengths that cannot be built: the reason above the refusal.
-void refuseLengths(TextConsole& con, const Texts& t) {
-  con.locate(23, 1);
-  con.color(12);
-  con.text(t[Text::LengthsMeaningless]);
-}
-
-void refuse(TextConsole& con, const Texts& t) {
+// A refused diameter: lengths that cannot be built have their reason above
+// the refusal. True when the diameter is refused.
+bool refuse(TextConsole& con, const Texts& t, DiameterRefusal why) {
+  if (why == DiameterRefusal::None) return false;
+  if (why == DiameterRefusal::LengthsMeaningless) {
+    con.locate(23, 1);
+    con.color(12);
+    con.text(t[Text::LengthsMeaningless]);
+  }
   con.locate(24, 1);
   con.color(console::LightRed + console::kBlink);
   con.text(t[Text::ChangeData]);
   con.color(console::LightGreen);
+  return true;
 }
 
 // One design from data entry to the last result page; false when a diameter
@@ -160,26 +162,10 @@ bool designRun(TextConsole& con, const Texts& t) {
   lines(con, 3);
   e.dipoleDiameter = askUntil(con, t[Text::DipolePrompt], diameterAccepted);
   d.dipole = computeDipole(e.dipoleDiameter, d.basic.wavelength);
-  if (!d.dipole.pick.accepted) {
-    refuse(con, t);
-    return false;
-  }
-  if (!realizable(d.dipole)) {
-    refuseLengths(con, t);
-    refuse(con, t);
-    return false;
-  }
+  if (refuse(con, t, refusalOf(d.dipole))) return false;
   e.elementDiameter = askUntil(con, t[Text::ElementPrompt], diameterAccepted);
   d.elements = computeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
-  if (!d.elements.pick.accepted) {
-    refuse(con, t);
-    return false;
-  }
-  if (!realizable(d.elements)) {
-    refuseLengths(con, t);
-    refuse(con, t);
-    return false;
-  }
+  if (refuse(con, t, refusalOf(d.elements))) return false;
   showResults(con, t, e, d);
   return true;
 }

@@ -73,6 +73,37 @@ float pi() {
 
 bool realizable(float L) { return L > 0 && std::isfinite(L); }
 
+bool entryAccepted(float v) { return v > 0; }
+
+verdict::Status statusOf(Outcome o) {
+  switch (o) {
+    case Outcome::Made: return verdict::Status::Made;
+    case Outcome::TooShort: return verdict::Status::NotRealizable;
+    default: return verdict::Status::NoSolution;
+  }
+}
+
+Outcome finiteOutcome(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return Outcome::OutOfRange;
+  return Outcome::Made;
+}
+
+Outcome analysisOutcome(float L) {
+  if (!std::isfinite(L)) return Outcome::OutOfRange;
+  return realizable(L) ? Outcome::Made : Outcome::TooShort;
+}
+
+Outcome synthesisOutcome(const LengthSynthesis& s, float lengthMm) {
+  if (finiteOutcome({lengthMm, s.reached}) != Outcome::Made) return Outcome::OutOfRange;
+  return s.met ? Outcome::Made : Outcome::NotReached;
+}
+
+Outcome lineOutcome(const LineFromLength& r) {
+  if (finiteOutcome({r.X, r.L, r.Cs}) != Outcome::Made) return Outcome::OutOfRange;
+  return r.inductive ? Outcome::Made : Outcome::NoInductance;
+}
+
 float wireInductance(float d, float l) {
   double dl = l;
   return storeSingle((std::log(dl / d * 4) - kWireEndTerm) * dl * kNhPerMil);

@@ -5,7 +5,10 @@
 // when its result is stored, so the digits match the original program.
 #pragma once
 
+#include <initializer_list>
+
 #include "numeric/single.hpp"
+#include "verdict/verdict.hpp"
 
 namespace tormelix {
 
@@ -26,6 +29,22 @@ using numeric::displayRound;
 // the cross-section.
 bool realizable(float L);
 
+// Dimensions, frequencies, impedances and wanted inductances are taken above
+// zero; a number of turns or a line length in wavelengths is any number.
+bool entryAccepted(float v);
+
+// What a branch's result is: values to show, or why there are none.
+enum class Outcome {
+  Made,
+  OutOfRange,    // overflow or underflow in single precision
+  TooShort,      // the wire or strap formula below zero: a length much shorter than the cross-section
+  NotReached,    // the length synthesis missed the wanted inductance
+  NoInductance,  // the line section is not inductive at that length
+};
+verdict::Status statusOf(Outcome o);
+// Values that overflowed or underflowed leave no number worth showing.
+Outcome finiteOutcome(std::initializer_list<float> values);
+
 // Wire of diameter d and length l (mils): inductance in nH.
 float wireInductance(float d, float l);
 
@@ -39,6 +58,11 @@ struct LengthSynthesis {
 };
 // Iteration limits of the length synthesis.
 inline constexpr int kMaxPasses = 500;
+
+// An analysed wire or strap: its inductance must be one a component can have.
+Outcome analysisOutcome(float L);
+// A length synthesis, its length in mm.
+Outcome synthesisOutcome(const LengthSynthesis& s, float lengthMm);
 
 // Wire length (mils) for a wanted inductance L (nH) at diameter d (mils).
 LengthSynthesis wireLength(float d, float L);
@@ -91,5 +115,6 @@ struct LineFromLength {
   bool inductive = false;
 };
 LineFromLength lineFromLength(float Z0, float f, float n);
+Outcome lineOutcome(const LineFromLength& r);
 
 }  // namespace tormelix

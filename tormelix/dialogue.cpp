@@ -23,12 +23,6 @@ float dec1(float v) { return displayRound(v, 10); }
 float dec2(float v) { return displayRound(v, 100); }
 float dec3(float v) { return displayRound(v, 1000); }
 
-bool allFinite(std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 // Label, value in the free format, end of line.
 void valueLine(LineChannel& ch, std::string_view label, float v) {
   ch.text(label);
@@ -41,27 +35,12 @@ void valueLine(LineChannel& ch, std::string_view label, float v) {
 float askPositive(TextConsole& c, std::string_view prompt) {
   for (;;) {
     float v = c.inputNumber(prompt);
-    if (v > 0) return v;
+    if (entryAccepted(v)) return v;
     c.line("Redo from start");
   }
 }
 
 bool yes(TextConsole& c, std::string_view prompt) { return c.inputString(prompt) == "Y"; }
-
-constexpr std::string_view kTooShort = "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT";
-constexpr std::string_view kNotReached = "WANTED INDUCTANCE NOT REACHED - NO RESULT";
-constexpr std::string_view kNoInductance = "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT";
-
-// Whether a result can be shown. Overflow or underflow in single precision
-// leaves no number worth showing, and a value no component can have is no
-// result either: the reason stands on its own line instead.
-bool resultStands(TextConsole& c, bool finite, bool meaningful = true, std::string_view why = {}) {
-  if (finite && meaningful) return true;
-  c.color(LightRed);
-  c.line();
-  c.line(finite ? why : "VALUES OUT OF RANGE - NO RESULT");
-  return false;
-}
 
 // One printed line: a value, optionally followed in the next print zone by a
 // second label and value.
@@ -205,23 +184,11 @@ bool wireAnalysis(TextConsole& c) {
   float d = askPositive(c, "WIRE DIAMETER             ");
   float l = askPositive(c, "LENGTH                    ");
   float L = wireInductance(mmToMils(d), mmToMils(l));
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({L}), realizable(L), kTooShort);
-  if (ok) {
-    c.line();
-    wireResult(c, L);
-  }
+  bool ok = wireAnalysisRows(c, analysisOutcome(L), L);
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
                 {{"WIRE DIAMETER         ", dec1(d)},
                  {"LENGTH                ", dec1(l)},
                  {"INDUCTANCE IN ( nH )  ", dec2(L)}});
-}
-
-// The result of a length synthesis between empty lines.
-void synthesisLine(TextConsole& c, float length, std::string_view unit, float reached) {
-  c.line();
-  synthesisResult(c, length, unit, reached);
-  c.line();
 }
 
 bool wireSynthesis(TextConsole& c) {
@@ -230,9 +197,7 @@ bool wireSynthesis(TextConsole& c) {
   float L = askPositive(c, "INDUCTANCE IN  ( nH )       ");
   LengthSynthesis s = wireLength(mmToMils(d), L);
   float l = milsToMm(s.length);
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({l, s.reached}), s.met, kNotReached);
-  if (ok) synthesisLine(c, l, "mm", s.reached);
+  bool ok = synthesisRows(c, synthesisOutcome(s, l), l, "mm", s.reached);
   return finish(c, ok, "WANT HARD COPY    ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
                 {{"WIRE DIAMETER           ", dec1(d)},
                  {"INDUCTANCE IN ( nH )    ", dec2(L)},
@@ -248,12 +213,7 @@ bool strapAnalysis(TextConsole& c) {
   const StrapSides mm = orderSides(t, w);
   StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({L}), realizable(L), kTooShort);
-  if (ok) {
-    c.line();
-    strapResult(c, L);
-  }
+  bool ok = strapAnalysisRows(c, analysisOutcome(L), L);
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
                 {{"THICKNESS              ", dec1(mm.t)},
                  {"WIDTH                  ", dec1(mm.w)},
@@ -270,9 +230,7 @@ bool strapSynthesis(TextConsole& c) {
   StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   LengthSynthesis s = strapLength(shape.t, shape.w, shape.C, L);
   float l = milsToMm(s.length);
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({l, s.reached}), s.met, kNotReached);
-  if (ok) synthesisLine(c, l, "MM", s.reached);
+  bool ok = synthesisRows(c, synthesisOutcome(s, l), l, "MM", s.reached);
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
                 {{"THICKNESS             ", dec1(mm.t)},
                  {"WIDTH                 ", dec1(mm.w)},
@@ -286,13 +244,7 @@ bool coilAnalysis(TextConsole& c) {
   float len = askPositive(c, "COIL LENGTH                 ");
   float N = c.inputNumber("# OF TURNS                  ");
   float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), N);
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({L}));
-  if (ok) {
-    c.line();
-    coilResult(c, L);
-    c.line();
-  }
+  bool ok = coilAnalysisRows(c, finiteOutcome({L}), L);
   const std::string label = cp437("INDUCTANCE IN ( µH )  ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
                 {{"COIL DIAMETER         ", dec1(D)},
@@ -307,13 +259,7 @@ bool coilSynthesis(TextConsole& c) {
   float len = askPositive(c, "LENGTH                     ");
   float L = askPositive(c, cp437("INDUCTANCE IN  ( µH )      "));
   float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), L);
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({N}));
-  if (ok) {
-    c.line();
-    coilTurnsResult(c, N);
-    c.line();
-  }
+  bool ok = coilSynthesisRows(c, finiteOutcome({N}), N);
   const std::string label = cp437("INDUCTANCE IN ( µH )   ");
   return finish(c, ok, "WANT HARD COPY    ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES    ( Y OR N) ",
                 {{"COIL DIAMETER          ", dec1(D)},
@@ -329,12 +275,7 @@ bool lineSynthesis(TextConsole& c) {
   float f = askPositive(c, "FREQ IN ( MHz )         ");
   float L = askPositive(c, "INDUCTANCE IN ( nH )    ");
   LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), L);
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({r.x, r.n, r.Cs}));
-  if (ok) {
-    c.line();
-    lineLengthResult(c, r);
-  }
+  bool ok = lineSynthesisRows(c, finiteOutcome({r.x, r.n, r.Cs}), r);
   const std::string z0Label = cp437("LINE Z0 ( Ω )                 ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
                 {{z0Label, Z0},
@@ -350,12 +291,7 @@ bool lineAnalysis(TextConsole& c) {
   float f = askPositive(c, "FREQ IN  ( MHz )        ");
   float n = c.inputNumber("LENGTH IN WAVELENGTHS   ");
   LineFromLength r = lineFromLength(Z0, mhzToHz(f), n);
-  c.color(Yellow);
-  bool ok = resultStands(c, allFinite({r.X, r.L, r.Cs}), r.inductive, kNoInductance);
-  if (ok) {
-    c.line();
-    lineInductanceResult(c, r);
-  }
+  bool ok = lineAnalysisRows(c, lineOutcome(r), r);
   const std::string z0Label = cp437("LINE Z0  ( Ω )         ");
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
                 {{z0Label, Z0},
@@ -388,13 +324,11 @@ void structure(TextConsole& c, char choice) {
   }
 }
 
-}  // namespace
+void wireValues(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )     ", dec2(L)); }
 
-void wireResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )     ", dec2(L)); }
+void strapValues(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )    ", dec2(L)); }
 
-void strapResult(LineChannel& out, float L) { valueLine(out, "INDUCTANCE IN ( nH )    ", dec2(L)); }
-
-void synthesisResult(LineChannel& out, float length, std::string_view unit, float reached) {
+void synthesisValues(LineChannel& out, float length, std::string_view unit, float reached) {
   out.text("L =");
   out.number(dec1(length));
   out.text(unit);
@@ -405,11 +339,11 @@ void synthesisResult(LineChannel& out, float length, std::string_view unit, floa
   out.newline();
 }
 
-void coilResult(LineChannel& out, float L) { valueLine(out, cp437("INDUCTANCE IN  ( µH )      "), dec2(L)); }
+void coilValues(LineChannel& out, float L) { valueLine(out, cp437("INDUCTANCE IN  ( µH )      "), dec2(L)); }
 
-void coilTurnsResult(LineChannel& out, float N) { valueLine(out, "# OF TURNS                ", dec1(N)); }
+void coilTurnsValues(LineChannel& out, float N) { valueLine(out, "# OF TURNS                ", dec1(N)); }
 
-void lineLengthResult(LineChannel& out, const LineFromInductance& r) {
+void lineLengthValues(LineChannel& out, const LineFromInductance& r) {
   out.text("XL/Z0 =");
   out.number(dec3(r.x));
   out.zone();
@@ -422,7 +356,7 @@ void lineLengthResult(LineChannel& out, const LineFromInductance& r) {
   valueLine(out, "LENGTH IN WAVELENGTHS   ", dec2(r.n));
 }
 
-void lineInductanceResult(LineChannel& out, const LineFromLength& r) {
+void lineInductanceValues(LineChannel& out, const LineFromLength& r) {
   out.text("INDUCTANCE =");
   out.number(dec2(r.L));
   out.text("nH");
@@ -432,6 +366,74 @@ void lineInductanceResult(LineChannel& out, const LineFromLength& r) {
   out.number(dec1(r.Cs));
   out.text("pF");
   out.newline();
+}
+
+
+std::string_view reasonText(Outcome o) {
+  switch (o) {
+    case Outcome::OutOfRange: return "VALUES OUT OF RANGE - NO RESULT";
+    case Outcome::TooShort: return "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT";
+    case Outcome::NotReached: return "WANTED INDUCTANCE NOT REACHED - NO RESULT";
+    case Outcome::NoInductance: return "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT";
+    case Outcome::Made: break;
+  }
+  return "";
+}
+
+// The values in yellow after an empty line, or the reason there are none in
+// light red on its own line.
+template <typename Values>
+bool rows(LineChannel& out, Outcome o, Values values) {
+  out.color(Yellow);
+  if (o != Outcome::Made) {
+    out.color(LightRed);
+    out.newline();
+    out.text(reasonText(o));
+    out.newline();
+    return false;
+  }
+  out.newline();
+  values();
+  return true;
+}
+
+}  // namespace
+
+bool wireAnalysisRows(LineChannel& out, Outcome o, float L) {
+  return rows(out, o, [&] { wireValues(out, L); });
+}
+
+bool strapAnalysisRows(LineChannel& out, Outcome o, float L) {
+  return rows(out, o, [&] { strapValues(out, L); });
+}
+
+bool synthesisRows(LineChannel& out, Outcome o, float lengthMm, std::string_view unit, float reached) {
+  return rows(out, o, [&] {
+    synthesisValues(out, lengthMm, unit, reached);
+    out.newline();
+  });
+}
+
+bool coilAnalysisRows(LineChannel& out, Outcome o, float L) {
+  return rows(out, o, [&] {
+    coilValues(out, L);
+    out.newline();
+  });
+}
+
+bool coilSynthesisRows(LineChannel& out, Outcome o, float N) {
+  return rows(out, o, [&] {
+    coilTurnsValues(out, N);
+    out.newline();
+  });
+}
+
+bool lineSynthesisRows(LineChannel& out, Outcome o, const LineFromInductance& r) {
+  return rows(out, o, [&] { lineLengthValues(out, r); });
+}
+
+bool lineAnalysisRows(LineChannel& out, Outcome o, const LineFromLength& r) {
+  return rows(out, o, [&] { lineInductanceValues(out, r); });
 }
 
 void run(TextConsole& c) {

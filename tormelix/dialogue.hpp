@@ -12,15 +12,17 @@ namespace tormelix {
 // Runs the program until Q at the menu.
 void run(console::TextConsole& con);
 
-// The result lines of each branch, as the screen shows them (values rounded
-// for display), on any line channel.
-void wireResult(console::LineChannel& out, float L);   // wire analysis, nH
-void strapResult(console::LineChannel& out, float L);  // strap analysis, nH
+// The result rows of each branch after its entries, on any line channel (the
+// screen, or the command line's screen format): in yellow an empty line and
+// the values, rounded for display; or in light red an empty line and the
+// reason there are none. True when the result stands.
+bool wireAnalysisRows(console::LineChannel& out, Outcome o, float L);   // nH
+bool strapAnalysisRows(console::LineChannel& out, Outcome o, float L);  // nH
 // Wire ("mm") and strap ("MM") synthesis: the length found and the inductance it gives.
-void synthesisResult(console::LineChannel& out, float length, std::string_view unit, float reached);
-void coilResult(console::LineChannel& out, float L);       // coil analysis, uH
-void coilTurnsResult(console::LineChannel& out, float N);  // coil synthesis
-void lineLengthResult(console::LineChannel& out, const LineFromInductance& r);
-void lineInductanceResult(console::LineChannel& out, const LineFromLength& r);
+bool synthesisRows(console::LineChannel& out, Outcome o, float lengthMm, std::string_view unit, float reached);
+bool coilAnalysisRows(console::LineChannel& out, Outcome o, float L);  // uH
+bool coilSynthesisRows(console::LineChannel& out, Outcome o, float N);
+bool lineSynthesisRows(console::LineChannel& out, Outcome o, const LineFromInductance& r);
+bool lineAnalysisRows(console::LineChannel& out, Outcome o, const LineFromLength& r);
 
 }  // namespace tormelix

@@ -97,9 +97,19 @@ MatchingResult matchingComponents(const MatchingInputs& in) {
   for (int c = C1; c < kComponents; ++c) {
     if (!wholeNumber(r.value[c], r.shown[c])) return fail(NoDesign::ComponentTooLarge, static_cast<Component>(c));
     if (r.value[c] < 0_r) return fail(NoDesign::NegativeComponent, static_cast<Component>(c));
-    if (r.shown[c] == 0) return fail(NoDesign::ComponentZero, static_cast<Component>(c));
+    r.small[c] = r.shown[c] == 0;
   }
   return r;
+}
+
+verdict::Status MatchingResult::status() const {
+  switch (failure) {
+    case NoDesign::None: return verdict::Status::Made;
+    case NoDesign::InfiniteComponent:
+    case NoDesign::ComponentTooLarge:
+    case NoDesign::NegativeComponent: return verdict::Status::NotRealizable;
+    default: return verdict::Status::NoSolution;
+  }
 }
 
 }  // namespace vhfamp

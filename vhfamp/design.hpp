@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "numeric/real48.hpp"
+#include "verdict/verdict.hpp"
 
 namespace vhfamp {
 
@@ -42,7 +43,6 @@ enum class NoDesign {
   InfiniteComponent, // a capacitor whose reactance is 0 (see `component`)
   ComponentTooLarge, // a rounded value outside the signed 32-bit range
   NegativeComponent, // a component below zero (C2 for Q below k, a negative entry)
-  ComponentZero,     // a component that rounds to 0 pF or 0 nH (a very high F)
   OutOfRange,        // a step beyond the 6-byte range
 };
 
@@ -52,7 +52,11 @@ struct MatchingResult {
   Reactances x;
   std::array<Real48, kComponents> value{};   // pF and nH, before rounding
   std::array<int32_t, kComponents> shown{};  // rounded to whole numbers
+  // Components below 0.5 pF or 0.5 nH, shown as 0: a gimmick capacitor or a
+  // short link can still be built, so the design stands with a warning.
+  std::array<bool, kComponents> small{};
   bool ok() const { return failure == NoDesign::None; }
+  verdict::Status status() const;
 };
 
 // 2 pi as the 6-byte value nearest to it.

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kPromptRow = 14;
 constexpr int kRepeatRow = 23;
+constexpr int kNoteColumn = 21;
 
 constexpr std::array<Text, 8> kPrompts{Text::RulPrompt, Text::RbPrompt,  Text::RizPrompt,  Text::VccPrompt,
                                        Text::PoPrompt,  Text::FPrompt,   Text::CoutPrompt, Text::QPrompt};
@@ -84,15 +85,16 @@ std::string noDesignText(const Texts& t, const MatchingResult& r) {
     case NoDesign::InfiniteComponent: return name + std::string(t[Text::IsInfinite]);
     case NoDesign::ComponentTooLarge: return name + std::string(t[Text::IsOutOfRange]);
     case NoDesign::NegativeComponent: return name + std::string(t[Text::IsNegative]);
-    case NoDesign::ComponentZero:
-      return name + std::string(t[Text::IsBelowHalf]) + std::string(kUnits[r.component]) + "!";
     case NoDesign::OutOfRange:
     case NoDesign::None: break;
   }
   return std::string(t[Text::OutOfRange]);
 }
 
-void showResults(console::WindowConsole& con, const Texts& t, const MatchingResult& r) {
+}  // namespace
+
+void writeResults(console::WindowConsole& con, console::Language language, const MatchingResult& r) {
+  const Texts t(kTexts, language);
   if (!r.ok()) {
     con.writeln(std::string(t[Text::NoSolution]) + noDesignText(t, r));
     return;
@@ -100,9 +102,17 @@ void showResults(console::WindowConsole& con, const Texts& t, const MatchingResu
   for (int c = C1; c < kComponents; ++c) {
     con.write(kLabels[c]);
     con.writeInt(r.shown[c]);
-    con.writeln(kUnits[c]);
+    con.write(kUnits[c]);
+    // The small part's note stays beside its value, in view with the others.
+    if (r.small[c]) {
+      con.gotoXY(kNoteColumn, con.whereY());
+      con.write(std::string(kNames[c]) + std::string(t[Text::IsBelowHalf]) + std::string(kUnits[c]));
+    }
+    con.writeln();
   }
 }
+
+namespace {
 
 // y goes on, n or q ends, in either case; every other key asks again.
 bool anotherRun(console::WindowConsole& con, const Texts& t) {
@@ -131,7 +141,7 @@ void run(console::WindowConsole& con, console::Language language) {
     const std::array<Real48*, 8> values{&in.Rul, &in.Rb, &in.Riz, &in.Vcc, &in.Po, &in.F, &in.Cout, &in.Q};
     for (size_t i = 0; i < values.size(); ++i) *values[i] = readValue(con, t[kPrompts[i]]);
     con.writeln(std::string(80, '_'));
-    showResults(con, t, matchingComponents(in));
+    writeResults(con, language, matchingComponents(in));
   } while (anotherRun(con, t));
 }
 

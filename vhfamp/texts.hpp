@@ -52,8 +52,8 @@ inline constexpr std::array<T, static_cast<size_t>(Text::kCount)> kTexts{{
     {Text::IsInfinite, kLine, {" je beskonacan!", " is infinite!"}},
     {Text::IsOutOfRange, kLine, {" je van opsega!", " is out of range!"}},
     {Text::IsNegative, kLine, {" je negativan!", " is negative!"}},
-    // Then the component's unit and "!".
-    {Text::IsBelowHalf, kLine, {" je manji od 0.5", " is less than 0.5"}},
+    // Then the component's unit, beside the component's value.
+    {Text::IsBelowHalf, kLine, {" je manji od 0.5", " is below 0.5"}},
     {Text::OutOfRange, kLine, {"vrednosti su van opsega!", "values out of range!"}},
     {Text::AnotherRun, kLine, {"Jos jedan proracun (Y,N)?", "Another run (Y,N)?"}},
     // Either case, in every language.

@@ -230,11 +230,10 @@ std::string noDesignText(const vhfamp::MatchingResult& r) {
     case NoDesign::QEqualsK: return "Q equals k = sqrt(Rv / Rul - 1)";
     case NoDesign::InfiniteComponent: return "a capacitor would be infinite";
     case NoDesign::ComponentTooLarge: return "a component is too large";
-    case NoDesign::NegativeComponent:
-    case NoDesign::ComponentZero: {
+    case NoDesign::NegativeComponent: {
       constexpr std::array<std::string_view, vhfamp::kComponents> names{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
       const std::string name(r.component < vhfamp::kComponents ? names[r.component] : "a component");
-      return name + (r.failure == NoDesign::NegativeComponent ? " is negative" : " rounds to 0");
+      return name + " is negative";
     }
     case NoDesign::OutOfRange: return "a value is out of range";
     case NoDesign::None: break;

@@ -1,69 +1,83 @@
 // coilhelix on the command line: a single-layer air-core coil, or a helix in
 // a round or square shield, at a working frequency.
-#include "cli/command.hpp"
+#include "coilhelix/command.hpp"
+
 #include "cli/screen_text.hpp"
 #include "coilhelix/design.hpp"
+#include "coilhelix/dialogue.hpp"
+#include "console/row_capture.hpp"
 
-namespace cli {
+namespace coilhelix {
 
 namespace {
 
+using cli::Digits;
+using cli::Inputs;
+using cli::OptionSpec;
+using cli::Report;
+using cli::Unit;
+using cli::real;
+using cli::result;
 using numeric::NumberBuild;
 using numeric::Real48;
 
 // The ranged entry: from 0 to 1e12, compared before the value is stored.
-Real48 ranged(Inputs& in, std::string_view name) {
-  long double v = in.extended(name);
-  if (!(v >= 0 && v <= 1000000000000.0L)) in.refuse(name);
-  return Real48(v);
-}
+Real48 ranged(Inputs& in, std::string_view name) { return Real48(in.extended(name, entryAccepted)); }
 
-std::string fix(long double v, int width) { return fixedLong(v, width, 1, NumberBuild::Extended); }
+std::string fix(long double v, int width) { return cli::fixedLong(v, width, 1, NumberBuild::Extended); }
 
 // A zero entry is refused by name; a geometry that cannot be wound has no design.
-bool faulted(Inputs& in, Report& out, coilhelix::Fault f, std::string_view what) {
-  using coilhelix::Fault;
+bool faulted(Inputs& in, Report& out, Fault f, std::string_view what) {
+  if (refusedEntry(f)) {
+    const std::string_view name =
+        f == Fault::ZeroInductance ? "inductance" : f == Fault::ZeroDiameter ? "diameter" : "length";
+    in.refuse(name, "must be above 0", "above 0 to 1e12");
+  }
+  if (statusOf(f) == verdict::Status::Made) return false;
   switch (f) {
-    case Fault::None: return false;
-    case Fault::ZeroInductance: in.refuse("inductance", "must be above 0", "above 0 to 1e12");
-    case Fault::ZeroDiameter: in.refuse("diameter", "must be above 0", "above 0 to 1e12");
-    case Fault::ZeroLength: in.refuse("length", "must be above 0", "above 0 to 1e12");
     case Fault::CoilTooShort: out.failure = "the coil is too short for its diameter"; break;
     case Fault::ShortShield: out.failure = "the shield's inner length must exceed half its diameter"; break;
-    case Fault::OutOfRange: out.failure = std::string(what) + " is out of the calculation range"; break;
+    default: out.failure = std::string(what) + " is out of the calculation range"; break;
   }
   out.solved = false;
   return true;
 }
 
+Real48 frequency(Inputs& in) {
+  const Real48 F = workingFrequency(ranged(in, "freq"));
+  if (!frequencyAccepted(F)) in.refuse("freq", "the working frequency must be above 0 MHz", "above 0 to 1e12");
+  return F;
+}
+
 void runCoil(Inputs& in, Report& out) {
-  coilhelix::CoilInputs c;
-  c.F = coilhelix::workingFrequency(ranged(in, "freq"));
+  CoilInputs c;
+  c.F = frequency(in);
   c.nH = ranged(in, "inductance");
   c.D = ranged(in, "diameter");
   c.len = ranged(in, "length");
-  const coilhelix::CoilResults r = coilhelix::coilDesign(c);
+  const CoilResults r = coilDesign(c);
+  if (out.wantScreen)
+    out.screen = console::capturedRows(NumberBuild::Extended,
+                                       [&](console::WindowConsole& con) { writeCoilResults(con, r); });
   if (faulted(in, out, r.fault, "the coil")) return;
   out.results.push_back(real("N", "turns", r.N));
   out.results.push_back(result("wire_spaced_min", "mm", static_cast<double>(r.wireSpacedMin), Digits::Real48));
   out.results.push_back(result("wire_spaced_max", "mm", static_cast<double>(r.wireSpacedMax), Digits::Real48));
   out.results.push_back(real("wire_close", "mm", r.p));
   out.results.push_back(real("Qu", "", r.Qu));
-  out.screen.push_back("           Turns Numb. = " + fix(r.N.toLongDouble(), 6));
-  out.screen.push_back("           Wire Diam. (Space Between Turns) = " + fix(r.wireSpacedMin, 6) + "  to " +
-                       fix(r.wireSpacedMax, 6) + " mm");
-  out.screen.push_back("           Wire Diam. (No Space Between Turns) = " + fix(r.p.toLongDouble(), 4));
-  out.screen.push_back("           Coil Qu = " + fix(r.Qu.toLongDouble(), 3));
 }
 
 void runHelix(Inputs& in, Report& out) {
-  coilhelix::HelixInputs h;
-  h.F = coilhelix::workingFrequency(ranged(in, "freq"));
+  HelixInputs h;
+  h.F = frequency(in);
   h.nH = ranged(in, "inductance");
   h.D = ranged(in, "diameter");
   h.H = ranged(in, "length");
   const bool square = in.word("shield") == "square";
-  const coilhelix::HelixResults r = coilhelix::helixDesign(h);
+  const HelixResults r = helixDesign(h);
+  if (out.wantScreen)
+    out.screen = console::capturedRows(NumberBuild::Extended,
+                                       [&](console::WindowConsole& con) { writeHelixResults(con, r); });
   if (faulted(in, out, r.fault, "the helix")) return;
   out.results.push_back(real("d", "mm", r.d));
   out.results.push_back(real("b", "mm", r.b));
@@ -72,22 +86,16 @@ void runHelix(Inputs& in, Report& out) {
   out.results.push_back(result("wire_max", "mm", static_cast<double>(r.wireMax), Digits::Real48));
   out.results.push_back(square ? result("Qu", "", static_cast<double>(r.QuSquare), Digits::Real48)
                                : real("Qu", "", r.Qu));
-  if (static_cast<double>(h.H.toLongDouble()) < static_cast<double>(coilhelix::shieldLengthHint(h.D)))
+  if (static_cast<double>(h.H.toLongDouble()) < static_cast<double>(shieldLengthHint(h.D)))
     out.warnings.push_back("the shield is shorter than 1.1 times its diameter (" +
-                           fix(coilhelix::shieldLengthHint(h.D), 0) + " mm)");
-  out.screen.push_back("           Helix Coil  Mean  Diam. = " + fix(r.d.toLongDouble(), 5) + " mm");
-  out.screen.push_back("           Helix Coil Lenght = " + fix(r.b.toLongDouble(), 5) + " mm");
-  out.screen.push_back("           Helix Turns Numb. = " + fix(r.N.toLongDouble(), 5));
-  out.screen.push_back("           Helix Wire Diam. = " + fix(r.wireMin, 5) + " to " + fix(r.wireMax, 5) + " mm");
-  out.screen.push_back("           Round Helix Shield:  Helix  Qu = " + fix(r.Qu.toLongDouble(), 3));
-  out.screen.push_back("           Square Helix Shield: Helix  Qu = " + fix(r.QuSquare, 3));
+                           fix(shieldLengthHint(h.D), 0) + " mm)");
 }
 
-const OptionSpec kFreq{"freq", Unit::MHz, "working frequency", "0 to 1e12", ""};
+const OptionSpec kFreq{"freq", Unit::MHz, "working frequency", "above 0 to 1e12", ""};
 
 }  // namespace
 
-ProgramSpec coilhelixSpec() {
+cli::ProgramSpec commandSpec() {
   return {"coilhelix",
           {{"coil",
             "a single-layer air-core coil",
@@ -114,4 +122,4 @@ ProgramSpec coilhelixSpec() {
           false};
 }
 
-}  // namespace cli
+}  // namespace coilhelix

@@ -1,54 +1,51 @@
 // pimatch on the command line: the broadband C-L-C pi network between an
 // amplifier and a line over a band, and its sweep over frequency.
-#include <utility>
+#include "pimatch/command.hpp"
 
-#include "cli/command.hpp"
 #include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
+#include "console/row_capture.hpp"
+#include "pimatch/design.hpp"
 #include "pimatch/dialogue.hpp"
 #include "pimatch/sweep.hpp"
-#include "pimatch/design.hpp"
 
-namespace cli {
+namespace pimatch {
 
 namespace {
 
+using cli::Field;
+using cli::Inputs;
+using cli::OptionSpec;
+using cli::Report;
+using cli::ResultSpec;
+using cli::Unit;
+using cli::at;
+using cli::real;
 using numeric::operator""_r;
 using numeric::Real48;
 
 
-pimatch::Design design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
-  d.Ra = in.positiveReal("ra");
-  d.Rl = in.positiveReal("rl");
-  d.F1 = in.positiveReal("f1");
-  d.F2 = in.positiveReal("f2");
-  d.Cs = in.positiveReal("cs");
-  const pimatch::Design r = pimatch::synthesize(d);
-  out.exporter = [d](bool simulate) { return spiceExport({{"", rfexport::pimatchNetwork(d)}}, simulate); };
-
-  std::string first = "Capacitance at the source end:  ";
-  std::string second = "Capacitance at the load end:    ";
-  if (r.Swapped) std::swap(first, second);
-  if (!r.solved) {
-    out.screen.push_back(at(56, "There is no solution..."));
-    out.solved = false;
-    out.failure = "the design cubic has no root above 1";
-    return r;
-  }
-  if (out.wantScreen) {
-  out.screen.push_back(at(10, first + "C1 = " + fixed(r.C1 * 1e12_r, 12, 3) + " pF"));
-  out.screen.push_back("");
-  out.screen.push_back(at(10, second + "C2 = " + fixed(r.C2 * 1e12_r, 12, 3) + " pF"));
-  out.screen.push_back("");
-  out.screen.push_back(at(10, "L = " + fixed(r.L * 1000000_r, 12, 3) + " uH"));
-  out.screen.push_back("");
-  out.screen.push_back(at(10, "Loaded Q = " + fixed(r.QL, 6, 2)));
-  }
-
-  if (r.strayTooLarge) {
-    out.solved = false;
-    out.failure = "the stray capacitance is larger than the capacitor at the source end, which would be negative";
-    return r;
+Design design(Inputs& in, Report& out, DesignInputs& d) {
+  d.Ra = in.real("ra", entryAccepted);
+  d.Rl = in.real("rl", entryAccepted);
+  d.F1 = in.real("f1", entryAccepted);
+  d.F2 = in.real("f2", entryAccepted);
+  d.Cs = in.real("cs", entryAccepted);
+  const Design r = synthesize(d);
+  out.exporter = [d](bool simulate) { return cli::spiceExport({{"", rfexport::pimatchNetwork(d)}}, simulate); };
+  if (out.wantScreen)
+    out.screen = console::capturedRows(numeric::NumberBuild::Real48,
+                                       [&](console::WindowConsole& con) { writeDesign(con, r); });
+  switch (r.status()) {
+    case verdict::Status::NoSolution:
+      out.solved = false;
+      out.failure = "the design cubic has no root above 1";
+      return r;
+    case verdict::Status::NotRealizable:
+      out.solved = false;
+      out.failure = "the stray capacitance is larger than the capacitor at the source end, which would be negative";
+      return r;
+    case verdict::Status::Made: break;
   }
   out.results.push_back(real("C1", "pF", r.C1 * 1e12_r));
   out.results.push_back(real("C2", "pF", r.C2 * 1e12_r));
@@ -64,36 +61,32 @@ pimatch::Design design(Inputs& in, Report& out, pimatch::DesignInputs& d) {
 }
 
 void runDesign(Inputs& in, Report& out) {
-  pimatch::DesignInputs d;
+  DesignInputs d;
   design(in, out, d);
 }
 
 void runSweep(Inputs& in, Report& out) {
-  pimatch::DesignInputs inputs;
-  const pimatch::Design d = design(in, out, inputs);
-  Real48 Fs = in.positiveReal("start");
-  Real48 St = in.positiveReal("step");
-  const Real48 steps = in.real("steps");
+  DesignInputs inputs;
+  const Design d = design(in, out, inputs);
+  Real48 Fs = in.real("start", entryAccepted);
+  Real48 St = in.real("step", entryAccepted);
   // The number-of-steps field holds a whole number from 1 to 32767.
-  if (!(steps >= 1_r && steps <= 32767_r) || numeric::fracPart(steps) != 0_r) in.refuse("steps");
-  const int N = numeric::trunc(steps);
-  const Real48 Qu = in.positiveReal("qu");
+  const int N = numeric::trunc(in.real("steps", stepsAccepted));
+  const Real48 Qu = in.real("qu", entryAccepted);
   if (!out.solved) return;
   // The export covers the sweep's band, from its first row to its last.
   const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
   out.exporter = [inputs, first, last](bool simulate) {
-    return spiceExport({{"", rfexport::pimatchNetwork(inputs, first, last)}}, simulate);
+    return cli::spiceExport({{"", rfexport::pimatchNetwork(inputs, first, last)}}, simulate);
   };
 
   out.screen.push_back("");
-  out.screen.push_back(at(10, "f [MHz]      VSWR      Norm. Delay   Loss [dB]"));
+  out.screen.push_back(at(10, kSweepHeading));
   out.screen.push_back("");
-  pimatch::Sweep sweep(d, {Fs, St, N, Qu});
+  Sweep sweep(d, {Fs, St, N, Qu});
   for (int i = 0; i < N; ++i) {
-    const pimatch::SweepRow row = sweep.next();
-    if (out.wantScreen)
-      out.screen.push_back(at(4, pimatch::columnText(row.MHz) + pimatch::columnText(row.vswr) +
-                                     pimatch::columnText(row.delay) + pimatch::columnText(row.loss)));
+    const SweepRow row = sweep.next();
+    if (out.wantScreen) out.screen.push_back(at(4, sweepRowText(row)));
     std::vector<Field> cells;
     auto cell = [&](std::string_view name, std::string_view unit, numeric::Checked g) {
       Field c = real(name, unit, g.ok() ? g.value() : 0_r);
@@ -130,7 +123,7 @@ const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L"
 
 }  // namespace
 
-ProgramSpec pimatchSpec() {
+cli::ProgramSpec commandSpec() {
   return {"pimatch",
           {{"design",
             "the network (the default command)",
@@ -152,4 +145,4 @@ ProgramSpec pimatchSpec() {
           "rfcalc pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100"};
 }
 
-}  // namespace cli
+}  // namespace pimatch

@@ -1,24 +1,27 @@
 // vhfamp on the command line: the input and output matching components of a
 // single-transistor VHF power amplifier stage.
+#include "vhfamp/command.hpp"
+
 #include <array>
 
-#include "cli/command.hpp"
 #include "cli/exports.hpp"
-#include "cli/screen_text.hpp"
+#include "console/row_capture.hpp"
 #include "vhfamp/design.hpp"
+#include "vhfamp/dialogue.hpp"
 
-namespace cli {
+namespace vhfamp {
 
 namespace {
 
-using numeric::operator""_r;
-using vhfamp::NoDesign;
+using cli::Inputs;
+using cli::Report;
+using cli::Unit;
 
-constexpr std::array<std::string_view, vhfamp::kComponents> kNames{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
-constexpr std::array<std::string_view, vhfamp::kComponents> kUnits{"pF", "pF", "pF", "pF", "nH", "nH", "nH"};
+constexpr std::array<std::string_view, kComponents> kNames{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
+constexpr std::array<std::string_view, kComponents> kUnits{"pF", "pF", "pF", "pF", "nH", "nH", "nH"};
 
-std::string reason(const vhfamp::MatchingResult& r) {
-  const std::string name = r.component < vhfamp::kComponents ? std::string(kNames[r.component]) : "";
+std::string reason(const MatchingResult& r) {
+  const std::string name = r.component < kComponents ? std::string(kNames[r.component]) : "";
   switch (r.failure) {
     case NoDesign::ZeroF: return "F is 0";
     case NoDesign::NegativeF: return "F must be above 0";
@@ -33,7 +36,6 @@ std::string reason(const vhfamp::MatchingResult& r) {
     case NoDesign::ComponentTooLarge: return name + " is out of range";
     case NoDesign::NegativeComponent:
       return name + " would be negative (Q below k = sqrt(Rb*(Q*Q+1)/Rul - 1) makes C2 negative)";
-    case NoDesign::ComponentZero: return name + " is below 0.5 " + std::string(kUnits[r.component]);
     case NoDesign::OutOfRange:
     case NoDesign::None: break;
   }
@@ -41,7 +43,7 @@ std::string reason(const vhfamp::MatchingResult& r) {
 }
 
 void run(Inputs& in, Report& out) {
-  vhfamp::MatchingInputs m;
+  MatchingInputs m;
   m.Rul = in.real("rul");
   m.Rb = in.real("rb");
   m.Riz = in.real("riz");
@@ -51,26 +53,30 @@ void run(Inputs& in, Report& out) {
   m.Cout = in.real("cout");
   m.Q = in.real("q");
   out.exporter = [m](bool simulate) {
-    return spiceExport({{"in_", rfexport::vhfampInputNetwork(m)}, {"out_", rfexport::vhfampOutputNetwork(m)}}, simulate,
-                       "vhfamp: the input and the output matching network");
+    return cli::spiceExport({{"in_", rfexport::vhfampInputNetwork(m)}, {"out_", rfexport::vhfampOutputNetwork(m)}},
+                            simulate, "vhfamp: the input and the output matching network");
   };
-  const vhfamp::MatchingResult r = vhfamp::matchingComponents(m);
-  if (!r.ok()) {
+  const MatchingResult r = matchingComponents(m);
+  if (out.wantScreen) {
+    const console::Language language = out.screenInEnglish ? console::Language::English : console::Language::Serbian;
+    out.screen = console::capturedRows(numeric::NumberBuild::Real48,
+                                       [&](console::WindowConsole& con) { writeResults(con, language, r); });
+  }
+  if (r.status() != verdict::Status::Made) {
     out.solved = false;
     out.failure = reason(r);
     return;
   }
-  for (int c = vhfamp::C1; c < vhfamp::kComponents; ++c) {
-    if (out.wantScreen)
-      out.screen.push_back(std::string(kNames[c]) + " = " + std::to_string(r.shown[c]) + " " + std::string(kUnits[c]));
-    out.results.push_back(real(kNames[c], kUnits[c], r.value[c]));
+  for (int c = C1; c < kComponents; ++c) {
+    out.results.push_back(cli::real(kNames[c], kUnits[c], r.value[c]));
+    if (r.small[c]) out.warnings.push_back(std::string(kNames[c]) + " is below 0.5 " + std::string(kUnits[c]));
   }
-  out.results.push_back(real("Rc", "ohm", r.x.Rc));
+  out.results.push_back(cli::real("Rc", "ohm", r.x.Rc));
 }
 
 }  // namespace
 
-ProgramSpec vhfampSpec() {
+cli::ProgramSpec commandSpec() {
   return {"vhfamp",
           {{"",
             "the input network C1, C2, L1, the collector coil L3 and the output network L4, C3, C4",
@@ -87,10 +93,11 @@ ProgramSpec vhfampSpec() {
             {},
             run,
             "A design needs Riz above Rc = Vcc*Vcc/(2*Po) and Rb*(Q*Q+1)/Rul at least 1; otherwise exit 1.\n"
+            "A component below 0.5 pF or 0.5 nH (a gimmick capacitor, a short link) is a warning.\n"
             "--format spice writes both networks into one netlist, the input network's names\n"
             "beginning with in_, the output network's with out_.",
             "spice"}},
           "rfcalc vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5"};
 }
 
-}  // namespace cli
+}  // namespace vhfamp

@@ -1,18 +1,23 @@
 // qelvo on the command line: a long Yagi of the QELVO kind, 9 to 40 elements.
-#include <cmath>
+#include "qelvo/command.hpp"
+
 #include <cstdio>
 
-#include "cli/command.hpp"
 #include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "qelvo/design.hpp"
 #include "qelvo/pages.hpp"
 
-namespace cli {
+namespace qelvo {
 
 namespace {
 
-using namespace qelvo;
+using cli::Digits;
+using cli::Inputs;
+using cli::Report;
+using cli::Unit;
+using cli::result;
+using cli::single;
 
 std::string mm(double v) {
   char buf[32];
@@ -20,23 +25,23 @@ std::string mm(double v) {
   return buf;
 }
 
-// A diameter farther than 20 mm from every class diameter is refused.
-void checkClass(Inputs& in, std::string_view name, const ClassPick& pick, float wavelength) {
-  if (pick.accepted) return;
+// A diameter the design refuses, with the values allowed.
+void checkDiameter(Inputs& in, std::string_view name, DiameterRefusal why, float wavelength) {
+  if (why == DiameterRefusal::None) return;
+  if (why == DiameterRefusal::LengthsMeaningless)
+    in.refuse(name, "the element lengths would be meaningless: the diameter is too large for this frequency",
+              "a thinner element");
   const double lo = static_cast<double>(thicknessCoefficient(1)) * wavelength * 1000;
   const double hi = static_cast<double>(thicknessCoefficient(kClasses)) * wavelength * 1000;
-  in.refuse(name, "farther than 20 mm from every diameter class (MENJAJ PARAMETRE!)",
+  in.refuse(name, "farther than 20 mm from every diameter class",
             "within 20 mm of a class diameter; the classes run from " + mm(lo) + " to " + mm(hi) + " mm here");
 }
 
 void run(Inputs& in, Report& out) {
   Entry e;
-  e.frequency = in.single("freq");
-  if (!usableFrequency(e.frequency)) in.refuse("freq");
-  e.elements = in.single("elements");
-  if (!elementCountAccepted(e.elements)) in.refuse("elements");
-  e.boomDiameter = in.single("boom");
-  if (!boomAccepted(e.boomDiameter)) in.refuse("boom");
+  e.frequency = in.single("freq", usableFrequency);
+  e.elements = in.single("elements", elementCountAccepted);
+  e.boomDiameter = in.single("boom", boomAccepted);
   if (boomTooThick(e.boomDiameter, e.frequency))
     in.refuse("boom", "the boom is too thick for the frequency",
               "0 to a tenth of the wavelength, " + mm(299792.0 * 0.1 / e.frequency) + " mm here");
@@ -44,17 +49,15 @@ void run(Inputs& in, Report& out) {
 
   Design d;
   d.basic = computeBasic({e.frequency, e.elements, e.boomDiameter});
-  e.dipoleDiameter = in.single("dipole");
-  if (!diameterAccepted(e.dipoleDiameter)) in.refuse("dipole");
+  e.dipoleDiameter = in.single("dipole", diameterAccepted);
   d.dipole = computeDipole(e.dipoleDiameter, d.basic.wavelength);
-  checkClass(in, "dipole", d.dipole.pick, d.basic.wavelength);
-  e.elementDiameter = in.single("element");
-  if (!diameterAccepted(e.elementDiameter)) in.refuse("element");
+  checkDiameter(in, "dipole", refusalOf(d.dipole), d.basic.wavelength);
+  e.elementDiameter = in.single("element", diameterAccepted);
   d.elements = computeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
-  checkClass(in, "element", d.elements.pick, d.basic.wavelength);
+  checkDiameter(in, "element", refusalOf(d.elements), d.basic.wavelength);
 
   out.exporter = [e](bool simulate) {
-    return necExport({e.frequency, e.elements, e.boomDiameter, static_cast<int>(e.type), e.dipoleDiameter,
+    return cli::necExport({e.frequency, e.elements, e.boomDiameter, static_cast<int>(e.type), e.dipoleDiameter,
                       e.elementDiameter},
                      simulate);
   };
@@ -80,7 +83,7 @@ void run(Inputs& in, Report& out) {
   row(2, builtDipoleLength(d.elements.length[2]), b.gap[1]);
   for (int j = 1; j <= directors; ++j) row(j + 2, d.elements.length[j + 2], position[j]);
 
-  LineCatcher c;
+  cli::LineCatcher c;
   const Texts t(kTexts, out.screenInEnglish ? console::Language::English : console::Language::Serbian);
   summaryLines(c, t, e, d);
   c.newline();
@@ -92,7 +95,7 @@ void run(Inputs& in, Report& out) {
 
 }  // namespace
 
-ProgramSpec qelvoSpec() {
+cli::ProgramSpec commandSpec() {
   return {"qelvo",
           {{"",
             "element lengths and spacings, boom, gain, beam widths and stacking distances",
@@ -123,4 +126,4 @@ ProgramSpec qelvoSpec() {
           "rfcalc qelvo --freq 144 --elements 16 --boom 20 --type 1 --dipole 10 --element 6"};
 }
 
-}  // namespace cli
+}  // namespace qelvo

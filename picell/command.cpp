@@ -1,0 +1,90 @@
+// picell on the command line: the Pi and the Pi-L cell between a source and
+// a load resistance for a loaded Q.
+#include "picell/command.hpp"
+
+#include "cli/exports.hpp"
+#include "console/row_capture.hpp"
+#include "picell/design.hpp"
+#include "picell/dialogue.hpp"
+#include "pinet/command.hpp"
+
+namespace picell {
+
+namespace {
+
+using cli::Inputs;
+using cli::OptionSpec;
+using cli::Report;
+using cli::Unit;
+using numeric::operator""_r;
+using numeric::Real48;
+
+void run(Inputs& in, Report& out, CellKind kind) {
+  CellInputs c;
+  c.kind = kind;
+  c.Rs = in.real("rs", entryAccepted);
+  c.RL = in.real("rl", entryAccepted);
+  const bool piL = kind == CellKind::PiL;
+  if (piL) {
+    if (!piLResistancesAccepted(c.Rs, c.RL))
+      in.refuse("rs", "source resistance lower than load resistance, no PI-L cell", "at least --rl");
+    if (in.given("ri")) {
+      c.Ri = in.real("ri", entryAccepted);
+      if (!riAccepted(c.Rs, c.RL, c.Ri)) in.refuse("ri", "choose another value of intermediate resistance");
+    } else {
+      c.Ri = defaultRi(c.Rs, c.RL);
+      out.inputs.push_back(cli::real("ri", "ohm", c.Ri));
+    }
+  }
+  c.Q = in.real("q", entryAccepted);
+  const Real48 f = in.real("freq", entryAccepted);
+  out.exporter = [c, f](bool simulate) { return cli::spiceExport({{"", rfexport::picellNetwork(c, f)}}, simulate); };
+  const CellReactanceResult r = cellReactances(c);
+  const pinet::Verdict v = verdictOf(r);
+  const pinet::Components k = r.solvable ? pinet::componentValues(r.x, f) : pinet::Components{};
+  if (out.wantScreen) {
+    const console::Language language = out.screenInEnglish ? console::Language::English : console::Language::Serbian;
+    out.screen = console::capturedRows(numeric::NumberBuild::Real48, [&](console::WindowConsole& con) {
+      writeCellResult(con, language, kind, v, k);
+    });
+  }
+  pinet::reportVerdict(out, v);
+  if (v.reason == pinet::Reason::QTooLow)
+    out.failure = piL ? "no Pi-L cell exists for this Ri and Q (Ri equal to RL or Rs, or no Q left for the Pi section)"
+                      : "no Pi cell exists: Q is too low for the ratio of Rs and RL";
+  if (v.status != verdict::Status::Made) return;
+  out.results.push_back(cli::real("C1", "pF", k.C1 * 1000000000000_r));
+  out.results.push_back(cli::real("C2", "pF", k.C2 * 1000000000000_r));
+  out.results.push_back(cli::real("L1", "uH", k.L1 * 1000000_r));
+  if (piL) out.results.push_back(cli::real("L2", "uH", k.L2 * 1000000_r));
+}
+
+const OptionSpec kRs{"rs", Unit::Ohm, "source resistance", "above 0", ""};
+const OptionSpec kRl{"rl", Unit::Ohm, "load resistance", "above 0", "50"};
+const OptionSpec kQ{"q", Unit::None, "loaded Q", "above 0", ""};
+const OptionSpec kFreq{"freq", Unit::MHz, "frequency of operation", "above 0", ""};
+
+}  // namespace
+
+cli::ProgramSpec commandSpec() {
+  return {"picell",
+          {{"pi",
+            "the Pi cell: shunt C1, series L1, shunt C2",
+            {kRs, kRl, kQ, kFreq},
+            {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}},
+            {},
+            [](Inputs& in, Report& out) { run(in, out, CellKind::Pi); },
+            "",
+            "spice"},
+           {"pil",
+            "the Pi-L cell: a Pi section to Ri, then an L section (series L2) to RL",
+            {kRs, kRl, {"ri", Unit::Ohm, "intermediate resistance", "from RL to Rs", "sqrt(Rs*RL)"}, kQ, kFreq},
+            {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}, {"L2", "uH"}},
+            {},
+            [](Inputs& in, Report& out) { run(in, out, CellKind::PiL); },
+            "Needs Rs at least RL. C2 holds both shunt capacitors at Ri.",
+            "spice"}},
+          "rfcalc picell pil --rs 2000 --rl 50 --q 12 --freq 7"};
+}
+
+}  // namespace picell
