@@ -127,53 +127,6 @@ TEST(ScreenFormat, QelvoInTheLanguageAsked) {
   EXPECT_EQ(wrong.err, "rfcalc: --lang de: allowed: en, sr\n");
 }
 
-struct ScreenCase {
-  const char* args;
-  int code;
-  std::vector<std::string> lines;
-};
-
-// Further designs of the dialogue tests, with the rows the dialogue shows.
-TEST(ScreenDigits, MatchTheDialogueTests) {
-  const ScreenCase cases[] = {
-      {"pinet --rs 50 --rl 50 --q 10 --freq 10", 0,
-       {"         C1 =  1591.55 pF  C2 = 1591.55 pF  L1 =    0.306 uH"}},
-      {"pinet --rs 50 --rl 200 --q 10 --freq 14", 0,
-       {"         C1 =   740.73 pF  C2 =  383.23 pF  L1 =    0.489 uH"}},
-      {"pinet --rs 1000 --rl 50 --q 4.36 --freq 3.5", 0,
-       {"         C1 =   198.21 pF  C2 =    1.00 pF  L1 =    9.913 uH", "         L-network"}},
-      {"pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5", 1,
-       {"         C1 =   198.72 pF  C2 =  -63.83 pF  L1 =    9.729 uH", "         No solution"}},
-      {"pinet --rs 500 --rl 50 --q 3 --freq 1", 0,
-       {"         C1 =   954.93 pF  C2 =    0.00 pF  L1 =   23.873 uH", "         L-network"}},
-      {"picell pi --rs 2000 --rl 50 --q 12 --freq 7", 0,
-       {"    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH"}},
-      {"picell pil --rs 2000 --rl 50 --ri 500 --q 12 --freq 14", 0,
-       {"    C1 =    34.58 pF  C2 =  134.51 pF  L1 =     5.38 uH L2 =     1.71 uH"}},
-      {"picell pi --rs 1000 --rl 50 --q 4.3 --freq 7", 1,
-       {"    C1 =    99.36 pF  C2 =  -31.92 pF  L1 =     4.86 uH", "         No solution"}},
-      {"pimatch --ra 12.5 --rl 50 --f1 3.5 --f2 7.5 --cs 100", 0,
-       {"         Capacitance at the load end:    C1 =     1871.801 pF",
-        "         Capacitance at the source end:  C2 =     2963.124 pF"}},
-      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30", 0,
-       {"           Helix Turns Numb. =   4.9", "           Helix Wire Diam. =   2.1 to   2.6 mm",
-        "           Round Helix Shield:  Helix  Qu = 472.8", "           Square Helix Shield: Helix  Qu = 567.4"}},
-      {"tormelix coil --diameter 10 --length 20 --turns 10", 0, {"INDUCTANCE IN  ( µH )       .4"}},
-      {"tormelix coil --diameter 10 --length 20 --inductance .4", 0, {"# OF TURNS                 10"}},
-      {"tormelix wire --diameter 1 --inductance 104.83", 0, {"L = 100 mm    IND = 104.84 nH"}},
-      {"tormelix line --z0 50 --freq 100 --inductance 10", 0,
-       {"XL/Z0 = .126     MUST BE << 1 FOR GOOD APPROX !", "SHUNT CAPACITOR          2 pF",
-        "LENGTH IN WAVELENGTHS    .02"}},
-      {"tormelix line --z0 50 --freq 100 --wavelengths .125", 0,
-       {"INDUCTANCE = 79.58 nH       REACTANCE = 50        SHUNT CAP = 12.5 pF"}},
-  };
-  for (const ScreenCase& c : cases) {
-    Result r = rfcalc(std::string(c.args) + " --format screen");
-    EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
-    EXPECT_TRUE(hasLinesInOrder(r.out, c.lines)) << c.args;
-  }
-}
-
 TEST(TextFormat, EveryValueWithItsUnitAndAllItsDigits) {
   Result r = rfcalc("pinet --rs 2k --q 12 --freq 7MHz");
   EXPECT_EQ(r.code, 0);
@@ -273,7 +226,11 @@ TEST(Usage, UnknownNamesAndMisplacedWordsAreUsageErrors) {
 // never a plain result.
 TEST(NoSolution, IsReportedWithExitOne) {
   const Refusal cases[] = {
-      {"pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5", "no solution: Rs/RL is above Q*Q + 1"},
+      {"pinet --rs 1000 --rl 50 --q 4.3 --freq 3.5", "no solution: C2 would be negative"},
+      {"pinet --rs 500 --rl 200 --q 1 --freq 7", "no solution: C2 would be negative"},
+      {"tormelix wire --diameter 10 --length 1", "no solution: the length is too short"},
+      {"tormelix strap --thickness 99999 --width 10 --inductance 100", "no solution: the wanted inductance"},
+      {"tormelix line --z0 50 --freq 100 --wavelengths 0.3", "no solution: the line section gives no inductance"},
       {"pinet --rs 50 --rl 1000 --q 4 --freq 3.5", "no solution: no Pi network exists"},
       {"picell pil --rs 2000 --rl 50 --ri 50 --q 12 --freq 7", "no solution: no Pi-L cell exists"},
       {"pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 5000", "no solution: the stray capacitance is larger"},

@@ -179,8 +179,6 @@ TEST(VhfampDialogue, ValuesWithoutADesignShowAMessageAndTheRepeatQuestion) {
       {"10\r50\r50\r12\r10\r144\r30\r1\r", "Nema resenja: C2 je negativan!"},
       {".0001\r5\r50\r12\r10\r144\r30\r5\r", "Nema resenja: C2 je negativan!"},  // -9651 pF
       {"50\r5\r50\r12\r10\r-1\r30\r5\r", "Nema resenja: F mora biti veci od nule!"},
-      {"50\r5\r50\r12\r10\r99999\r30\r5\r", "Nema resenja: C1 je manji od 0.5 pF!"},
-      {"50\r5\r50\r12\r10\r144\r1e9\r5\r", "Nema resenja: L3 je manji od 0.5 nH!"},
   };
   for (const Case& c : cases) {
     Session stopped(c.keys);

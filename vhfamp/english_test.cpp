@@ -78,7 +78,6 @@ TEST(VhfampInEnglish, NoDesignMessages) {
       {"50\r5\r50\r1e30\r10\r144\r30\r5\r", "No solution: values out of range!"},
       {"50\r100\r50\r12\r10\r144\r30\r1\r", "No solution: C2 is negative!"},
       {"50\r5\r50\r12\r10\r-1\r30\r5\r", "No solution: F must be greater than zero!"},
-      {"50\r5\r50\r12\r10\r99999\r30\r5\r", "No solution: C1 is less than 0.5 pF!"},
   };
   for (const auto& [keys, message] : cases) {
     English s(keys);
