@@ -169,7 +169,7 @@ TEST(CsvFormat, HeaderThenOneRowPerDesignOrSweepRow) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(rows[0].find("f[MHz],VSWR,delay,loss[dB],solved"), std::string::npos);
   // Row 1 is at start + step, in the 6-byte sum of the dialogue.
-  EXPECT_NE(rows[1].find(",4.99999999999,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos)
+  EXPECT_NE(rows[1].find(",5,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos)
       << rows[1];
 }
 
@@ -180,6 +180,27 @@ struct Refusal {
 
 // What the dialogues refuse is an error naming option, value and range;
 // nothing reaches standard output.
+// The sweep's own decimals, where the 6-byte accumulation is all that differs;
+// a row that is not on the sweep's grid keeps its own digits.
+TEST(CsvFormat, SweepFrequenciesAreTheSweepsDecimals) {
+  const std::string sweep = "pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --qu 200 --format csv ";
+  auto column = [](const std::string& out) {
+    std::vector<std::string> f;
+    for (const std::string& l : lines(out)) {
+      std::vector<std::string> cells;
+      std::istringstream row(l);
+      for (std::string c; std::getline(row, c, ',');) cells.push_back(c);
+      f.push_back(cells.at(16));
+    }
+    return f;
+  };
+  EXPECT_EQ(column(rfcalc(sweep + "--start 3 --step .1 --steps 9").out),
+            (std::vector<std::string>{"f[MHz]", "3.1", "3.2", "3.3", "3.4", "3.5", "3.6", "3.7", "3.8", "3.9"}));
+  EXPECT_EQ(column(rfcalc(sweep + "--start 3 --step .001 --steps 30000").out).back(), "33");
+  EXPECT_EQ(column(rfcalc(sweep + "--start 1e-7 --step 3e-7 --steps 2").out),
+            (std::vector<std::string>{"f[MHz]", "4e-07", "7e-07"}));
+}
+
 TEST(Refusals, NameTheOptionTheValueAndTheRange) {
   const Refusal cases[] = {
       {"pinet --rs 0 --q 12 --freq 7", "--rs 0: out of range; allowed: above 0"},

@@ -2,6 +2,10 @@
 // amplifier and a line over a band, and its sweep over frequency.
 #include "pimatch/command.hpp"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "console/row_capture.hpp"
@@ -60,6 +64,18 @@ Design design(Inputs& in, Report& out, DesignInputs& d) {
   return r;
 }
 
+// A sweep row's frequency as the decimal the sweep means (start + k steps)
+// where it differs from it only by the 6-byte real's rounding, accumulated
+// over the rows; the sweep itself is computed as it always was.
+double sweepDecimal(double MHz, double start, double step, int k, int rows) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", start + step * k);
+  const double decimal = std::strtod(text, nullptr);
+  const double drift = std::ldexp(std::fabs(decimal), -38) * (rows + 1);
+  // The decimal as a 6-byte value, which the column's digits are read from.
+  return std::fabs(MHz - decimal) <= drift ? Real48(static_cast<long double>(decimal)).toDouble() : MHz;
+}
+
 void runDesign(Inputs& in, Report& out) {
   DesignInputs d;
   design(in, out, d);
@@ -94,6 +110,7 @@ void runSweep(Inputs& in, Report& out) {
       cells.push_back(c);
     };
     cell("f", "MHz", row.MHz);
+    cells.back().value = sweepDecimal(cells.back().value, Fs.toDouble(), St.toDouble(), i + 1, N);
     cell("VSWR", "", row.vswr);
     cell("delay", "", row.delay);
     cell("loss", "dB", row.loss);
