@@ -1,10 +1,12 @@
 #include "cli/format.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace cli {
@@ -19,12 +21,14 @@ int exponent10(double v) { return static_cast<int>(std::floor(std::log10(std::fa
 std::string general(double v, int precision, int exp10) {
   char buf[400];
   if (v == 0) return "0";
+  // printf's conversions, exact in every C library the suite builds with
+  // (not to_chars: the web build's library lacks it for floating point).
   if (exp10 < -5 || exp10 >= 16) {
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
-    return std::string(buf, r.ptr);
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+    return buf;
   }
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::max(0, precision - 1 - exp10));
-  std::string s(buf, r.ptr);
+  std::snprintf(buf, sizeof buf, "%.*f", std::max(0, precision - 1 - exp10), v);
+  std::string s(buf);
   // log10 may land one off near a power of ten: drop zeros it added.
   if (s.find('.') != std::string::npos) {
     s.erase(s.find_last_not_of('0') + 1);
@@ -111,8 +115,9 @@ std::string shortestReal48(double v) {
   const double halfUlp = std::ldexp(1.0, ex - 41);
   auto names = [&](int digits) {
     std::string s = general(v, digits);
-    double back = 0;
-    std::from_chars(s.data(), s.data() + s.size(), back);
+    // strtod, not from_chars: every C++ library the suite builds with has it
+    // for doubles, and the "C" locale is never changed.
+    const double back = std::strtod(s.c_str(), nullptr);
     return std::fabs(back - v) < halfUlp;
   };
   if (!names(12)) return names(13) ? general(v, 13) : general(v, 14);
@@ -126,11 +131,7 @@ std::string shortestReal48(double v) {
   return general(v, lo);
 }
 
-std::string shortest(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string shortest(float v) { return shortestFloat(v); }
 
 const Field* find(const std::vector<Field>& fields, const std::string& name) {
   for (const Field& f : fields)
@@ -189,6 +190,72 @@ std::string joined(const std::vector<std::string>& items, std::string_view sep) 
 }
 
 }  // namespace
+
+std::string shortestFloat(float v) {
+  if (v == 0) return std::signbit(v) ? "-0" : "0";
+  if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
+  // The fewest significant digits that read back as v; of the decimals with
+  // that many digits, the nearest to v (printf's rounding, or a neighbour of
+  // it where the float's interval is lopsided at a power of two).
+  char buf[64];
+  std::string digits;
+  int exp10 = 0;
+  for (int p = 1; p <= 9 && digits.empty(); ++p) {
+    std::snprintf(buf, sizeof buf, "%.*e", p - 1, static_cast<double>(std::fabs(v)));
+    const char* e = std::strchr(buf, 'e');
+    std::string d;
+    for (const char* c = buf; c < e; ++c)
+      if (*c != '.') d += *c;
+    const int x = std::atoi(e + 1);
+    auto reads = [&](const std::string& candidate, int cx) {
+      const std::string text = candidate.substr(0, 1) + "." + candidate.substr(1) + "e" + std::to_string(cx);
+      return std::strtof(text.c_str(), nullptr) == std::fabs(v);
+    };
+    if (reads(d, x)) {
+      digits = d;
+      exp10 = x;
+      break;
+    }
+    // The neighbours in the last digit, the nearer to v first.
+    const uint64_t n = std::stoull(d);
+    const double scale = std::pow(10.0, x - (p - 1));
+    const double here = static_cast<double>(std::fabs(v)) / scale;
+    for (uint64_t m : here > static_cast<double>(n) ? std::array<uint64_t, 2>{n + 1, n - 1}
+                                                     : std::array<uint64_t, 2>{n - 1, n + 1}) {
+      std::string c = std::to_string(m);
+      int cx = x;
+      if (c.size() > static_cast<size_t>(p)) {
+        c.pop_back();
+        ++cx;
+      } else if (c.size() < static_cast<size_t>(p) || c == std::string(static_cast<size_t>(p), '0')) {
+        continue;
+      }
+      if (reads(c, cx)) {
+        digits = c;
+        exp10 = cx;
+        break;
+      }
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int n = static_cast<int>(digits.size());
+  std::string fixed;
+  if (exp10 >= n - 1) {
+    // A whole number: its exact digits are as short as the padded ones, and
+    // nearer (to_chars's tie rule).
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(std::fabs(v)));
+    fixed = buf;
+  } else if (exp10 >= 0) {
+    fixed = digits.substr(0, static_cast<size_t>(exp10) + 1) + "." + digits.substr(static_cast<size_t>(exp10) + 1);
+  } else {
+    fixed = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + digits;
+  }
+  std::snprintf(buf, sizeof buf, "e%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+  const std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + buf;
+  // As to_chars's plain form: the shorter, fixed on a tie.
+  const std::string& chosen = scientific.size() < fixed.size() ? scientific : fixed;
+  return (v < 0 ? "-" : "") + chosen;
+}
 
 std::string number(const Field& f) {
   switch (f.digits) {

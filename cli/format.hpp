@@ -16,6 +16,10 @@ enum class Format { Text, Json, Csv, Screen, Nec, Spice };
 // The fewest digits that give back exactly the value of its number type.
 std::string number(const Field& f);
 
+// A float's shortest text, as std::to_chars gives it (the web build's C++
+// library has no to_chars for floating point).
+std::string shortestFloat(float v);
+
 // The columns every design of one command has, for the csv header; a value a
 // design lacks (a failed design's results) is an empty cell.
 struct Columns {
