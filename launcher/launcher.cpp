@@ -39,15 +39,16 @@ void drawEntry(console::WindowConsole& con, int i, bool selected) {
   con.write(line);
 }
 
-// Below a program written in Serbian, the language it will start in.
+// Below a program written in Serbian, the language it will start in and the
+// one L switches to.
 void drawLanguage(console::WindowConsole& con, int i, console::Language language) {
   if (!kPrograms[i].translated()) return;
   con.setTextAttr(kHint);
   con.gotoXY(22, kFirstRow + 2 * i + 1);
-  con.write(language == console::Language::Serbian ? "in Serbian" : "in English");
+  con.write(language == console::Language::Serbian ? "in Serbian (L: English)" : "in English (L: Serbian)");
 }
 
-// The footer: the keys, and what the language key does now.
+// The footer: the keys of the menu, and the way back to it from a program.
 void drawFooter(console::WindowConsole& con, console::Language language) {
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) drawLanguage(con, i, language);
   con.setTextAttr(kHint);
@@ -55,9 +56,7 @@ void drawFooter(console::WindowConsole& con, console::Language language) {
   con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) +
             " starts, L language, Esc or q leaves");
   con.gotoXY(6, 24);
-  con.write(language == console::Language::Serbian
-                ? "Ctrl-P saves the screen as text.  L: English for the programs in Serbian"
-                : "Ctrl-P saves the screen as text.  L: Serbian again for those written in it");
+  con.write("Ctrl-C in a program returns to this menu; Ctrl-P saves the screen as text");
   con.clrEol();
 }
 

@@ -57,25 +57,29 @@ TEST_F(LauncherTest, OtherKeysDoNothingAndAFailedStartIsShown) {
   EXPECT_EQ(screen.row(25), "     tormelix could not be started");
 }
 
-// Below each program written in Serbian, the language it starts in; L
-// switches it between Serbian and English. The others get no argument.
+// Below each program written in Serbian, the language it starts in and the
+// one L gives; L switches it between Serbian and English. The others get no
+// argument.
 TEST_F(LauncherTest, LanguageKeyChoosesTheLanguageOfTheTranslatedPrograms) {
   term.keys("1");
   EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
-  const std::string serbian = "                     in Serbian";
+  const std::string serbian = "                     in Serbian (L: English)";
   for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), serbian) << row;
   for (int row : {11, 13, 15, 19}) EXPECT_EQ(screen.row(row), "") << row;
   EXPECT_EQ(screen.at(22, 9).attr, 0x17);
-  // The footer says what the keys do: a digit starts its program at once.
+  // The footer says what the keys do: a digit starts its program at once,
+  // and Ctrl-C in a program is the way back here.
   EXPECT_EQ(screen.row(23), "     Up/Down choose, Enter or 1-7 starts, L language, Esc or q leaves");
-  EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text.  L: English for the programs in Serbian");
+  const std::string footer = "     Ctrl-C in a program returns to this menu; Ctrl-P saves the screen as text";
+  EXPECT_EQ(screen.row(24), footer);
+  EXPECT_EQ(screen.row(25), "");  // the footer ends inside its row
 
   term.keys("l7L5l2");
   EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(started, (std::vector<std::string>{"qelvo", "vhfamp", "picell", "tormelix"}));
   EXPECT_EQ(arguments, (std::vector<std::string>{"--lang sr", "--lang en", "--lang sr", ""}));
-  for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), "                     in English") << row;
-  EXPECT_EQ(screen.row(24), "     Ctrl-P saves the screen as text.  L: Serbian again for those written in it");
+  for (int row : {9, 17, 21}) EXPECT_EQ(screen.row(row), "                     in English (L: Serbian)") << row;
+  EXPECT_EQ(screen.row(24), footer);
 }
 
 TEST_F(LauncherTest, StartsInTheLanguageItWasGiven) {

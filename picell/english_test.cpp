@@ -32,7 +32,7 @@ TEST(PicellInEnglish, MenuInsideTheBar) {
   EXPECT_EQ(s.screen.row(10), "                           Choose an option:");
   EXPECT_EQ(s.screen.row(12), "                           1 - PI  cell");
   EXPECT_EQ(s.screen.row(13), "                           2 - PI-L cell");
-  EXPECT_EQ(s.screen.row(14), "                           3 - End");
+  EXPECT_EQ(s.screen.row(14), "                           3 - Quit");
   for (int col = 25; col <= 46; ++col) EXPECT_EQ(s.screen.at(col, 12).attr, 0x71) << col;
   EXPECT_EQ(s.screen.at(47, 12).attr, 0x17);
   console::testing::expectNoneOf(kSerbianOnly, s.screen.dump(), "menu");
@@ -59,6 +59,8 @@ TEST(PicellInEnglish, NewFrequencyQuestion) {
   English piL(std::string(kDown) + "\r2000\r50\r\r12\r7\r");
   piL.runOut();
   EXPECT_EQ(piL.screen.row(20), "    C1 =    80.09 pF  C2 =  356.22 pF  L1 =     8.70 uH L2 =     2.62 uH");
+  // The original's spelling stays on the Serbian screen only.
+  EXPECT_EQ(piL.screen.row(13), "         What is the intermediate resistance [ohms]");
   console::testing::expectNoneOf(kSerbianOnly, piL.screen.dump(), "Pi-L");
 
   // In Serbian, Y is no answer: back to the menu.
@@ -68,7 +70,7 @@ TEST(PicellInEnglish, NewFrequencyQuestion) {
 }
 
 // The mends' messages in English: a capacitor that would be negative, and
-// the key prompt below a message that ends the design.
+// the key prompt below a message that ends the design or refuses Ri.
 TEST(PicellInEnglish, NoResultMessages) {
   English negative("\r1000\r50\r4.3\r3.5\r");
   negative.runOut();
@@ -78,7 +80,12 @@ TEST(PicellInEnglish, NoResultMessages) {
   piL.runOut();
   EXPECT_EQ(piL.screen.row(24), "         Press any key");
   EXPECT_EQ(piL.screen.row(25), "         Source resistance lower than load resistance, no PI-L cell");
-  for (const English* s : {&negative, &piL}) console::testing::expectNoneOf(kSerbianOnly, s->screen.dump(), "mends");
+  English outside(std::string(kDown) + "\r2000\r50\r3000\r");
+  outside.runOut();
+  EXPECT_EQ(outside.screen.row(24), "         Press any key");
+  EXPECT_EQ(outside.screen.row(25), "         Choose another value of intermediate resistance");
+  for (const English* s : {&negative, &piL, &outside})
+    console::testing::expectNoneOf(kSerbianOnly, s->screen.dump(), "mends");
 }
 
 }  // namespace

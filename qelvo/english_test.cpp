@@ -47,7 +47,7 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
   };
   const Stop stops[] = {
       {"",
-       {{7, "          THE PROGRAM DESIGNS QELVO ANTENNAS OF 9 TO 40 ELEMENTS"},
+       {{7, "            DESIGN OF QELVO LONG YAGI ANTENNAS WITH 9 TO 40 ELEMENTS"},
         {22, "************  rfcalc 2026  -  RF calculators for radio amateurs  *************"},
         {25, "Press any key to continue"}}},
       {" 144\r9\r300\r20\r",
@@ -56,19 +56,19 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
         {6, "BOOM DIAMETER  ( mm )                          300"},
         {7, "Boom diameter too large for this frequency - choose a smaller one"},
         {8, "BOOM DIAMETER  ( mm )                          20"},
-        {10, "WHICH ANTENNA CONSTRUCTION DO YOU WANT:"},
-        {12, "     1. Elements FULLY INSULATED from the boom, or a non-metal boom"},
-        {13, "     2. Elements INSULATED, through a metal boom"},
-        {14, "     3. Elements NOT INSULATED, through a metal boom"},
+        {10, "WHICH KIND OF CONSTRUCTION DO YOU WANT?"},
+        {12, "     1. Elements FULLY INSULATED from the boom, or on an insulating boom"},
+        {13, "     2. Elements INSULATED from a metal boom they pass through"},
+        {14, "     3. Elements NOT INSULATED from a metal boom they pass through"},
         {18, "Your choice ( 1  -  2  -  3 )"}}},
-      {" 144\r9\r20\r0\r", {{15, "Your choice ( 1  -  2  -  3 )                  0"}, {17, "WHICH ANTENNA CONSTRUCTION DO YOU WANT:"}}},
+      {" 144\r9\r20\r0\r", {{15, "Your choice ( 1  -  2  -  3 )                  0"}, {17, "WHICH KIND OF CONSTRUCTION DO YOU WANT?"}}},
       {" 144\r9\r20\r2\r",
-       {{5, "CHOSEN ANTENNA DATA"},
+       {{5, "THE ANTENNA YOU HAVE CHOSEN"},
         {7, value("Frequency   ( MHz )", "144")},
         {8, value("Boom diameter  ( mm )", "20")},
         {9, value("Number of elements", "9")},
-        {10, "Elements INSULATED, through a metal boom"},
-        {24, "Are the data correct ?         ( Y / N )"}}},
+        {10, "Elements INSULATED from a metal boom they pass through"},
+        {24, "Are these values correct?      ( Y / N )"}}},
       {" 144\r9\r20\r3\ry",
        {{5, "BASIC ANTENNA DATA"},
         {8, value("Wavelength  ( m )", "2.081")},
@@ -76,13 +76,13 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
         {13, value("Maximum gain  ( dBd )", "11.37")},
         {17, "Stacking distances:"},
         {18, value("             - Horizontal  ( m )", "2.73")},
-        {24, "Go on with this antenna ?         ( Y / N )"}}},
+        {24, "Continue with this antenna?        ( Y / N )"}}},
       {" 144\r9\r20\r1\ryy10\r",
        {{4, "DIPOLE DIAMETER   ( mm )                       10"}, {5, "ELEMENT DIAMETER    ( mm )"}}},
-      {kData + "yy70.2\r", {{23, "CHANGE THE DATA!"}, {25, "Press any key to continue"}}},
+      {kData + "yy70.2\r", {{23, "CHANGE THE PARAMETERS!"}, {25, "Press any key to continue"}}},
       {kDesign,
        {{3, "QELVO LONG YAGI ANTENNA"},
-        {11, "Elements INSULATED from the boom, or an insulating boom"},
+        {11, "Elements FULLY INSULATED from the boom, or on an insulating boom"},
         {24, "Press any key to continue"}}},
       {kDesign + " ",
        {{2, "              ELEM. LENGTH (mm)    DIST. FROM REFL. (mm)"},
@@ -98,9 +98,9 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
        {{2, "                         A   F E W   N O T E S"},
         {5, " 1. All dimensions are from centre to centre. This means, for example, that"},
         {23, "Press any key to continue"}}},
-      {kDesign + "    ", {{24, "Print the results  ( Y / N )"}}},
-      {kDesign + "    y", {{1, "Switch the printer on, then press any key !"}}},
-      {kDesign + "    n", {{24, "Show the results again  ( Y / N )"}}},
+      {kDesign + "    ", {{24, "Print the results?  ( Y / N )"}}},
+      {kDesign + "    y", {{1, "Switch the printer on, then press any key!"}}},
+      {kDesign + "    n", {{24, "Show the results again?  ( Y / N )"}}},
       {kDesign + "    nn",
        {{5, "                 LONG YAGI ANTENNA DESIGN BY THE QELVO ALGORITHM"},
         {24, "              R - Restart                                  Q - Quit"}}},
@@ -121,7 +121,7 @@ TEST(QelvoInEnglish, ThePrintoutIsInEnglishToo) {
   const std::vector<std::string> lines = run.printer.lines();
   ASSERT_GE(lines.size(), 20u);
   EXPECT_EQ(lines[0], "QELVO LONG YAGI ANTENNA");
-  EXPECT_EQ(lines[8], "Elements FULLY INSULATED from the boom");
+  EXPECT_EQ(lines[8], "Elements FULLY INSULATED from the boom, or on an insulating boom");
   EXPECT_EQ(lines[11], value("Maximum gain  ( dBd )", "11.37 "));
   EXPECT_EQ(lines[15], value("          - Horizontal  ( m )", "2.734 "));
   EXPECT_EQ(lines[19], "               ELEM. LENGTH(mm)    DIST.FROM REFL.(mm)");
@@ -129,7 +129,7 @@ TEST(QelvoInEnglish, ThePrintoutIsInEnglishToo) {
   std::string all;
   for (const std::string& l : lines) all += l + "\n";
   console::testing::expectNoneOf(kSerbianOnly, all, "printout");
-  EXPECT_EQ(run.screen.row(24), "Show the results again  ( Y / N )");
+  EXPECT_EQ(run.screen.row(24), "Show the results again?  ( Y / N )");
 
   English refused;
   refused.printer.succeed = false;
@@ -140,7 +140,33 @@ TEST(QelvoInEnglish, ThePrintoutIsInEnglishToo) {
   paused.printer.succeed = false;
   paused.printer.paused = true;
   paused.runOut(kDesign + "    y ");
-  EXPECT_EQ(paused.screen.row(3), "The printer is paused, the job waits in its queue - press any key");
+  EXPECT_EQ(paused.screen.row(3), "The printer is paused; the job is waiting in its queue - press any key");
+}
+
+// A construction type has one English name: on the menu, the confirmation
+// page, the summary page and the printout.
+TEST(QelvoInEnglish, EachConstructionHasOneNameOnEveryPage) {
+  const std::string names[] = {"Elements FULLY INSULATED from the boom, or on an insulating boom",
+                               "Elements INSULATED from a metal boom they pass through",
+                               "Elements NOT INSULATED from a metal boom they pass through"};
+  English menu;
+  menu.runOut(" 144\r9\r20\r");
+  for (int type = 1; type <= 3; ++type) {
+    const std::string& name = names[type - 1];
+    EXPECT_EQ(menu.screen.row(9 + type), "     " + std::to_string(type) + ". " + name);
+    const std::string data = " 144\r9\r20\r" + std::to_string(type) + "\r";
+    English confirmation;
+    confirmation.runOut(data);
+    EXPECT_EQ(confirmation.screen.row(10), name) << "confirmation page";
+    English design;
+    design.runOut(data + "yy10\r6\r    y ");
+    const std::vector<std::string> printed = design.printer.lines();
+    ASSERT_GE(printed.size(), 9u);
+    EXPECT_EQ(printed[8], name) << "printout";
+    English summary;
+    summary.runOut(data + "yy10\r6\r");
+    EXPECT_EQ(summary.screen.row(11), name) << "summary page";
+  }
 }
 
 // The English questions name Y and Q and take them; the Serbian D and K still
@@ -150,7 +176,7 @@ TEST(QelvoInEnglish, LengthsThatCannotBeBuilt) {
   English run;
   run.runOut(" 10000\r16\r1\r1\ryy10\r");
   EXPECT_EQ(run.screen.row(22), "ELEMENT LENGTHS MEANINGLESS - DIAMETER TOO LARGE FOR THIS FREQUENCY");
-  EXPECT_EQ(run.screen.row(23), "CHANGE THE DATA!");
+  EXPECT_EQ(run.screen.row(23), "CHANGE THE PARAMETERS!");
   console::testing::expectNoneOf(kSerbianOnly, run.screen.dump(), "refused lengths");
 }
 
@@ -168,7 +194,7 @@ TEST(QelvoInEnglish, TakesTheKeysItNamesAndTheSerbianOnes) {
       {Language::English, kData + "yN", 4, "CENTRE FREQUENCY  ( MHz )"},
       {Language::English, kData + "yxD", 4, "DIPOLE DIAMETER   ( mm )"},
       {Language::English, kDesign + "    nN", 24, "              R - Restart                                  Q - Quit"},
-      {Language::English, kDesign + "    xd", 1, "Switch the printer on, then press any key !"},
+      {Language::English, kDesign + "    xd", 1, "Switch the printer on, then press any key!"},
       {Language::English, kDesign + "    nD", 3, "QELVO LONG YAGI ANTENNA"},
       {Language::Serbian, kData + "y", 4, "SREDNJA FREKVENCIJA  ( MHz )"},
       {Language::Serbian, kData + "dyd", 4, "PRECNIK DIPOLA   ( mm )"},

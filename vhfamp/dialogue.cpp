@@ -1,6 +1,7 @@
 #include "vhfamp/dialogue.hpp"
 
 #include <string>
+#include <utility>
 
 #include "console/halt.hpp"
 #include "console/screen.hpp"
@@ -20,13 +21,23 @@ const std::array<std::string_view, 12> kSchematic{
     "                                    ┌┴───────OOOOO───┤├─────┬─────o  ",
     "                C1       L1       │┌┘    ↑     L4           │     ↑  ",
     "            o───┤├───┬──OOOOO─────┼┤     Rc              C4═╪═       ",
-    "            ↑        │         ↑  │└┐    Cout               │    Riz ",
-    "           Rul      ═╪═C2      Rb   └─┐                     │        ",
+    Texts(kTexts, console::Language::Serbian)[Text::RizRow],
+    Texts(kTexts, console::Language::Serbian)[Text::RulRow],
     "            ↓        │         ↓      │   ↓                 │     ↓  ",
     "           ─┴─      ─┴─       ─┴─    ─┴─ ─┴─               ─┴─   ─┴─ ",
 };
 
 namespace {
+
+// The rows of the drawing (from 0) that are texts of the table.
+constexpr std::array<std::pair<size_t, Text>, 3> kTranslatedRows{
+    {{1, Text::TitleRow}, {8, Text::RizRow}, {9, Text::RulRow}}};
+
+std::string_view schematicRow(const Texts& t, size_t row) {
+  for (const auto& [r, id] : kTranslatedRows)
+    if (r == row) return t[id];
+  return kSchematic[row];
+}
 
 constexpr int kPromptRow = 14;
 constexpr int kRepeatRow = 23;
@@ -134,7 +145,7 @@ void run(console::WindowConsole& con, console::Language language) {
   do {
     con.clrScr();
     for (size_t row = 0; row < kSchematic.size(); ++row)
-      con.writeln(cp437(row == 1 ? t[Text::TitleRow] : kSchematic[row]));
+      con.writeln(cp437(schematicRow(t, row)));
     con.writeln();
 
     MatchingInputs in;

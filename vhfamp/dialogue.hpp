@@ -12,7 +12,8 @@
 namespace vhfamp {
 
 // The drawing of rows 1 to 12, each 69 characters, as UTF-8 source text,
-// with its Serbian title (the title row is one of the program's texts).
+// in Serbian (the title row and the rows that name Riz and Rul are texts of
+// the program's table).
 extern const std::array<std::string_view, 12> kSchematic;
 
 // The result rows below the entries: the seven values (a note beside any

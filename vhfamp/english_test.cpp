@@ -26,17 +26,25 @@ struct English : programs::testing::Dialogue<console::WindowConsole> {
 TEST(VhfampTexts, EveryTextHasAnEnglishOneThatFitsItsPlace) {
   console::testing::expectEveryTextFits(kTexts);
   EXPECT_EQ(kSchematic[1], kTexts[static_cast<size_t>(Text::TitleRow)].text[0]);
-  EXPECT_TRUE(kSerbianOnly.count("Unesi"));
+  EXPECT_EQ(kSchematic[8], kTexts[static_cast<size_t>(Text::RizRow)].text[0]);
+  EXPECT_EQ(kSchematic[9], kTexts[static_cast<size_t>(Text::RulRow)].text[0]);
+  // The Serbian names of the two resistances never show in English.
+  for (const char* word : {"Unesi", "Rul", "Riz"}) EXPECT_TRUE(kSerbianOnly.count(word)) << word;
 }
 
-// Each prompt stands on row 14 with the entry echoed below it; the drawing
-// keeps every row but the title's words.
+// Each prompt stands on row 14 with the entry echoed below it, the first two
+// resistances explained where they are first named; the drawing keeps every
+// row but the title's words and the names Rin and Rout beside their arrows.
 TEST(VhfampInEnglish, PromptsAndResultsKeepTheirRows) {
   const std::string entries[] = {"50\r", "5\r", "50\r", "12\r", "10\r", "144\r", "30\r", "5\r"};
-  const char* const prompts[] = {"Enter Rul of the amplifier (Ω)?", "Enter Rb of the transistor (Ω)?",
-                                 "Enter Riz of the amplifier (Ω)?", "Enter Vcc (V)?",
-                                 "Enter Po (W)?",                   "Enter F, the working frequency (MHz)?",
-                                 "Enter Cout (pF)?",                "Enter the Q factor?"};
+  const char* const prompts[] = {"What is Rin, the input resistance of the amplifier (Ω)?",
+                                 "What is Rb, the base resistance of the transistor (Ω)?",
+                                 "What is Rout, the output resistance of the amplifier (Ω)?",
+                                 "What is Vcc, the supply voltage (V)?",
+                                 "What is Po, the output power (W)?",
+                                 "What is F, the working frequency (MHz)?",
+                                 "What is Cout, the output capacitance of the transistor (pF)?",
+                                 "What is the Q factor?"};
   std::string typed;
   for (size_t i = 0; i < 8; ++i) {
     English s(typed);
@@ -49,10 +57,13 @@ TEST(VhfampInEnglish, PromptsAndResultsKeepTheirRows) {
   s.runOut();
   EXPECT_EQ(s.row(2), "                   │ VHF amplifier matching                │");
   EXPECT_EQ(s.screen.at(60, 2).ch, 179);
+  EXPECT_EQ(s.row(9), "            ↑        │         ↑  │└┐    Cout               │   Rout");
+  EXPECT_EQ(s.row(10), "           Rin      ═╪═C2      Rb   └─┐                     │");
+  EXPECT_EQ(s.screen.at(65, 9).ch, 'R');
   for (int r = 1; r <= 12; ++r) {
     std::string drawn(kSchematic[static_cast<size_t>(r - 1)]);
     drawn.erase(drawn.find_last_not_of(' ') + 1);
-    if (r != 2) {
+    if (r != 2 && r != 9 && r != 10) {
       EXPECT_EQ(s.row(r), drawn) << r;
     }
   }
@@ -65,17 +76,17 @@ TEST(VhfampInEnglish, PromptsAndResultsKeepTheirRows) {
 
 TEST(VhfampInEnglish, NoDesignMessages) {
   const std::pair<std::string, std::string> cases[] = {
-      {"50\r5\r5\r12\r10\r144\r30\r5\r", "No solution: Riz must be greater than Rc = Vcc*Vcc/(2*Po)!"},
+      {"50\r5\r5\r12\r10\r144\r30\r5\r", "No solution: Rout must be greater than Rc = Vcc*Vcc/(2*Po)!"},
       {"50\r5\r50\r12\r0\r144\r30\r5\r", "No solution: Po must not be zero!"},
       {"50\r5\r50\r12\r-10\r144\r30\r5\r", "No solution: Po must be greater than zero!"},
       {"50\r5\r50\r12\r10\r0\r30\r5\r", "No solution: F must not be zero!"},
       {"50\r5\r50\r12\r10\r144\r0\r5\r", "No solution: Cout must not be zero!"},
-      {"0\r5\r50\r12\r10\r144\r30\r5\r", "No solution: Rul must not be zero!"},
-      {"50\r1\r50\r12\r10\r144\r30\r1\r", "No solution: Rb*(Q*Q+1)/Rul must be at least 1!"},
+      {"0\r5\r50\r12\r10\r144\r30\r5\r", "No solution: Rin must not be zero!"},
+      {"50\r1\r50\r12\r10\r144\r30\r1\r", "No solution: Rb*(Q*Q+1)/Rin must be at least 1!"},
       {"50\r50\r50\r12\r10\r144\r30\r5\r", "No solution: C2 is infinite for this Q!"},
       {"50\r5\r50\r0\r10\r144\r30\r5\r", "No solution: C4 is infinite!"},
       {"50\r5\r50\r12\r10\r1e-9\r30\r5\r", "No solution: C1 is out of range!"},
-      {"50\r5\r50\r1e30\r10\r144\r30\r5\r", "No solution: values out of range!"},
+      {"50\r5\r50\r1e30\r10\r144\r30\r5\r", "No solution: the values are out of range!"},
       {"50\r100\r50\r12\r10\r144\r30\r1\r", "No solution: C2 is negative!"},
       {"50\r5\r50\r12\r10\r-1\r30\r5\r", "No solution: F must be greater than zero!"},
   };
@@ -97,7 +108,7 @@ TEST(VhfampInEnglish, RepeatQuestionTakesTheSameKeys) {
   for (const char* on : {"y", "Y"}) {
     English again(std::string(kExample) + on);
     again.runOut();
-    EXPECT_EQ(again.row(14), "Enter Rul of the amplifier (Ω)?") << on;
+    EXPECT_EQ(again.row(14), "What is Rin, the input resistance of the amplifier (Ω)?") << on;
   }
   for (const char* end : {"n", "N", "q", "Q"}) {
     English s(std::string(kExample) + end);

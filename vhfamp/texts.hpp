@@ -1,6 +1,7 @@
 // Every text vhfamp shows that is not the same in every language: Serbian,
 // the original, and English. A row's Fit says how its translation keeps the
-// layout: the title stays inside its box.
+// layout: the title stays inside its box, the drawing's labels in their
+// columns.
 #pragma once
 
 #include <array>
@@ -10,7 +11,7 @@
 namespace vhfamp {
 
 enum class Text {
-  TitleRow,
+  TitleRow, RizRow, RulRow,
   RulPrompt, RbPrompt, RizPrompt, VccPrompt, PoPrompt, FPrompt, CoutPrompt, QPrompt,
   NoSolution, ZeroF, NegativeF, ZeroPo, RizNotAboveRc, NegativePo, ZeroCout, ZeroRul, RvBelowRul, QEqualsK, IsInfinite,
   IsOutOfRange, IsNegative, IsBelowHalf, OutOfRange,
@@ -28,25 +29,36 @@ inline constexpr std::array<T, static_cast<size_t>(Text::kCount)> kTexts{{
     {Text::TitleRow, kSame,
      {"                   │ Proracun VHF pojacavaca               │         ",
       "                   │ VHF amplifier matching                │         "}},
-    {Text::RulPrompt, kLine, {"Unesi Rul pojacavaca (Ω)?", "Enter Rul of the amplifier (Ω)?"}},
-    {Text::RbPrompt, kLine, {"Unesi Rb tranzistora (Ω)?", "Enter Rb of the transistor (Ω)?"}},
-    {Text::RizPrompt, kLine, {"Unesi Riz pojacavaca (Ω)?", "Enter Riz of the amplifier (Ω)?"}},
-    {Text::VccPrompt, kLine, {"Unesi Vcc (V)?", "Enter Vcc (V)?"}},
-    {Text::PoPrompt, kLine, {"Unesi Po (W)?", "Enter Po (W)?"}},
-    {Text::FPrompt, kLine, {"Unesi F, radnu frekvenciju (MHz)?", "Enter F, the working frequency (MHz)?"}},
-    {Text::CoutPrompt, kLine, {"Unesi Cout (pF)?", "Enter Cout (pF)?"}},
-    {Text::QPrompt, kLine, {"Unesi Q faktor?", "Enter the Q factor?"}},
+    // Rows 9 and 10: the output and input resistances beside their arrows;
+    // English names them Rout and Rin, as the prompts explain them.
+    {Text::RizRow, kSame,
+     {"            ↑        │         ↑  │└┐    Cout               │    Riz ",
+      "            ↑        │         ↑  │└┐    Cout               │   Rout "}},
+    {Text::RulRow, kSame,
+     {"           Rul      ═╪═C2      Rb   └─┐                     │        ",
+      "           Rin      ═╪═C2      Rb   └─┐                     │        "}},
+    {Text::RulPrompt, kLine,
+     {"Unesi Rul pojacavaca (Ω)?", "What is Rin, the input resistance of the amplifier (Ω)?"}},
+    {Text::RbPrompt, kLine,
+     {"Unesi Rb tranzistora (Ω)?", "What is Rb, the base resistance of the transistor (Ω)?"}},
+    {Text::RizPrompt, kLine,
+     {"Unesi Riz pojacavaca (Ω)?", "What is Rout, the output resistance of the amplifier (Ω)?"}},
+    {Text::VccPrompt, kLine, {"Unesi Vcc (V)?", "What is Vcc, the supply voltage (V)?"}},
+    {Text::PoPrompt, kLine, {"Unesi Po (W)?", "What is Po, the output power (W)?"}},
+    {Text::FPrompt, kLine, {"Unesi F, radnu frekvenciju (MHz)?", "What is F, the working frequency (MHz)?"}},
+    {Text::CoutPrompt, kLine, {"Unesi Cout (pF)?", "What is Cout, the output capacitance of the transistor (pF)?"}},
+    {Text::QPrompt, kLine, {"Unesi Q faktor?", "What is the Q factor?"}},
     // Row 16: "Nema resenja: " and one reason.
     {Text::NoSolution, kLine, {"Nema resenja: ", "No solution: "}},
     {Text::ZeroF, kLine, {"F ne sme biti nula!", "F must not be zero!"}},
     {Text::NegativeF, kLine, {"F mora biti veci od nule!", "F must be greater than zero!"}},
     {Text::ZeroPo, kLine, {"Po ne sme biti nula!", "Po must not be zero!"}},
     {Text::RizNotAboveRc, kLine,
-     {"Riz mora biti veci od Rc = Vcc*Vcc/(2*Po)!", "Riz must be greater than Rc = Vcc*Vcc/(2*Po)!"}},
+     {"Riz mora biti veci od Rc = Vcc*Vcc/(2*Po)!", "Rout must be greater than Rc = Vcc*Vcc/(2*Po)!"}},
     {Text::NegativePo, kLine, {"Po mora biti veci od nule!", "Po must be greater than zero!"}},
     {Text::ZeroCout, kLine, {"Cout ne sme biti nula!", "Cout must not be zero!"}},
-    {Text::ZeroRul, kLine, {"Rul ne sme biti nula!", "Rul must not be zero!"}},
-    {Text::RvBelowRul, kLine, {"Rb*(Q*Q+1)/Rul mora biti najmanje 1!", "Rb*(Q*Q+1)/Rul must be at least 1!"}},
+    {Text::ZeroRul, kLine, {"Rul ne sme biti nula!", "Rin must not be zero!"}},
+    {Text::RvBelowRul, kLine, {"Rb*(Q*Q+1)/Rul mora biti najmanje 1!", "Rb*(Q*Q+1)/Rin must be at least 1!"}},
     {Text::QEqualsK, kLine, {"za ovaj Q je C2 beskonacan!", "C2 is infinite for this Q!"}},
     // After a component's name.
     {Text::IsInfinite, kLine, {" je beskonacan!", " is infinite!"}},
@@ -54,7 +66,7 @@ inline constexpr std::array<T, static_cast<size_t>(Text::kCount)> kTexts{{
     {Text::IsNegative, kLine, {" je negativan!", " is negative!"}},
     // Then the component's unit, beside the component's value.
     {Text::IsBelowHalf, kLine, {" je manji od 0.5", " is below 0.5"}},
-    {Text::OutOfRange, kLine, {"vrednosti su van opsega!", "values out of range!"}},
+    {Text::OutOfRange, kLine, {"vrednosti su van opsega!", "the values are out of range!"}},
     {Text::AnotherRun, kLine, {"Jos jedan proracun (Y,N)?", "Another run (Y,N)?"}},
     // Either case, in every language.
     {Text::AgainKeys, kKeys, {"y", "y"}},
