@@ -265,7 +265,7 @@ Complex gammaOf(Complex z, double z0) {
 }  // namespace
 
 std::string smithChartSvg(const SmithChart& chart) {
-  constexpr int kWidth = 520, kHeight = 540;
+  constexpr int kWidth = 520, kHeight = 560;
   constexpr double cx = 260, cy = 290, R = 220;
   const double z0 = chart.z0 > 0 && std::isfinite(chart.z0) ? chart.z0 : 50;
   auto X = [&](Complex g) { return cx + g.real() * R; };
@@ -318,7 +318,7 @@ std::string smithChartSvg(const SmithChart& chart) {
     s += text(X(g) + 6, Y(g) - 6, p.label, "start", " font-size=\"10\"");
   }
   s += "</g>\n";
-  s += text(cx, kHeight - 12, "normalised to " + fixedText(z0, z0 == std::round(z0) ? 0 : 2) + " ohm", "middle");
+  s += text(cx, kHeight - 10, "normalised to " + fixedText(z0, z0 == std::round(z0) ? 0 : 2) + " ohm", "middle");
   s += "</svg>\n";
   return s;
 }
@@ -382,13 +382,16 @@ PatternFigures patternFigures(const PatternCut& cut) {
   const auto a = halfPower(-1), b = halfPower(+1);
   if (a && b) f.beamwidthDegrees = *a + *b;
 
-  // The main lobe: from the peak down to the first minimum each side.
+  // The main lobe: from the peak past its -3 dB points (a ripple on the lobe
+  // is no side lobe) down to the first minimum each side.
   std::vector<bool> inMain(n, false);
   inMain[peak] = true;
   for (int dir : {-1, 1}) {
+    bool below = false;
     for (size_t i = peak, k = 0; k < n; ++k) {
       const size_t j = w.next(i, dir);
-      if (j == n || g[j] > g[i] || inMain[j]) break;
+      if (j == n || inMain[j] || (below && g[j] > g[i])) break;
+      below = below || g[j] < level;
       inMain[j] = true;
       i = j;
     }

@@ -76,8 +76,8 @@ struct PatternCut {
 // (interpolated in dB), front to back (the peak over the gain 180 degrees
 // from it, interpolated; absent when the cut does not reach there), and the
 // highest lobe outside the main lobe (dB below the peak; absent when there
-// is none). The main lobe runs from the peak down to the first minimum on
-// each side.
+// is none). The main lobe runs from the peak past its -3 dB points down to
+// the first minimum on each side.
 struct PatternFigures {
   double peakDegrees = 0;
   double peakDb = 0;

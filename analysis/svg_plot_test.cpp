@@ -419,6 +419,13 @@ TEST(PatternFigures, FromKnownPatterns) {
   EXPECT_NEAR(*f.beamwidthDegrees, (20 + 20 * 2.0 / 7) + (20 + 20 * 1.0 / 10), 1e-9);
   EXPECT_NEAR(*f.sideLobeDb, -25, 1e-9);
 
+  // A ripple on the main lobe is no side lobe.
+  f = patternFigures({"", {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330},
+                      {0, -2, -1.5, -25, -15, -30, -18, -30, -15, -25, -1.5, -2}});
+  ASSERT_TRUE(f.beamwidthDegrees && f.sideLobeDb);
+  EXPECT_NEAR(*f.beamwidthDegrees, 2 * (60 + 30 * 1.5 / 23.5), 1e-9);
+  EXPECT_NEAR(*f.sideLobeDb, -15, 1e-9);
+
   // One lobe all round: no side lobe; a peak that never falls 3 dB: no width.
   f = patternFigures({"", {0, 90, 180, 270}, {0, -1, -2, -1}});
   EXPECT_FALSE(f.sideLobeDb);
