@@ -115,12 +115,21 @@ Axis linearAxis(double lo, double hi, int target) {
   const double step = niceStep(hi - lo, target);
   Axis a;
   const double k0 = std::floor(lo / step + 1e-9), k1 = std::ceil(hi / step - 1e-9);
+  const int decimals = stepDecimals(step);
+  // A span too narrow for its magnitude's digits gets its two ends alone.
+  if (!(k1 - k0 >= 1 && k1 - k0 <= 100) || k0 + 1 == k0) {
+    a.lo = lo;
+    a.hi = hi;
+    a.ticks = {lo, hi};
+    a.labels = {fixedText(lo, decimals), fixedText(hi, decimals)};
+    return a;
+  }
   a.lo = k0 * step;
   a.hi = k1 * step;
-  const int decimals = stepDecimals(step);
-  for (double k = k0; k <= k1 + 0.5; ++k) {
-    a.ticks.push_back(k * step);
-    a.labels.push_back(fixedText(k * step, decimals));
+  const int count = static_cast<int>(k1 - k0);
+  for (int i = 0; i <= count; ++i) {
+    a.ticks.push_back((k0 + i) * step);
+    a.labels.push_back(fixedText((k0 + i) * step, decimals));
   }
   return a;
 }
@@ -420,7 +429,8 @@ std::string polarPlotSvg(const PolarPlot& plot) {
   constexpr int kWidth = 520, kHeight = 580;
   constexpr double cx = 260, cy = 280, R = 210;
   const double range = plot.rangeDb > 0 && std::isfinite(plot.rangeDb) ? plot.rangeDb : 40;
-  const double ringStep = plot.ringStepDb > 0 && std::isfinite(plot.ringStepDb) ? plot.ringStepDb : 10;
+  double ringStep = plot.ringStepDb > 0 && std::isfinite(plot.ringStepDb) ? plot.ringStepDb : 10;
+  ringStep = std::max(ringStep, range / 20);  // at most 20 rings
   double top = -INFINITY;
   for (const PatternCut& c : plot.cuts)
     for (size_t i = 0; i < std::min(c.degrees.size(), c.gainDb.size()); ++i)

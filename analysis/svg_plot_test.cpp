@@ -322,6 +322,31 @@ TEST(XyPlotSvg, ARangeClipsAndBadPointsAreLeftOut) {
   EXPECT_NEAR(m.x(pts[3].first), 5, m.xTolerance());
 }
 
+// Data no plot is meant for still gives a finite, well-formed document, quickly.
+TEST(Svg, ExtremeDataStaysFinite) {
+  std::vector<std::string> docs;
+  for (const PlotSeries& s : {PlotSeries{"narrow", {1e20, 1e20 + 1e5}, {1, 2}},
+                              PlotSeries{"wide", {-1e300, 1e300}, {-1e300, 1e300}},
+                              PlotSeries{"flat", {5, 5}, {0, 0}}, PlotSeries{"none", {}, {}}})
+    for (bool log : {false, true}) {
+      XyPlot p;
+      p.logY = log;
+      p.series = {s};
+      docs.push_back(xyPlotSvg(p));
+    }
+  PolarPlot polar;
+  polar.rangeDb = 1e9;
+  polar.ringStepDb = 1e-9;
+  polar.cuts = {{"", {0, 1e9}, {1e300, -1e300}}};
+  docs.push_back(polarPlotSvg(polar));
+  docs.push_back(smithChartSvg({"", -5, {{-50, 0}, {1e300, 1e300}, {0, -1e-300}}, {{{-50, 0}, "x"}}}));
+  for (const std::string& svg : docs) {
+    parsed(svg);
+    for (const char* bad : {"nan", "inf", "e+"}) EXPECT_EQ(svg.find(bad), std::string::npos) << bad << "\n" << svg;
+    EXPECT_LT(svg.size(), 20000u);
+  }
+}
+
 TEST(SmithChartSvg, TraceReadsBackAsTheImpedances) {
   SmithChart c;
   c.title = "input impedance";
