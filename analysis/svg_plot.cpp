@@ -426,8 +426,8 @@ PatternFigures patternFigures(const PatternCut& cut) {
 }
 
 std::string polarPlotSvg(const PolarPlot& plot) {
-  constexpr int kWidth = 520, kHeight = 580;
-  constexpr double cx = 260, cy = 280, R = 210;
+  constexpr int kWidth = 600, kHeight = 580;
+  constexpr double cx = 300, cy = 280, R = 210;
   const double range = plot.rangeDb > 0 && std::isfinite(plot.rangeDb) ? plot.rangeDb : 40;
   double ringStep = plot.ringStepDb > 0 && std::isfinite(plot.ringStepDb) ? plot.ringStepDb : 10;
   ringStep = std::max(ringStep, range / 20);  // at most 20 rings
