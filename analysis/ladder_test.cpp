@@ -115,7 +115,7 @@ TEST(LadderPoint, InductorLossByHand) {
 
 // Series Z alone: S11 = Z / (Z + 2 z0), S21 = 2 z0 / (Z + 2 z0); shunt Y
 // alone: S11 = -Y z0 / (2 + Y z0), S21 = 2 / (2 + Y z0).
-TEST(SParameters, SinglePartsByHand) {
+TEST(SParameters, SingleElementsByHand) {
   const double z0 = 50, hz = 50 / (2 * kPi * 1e-6);  // 1 uH is j50 there
   const Complex Z(0, 50);
   SParameters s = sParameters({z0, {{LadderPart::SeriesL, "L", 1e-6, 0}}, z0}, hz, z0);

@@ -200,7 +200,7 @@ TEST(NetworkAnalysis, AgreesWithNgspiceAcrossThePrograms) {
 
 // Unloaded Q's as series resistances |X| / Q at F: the same transducer loss
 // and input as ngspice with those resistors.
-TEST(NetworkAnalysis, LossyPartsAgreeWithSeriesResistancesAtF) {
+TEST(NetworkAnalysis, LossyComponentsAgreeWithSeriesResistancesAtF) {
   REQUIRE_NGSPICE();
   struct Case {
     const char* name;
