@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -144,6 +146,19 @@ TEST(TextFormat, WarningsOfTheDialogueFollowTheResults) {
   EXPECT_TRUE(hasLinesInOrder(r.out, {"C2 = 0.998846559304 pF", "warning: L-network: Q*Q + 1 lies within 0.01 of Rs/RL"}));
 }
 
+// A broadband network that is matched only near F0 says so, by the network's
+// own analysis at the band edges; one that holds its band does not.
+TEST(TextFormat, PimatchSaysWhatItDoesAtTheBandEdges) {
+  Result narrow = rfcalc("pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100");
+  EXPECT_EQ(narrow.code, 0);
+  EXPECT_TRUE(hasLinesInOrder(narrow.out, {"vswr_f1 = 3.6669176072506016", "vswr_f2 = 32.310398685984424",
+                                           "warning: matched at F0 = 5.12 MHz only: VSWR 3.67 at 3.5 MHz and 32.3 "
+                                           "at 7.5 MHz"}));
+  Result wide = rfcalc("pimatch --ra 50 --rl 25 --f1 7 --f2 7.3 --cs 1");
+  EXPECT_EQ(wide.code, 0);
+  EXPECT_EQ(wide.out.find("warning"), std::string::npos) << wide.out;
+}
+
 TEST(JsonFormat, OneObjectWithInputsResultsUnitsAndWarnings) {
   Result r = rfcalc("vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5 --format json");
   EXPECT_EQ(r.code, 0);
@@ -186,11 +201,13 @@ TEST(CsvFormat, SweepFrequenciesAreTheSweepsDecimals) {
   const std::string sweep = "pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --qu 200 --format csv ";
   auto column = [](const std::string& out) {
     std::vector<std::string> f;
+    size_t at = 0;
     for (const std::string& l : lines(out)) {
       std::vector<std::string> cells;
       std::istringstream row(l);
       for (std::string c; std::getline(row, c, ',');) cells.push_back(c);
-      f.push_back(cells.at(16));
+      if (f.empty()) at = static_cast<size_t>(std::find(cells.begin(), cells.end(), "f[MHz]") - cells.begin());
+      f.push_back(cells.at(at));
     }
     return f;
   };

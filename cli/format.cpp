@@ -262,6 +262,13 @@ std::string number(const Field& f) {
     case Digits::Float: return shortest(static_cast<float>(f.value));
     case Digits::Whole: return general(f.value, 17);
     case Digits::Simulated: return general(f.value, 6);
+    case Digits::Double: {
+      for (int digits = 1; digits < 17; ++digits) {
+        const std::string text = general(f.value, digits);
+        if (std::strtod(text.c_str(), nullptr) == f.value) return text;
+      }
+      return general(f.value, 17);
+    }
     case Digits::Real48: break;
   }
   return shortestReal48(f.value);

@@ -11,7 +11,9 @@ namespace cli {
 
 // The number type a value was computed in; it decides how many digits
 // identify the value exactly.
-enum class Digits { Float, Real48, Whole, Simulated };
+// Double: an analysis of the design (band response, ratings), computed in
+// double precision.
+enum class Digits { Float, Real48, Whole, Simulated, Double };
 
 struct Field {
   std::string name;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/export/network_analysis.hpp"
 #include "cli/exports.hpp"
 #include "cli/screen_text.hpp"
 #include "console/row_capture.hpp"
@@ -28,6 +29,26 @@ using cli::real;
 using numeric::operator""_r;
 using numeric::Real48;
 
+// Above this at a band edge the network is no broadband match.
+constexpr double kBandVswr = 2;
+
+
+// What the network does at the band's edges, by its own complex analysis:
+// a broadband design that is matched at F0 only says so.
+void bandEdges(Report& out, const DesignInputs& d, const Design& r) {
+  const rfexport::NetworkResult n = rfexport::pimatchNetwork(d);
+  if (!n.ok) return;
+  const analysis::Ladder ladder = rfexport::analysisLadder(n.network);
+  const double f1 = d.F1.toDouble(), f2 = d.F2.toDouble();
+  const double at1 = analysis::ladderPoint(ladder, f1 * 1e6).vswr, at2 = analysis::ladderPoint(ladder, f2 * 1e6).vswr;
+  out.results.push_back(cli::result("vswr_f1", "", at1, cli::Digits::Double));
+  out.results.push_back(cli::result("vswr_f2", "", at2, cli::Digits::Double));
+  if (at1 <= kBandVswr && at2 <= kBandVswr) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "matched at F0 = %.3g MHz only: VSWR %.3g at %.6g MHz and %.3g at %.6g MHz",
+                (r.F0 / 1000000_r).toDouble(), at1, f1, at2, f2);
+  out.warnings.emplace_back(text);
+}
 
 Design design(Inputs& in, Report& out, DesignInputs& d) {
   d.Ra = in.real("ra", entryAccepted);
@@ -61,6 +82,7 @@ Design design(Inputs& in, Report& out, DesignInputs& d) {
   out.results.push_back(end);
   out.results.push_back(real("Q", "", r.Q));
   out.results.push_back(real("F0", "MHz", r.F0 / 1000000_r));
+  bandEdges(out, d, r);
   return r;
 }
 
@@ -135,8 +157,9 @@ std::vector<OptionSpec> sweepOptions() {
   return o;
 }
 
-const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L", "uH"},   {"QL", ""},
-                                                {"C1_end", ""}, {"Q", ""},   {"F0", "MHz"}};
+const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L", "uH"},      {"QL", ""},
+                                                {"C1_end", ""}, {"Q", ""},   {"F0", "MHz"},    {"vswr_f1", ""},
+                                                {"vswr_f2", ""}};
 
 }  // namespace
 
@@ -149,7 +172,8 @@ cli::ProgramSpec commandSpec() {
             {},
             runDesign,
             "C1 is on the side of the larger impedance: C1_end says which end that is. The stray\n"
-            "capacitance is taken off the capacitor at the source end.",
+            "capacitance is taken off the capacitor at the source end. vswr_f1 and vswr_f2 are the\n"
+            "network's VSWR at the band edges (lossless); above 2 at either edge is a warning.",
             "spice"},
            {"sweep",
             "the network, then VSWR, normalised delay and loss over frequency",
