@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "cli/export/netlist.hpp"
 
 namespace cli {
 
@@ -53,6 +56,10 @@ struct Report {
   Table table;
   // The design's export (simulate: also run it); unset for a program without one.
   std::function<Export(bool simulate)> exporter;
+  // A network program's networks as built, each with the prefix of its
+  // figures ("" for one network), for the analyses of the made design.
+  using Networks = std::vector<std::pair<std::string, rfexport::NetworkResult>>;
+  std::function<Networks()> networks;
 };
 
 }  // namespace cli

@@ -38,7 +38,8 @@ void run(Inputs& in, Report& out, CellKind kind) {
   }
   c.Q = in.real("q", entryAccepted);
   const Real48 f = in.real("freq", entryAccepted);
-  out.exporter = [c, f](bool simulate) { return cli::spiceExport({{"", rfexport::picellNetwork(c, f)}}, simulate); };
+  out.networks = [c, f] { return Report::Networks{{"", rfexport::picellNetwork(c, f)}}; };
+  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
   const CellReactanceResult r = cellReactances(c);
   const pinet::Verdict v = verdictOf(r);
   const pinet::Components k = r.solvable ? pinet::componentValues(r.x, f) : pinet::Components{};

@@ -57,7 +57,8 @@ Design design(Inputs& in, Report& out, DesignInputs& d) {
   d.F2 = in.real("f2", entryAccepted);
   d.Cs = in.real("cs", entryAccepted);
   const Design r = synthesize(d);
-  out.exporter = [d](bool simulate) { return cli::spiceExport({{"", rfexport::pimatchNetwork(d)}}, simulate); };
+  out.networks = [d] { return Report::Networks{{"", rfexport::pimatchNetwork(d)}}; };
+  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
   if (out.wantScreen)
     out.screen = console::capturedRows(numeric::NumberBuild::Real48,
                                        [&](console::WindowConsole& con) { writeDesign(con, r); });
@@ -114,9 +115,8 @@ void runSweep(Inputs& in, Report& out) {
   if (!out.solved) return;
   // The export covers the sweep's band, from its first row to its last.
   const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
-  out.exporter = [inputs, first, last](bool simulate) {
-    return cli::spiceExport({{"", rfexport::pimatchNetwork(inputs, first, last)}}, simulate);
-  };
+  out.networks = [inputs, first, last] { return Report::Networks{{"", rfexport::pimatchNetwork(inputs, first, last)}}; };
+  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
 
   out.screen.push_back("");
   out.screen.push_back(at(10, kSweepHeading));

@@ -47,7 +47,8 @@ void run(Inputs& in, Report& out) {
   p.RL = in.real("rl", entryAccepted);
   p.Q = in.real("q", entryAccepted);
   const numeric::Real48 f = in.real("freq", entryAccepted);
-  out.exporter = [p, f](bool simulate) { return cli::spiceExport({{"", rfexport::pinetNetwork(p, f)}}, simulate); };
+  out.networks = [p, f] { return Report::Networks{{"", rfexport::pinetNetwork(p, f)}}; };
+  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
   const PiReactanceResult r = piReactances(p);
   const Verdict v = verdictOf(r);
   const Components k = componentValues(r, f);
