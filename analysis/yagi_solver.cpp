@@ -272,14 +272,15 @@ YagiResult solveYagi(const YagiModel& model, const YagiOptions& options) {
       result.error = name + " is too thick for a thin-wire model (radius above a hundredth of the wavelength)";
       return result;
     }
-    int N = yagiSegments(w.length, lambda, perHalfWave);
+    const double length = w.length + (options.endCaps ? 2 * w.radius : 0);
+    int N = yagiSegments(length, lambda, perHalfWave);
     // The reduced kernel wants segments longer than the wire is thick.
-    while (N > 4 && w.length / N < 2 * w.radius) N -= 2;
-    if (w.length / N < 2 * w.radius) {
+    while (N > 4 && length / N < 2 * w.radius) N -= 2;
+    if (length / N < 2 * w.radius) {
       result.error = name + " is too thick for its length: fewer than 4 segments of 2 radii";
       return result;
     }
-    wires.push_back({w.x, w.length / 2, w.radius, w.length / N, N, unknowns});
+    wires.push_back({w.x, length / 2, w.radius, length / N, N, unknowns});
     unknowns += N / 2;
     result.segments.push_back(N);
   }

@@ -38,6 +38,10 @@ struct YagiOptions {
   // (NEC-2's applied field over its source segment), the feed current the
   // current at the centre. 0: a gap of zero width.
   double feedGap = 0;
+  // The charge on each flat end cap, modelled as the wire one radius longer
+  // at each end (NEC-2's free-end condition has the same effect: it matches
+  // NEC-2's forward gain to about 0.02 dB where the plain ends miss by 0.3).
+  bool endCaps = true;
 };
 
 // The rule: 12 segments per half wave settle forward gain within 0.01 dB and
