@@ -44,8 +44,9 @@ struct YagiOptions {
   bool endCaps = true;
 };
 
-// The rule: 12 segments per half wave settle forward gain within 0.01 dB and
-// the feed within 0.5 ohm of a twice finer segmentation for qelvo's designs.
+// The rule: 12 segments per half wave. Against 24, forward gain moves by up
+// to 0.1 dB and beam widths by about 1 degree; a feed near resonance moves by
+// a few ohms (the reduced kernel settles slowly as segments near 5 radii).
 constexpr int kSegmentsPerHalfWave = 12;
 // The thin-wire model holds for radii up to a hundredth of the wavelength.
 constexpr double kThickestRadius = 0.01;  // wavelengths
