@@ -75,6 +75,7 @@ bench: deps-bench build
 	@./build-bench/micro_bench --benchmark_min_time=0.05
 	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5
 	@./build-bench/cli_bench --bin $(BUILD)/bin
+	@./build-bench/solver_bench
 
 # The suite in a web page: every program compiled to WebAssembly with
 # emscripten (its own configure, apart from the native build) and put

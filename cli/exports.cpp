@@ -19,9 +19,10 @@ Field simulated(const std::string& name, std::string_view unit, double v) {
 
 Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   Export e;
-  const std::optional<rfexport::QelvoModel> model = rfexport::qelvoAntenna(entry);
+  std::string refusal;
+  const std::optional<rfexport::QelvoModel> model = rfexport::qelvoAntenna(entry, &refusal);
   if (!model) {
-    e.error = "the entries give no antenna to export";
+    e.error = refusal.empty() ? "the entries give no antenna to export" : refusal;
     return e;
   }
   e.ok = true;

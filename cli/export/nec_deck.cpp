@@ -15,6 +15,11 @@ constexpr double kSpeedOfLight = 299.792458;  // m/us: lambda in m = c / F in MH
 // The thin-wire kernel wants segments at least 8 radii long; below that the
 // extended kernel is asked for.
 constexpr double kThinWireRatio = 8;
+// The extended kernel holds down to segments of 2 radii.
+constexpr double kExtendedKernelRatio = 2;
+// Fewer segments of 8 radii are taken over the extended kernel while they
+// still give about 10 per half wave.
+constexpr double kLeastPerHalfWave = 9;
 
 // A real in a 10-column field with at least one blank before it, so that the
 // deck reads both in fixed columns and as blank-separated fields.
@@ -57,7 +62,47 @@ int necSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength)
   return std::max(n, 5);
 }
 
+NecSegmentation necSegmentation(double lengthMm, double diameterMm, double wavelengthMm, int segmentsPerWavelength) {
+  NecSegmentation s;
+  const double radius = diameterMm / 2;
+  if (radius > wavelengthMm / 100) {
+    s.refusal = "too thick for a thin-wire model (radius above a hundredth of the wavelength)";
+    return s;
+  }
+  // The largest odd count whose segments are at least `radii` radii long.
+  auto longest = [&](double radii) {
+    int n = static_cast<int>(std::floor(lengthMm / (radii * radius)));
+    return n % 2 == 0 ? n - 1 : n;
+  };
+  const int asked = necSegments(lengthMm, wavelengthMm, segmentsPerWavelength);
+  const double halfWaves = lengthMm / (wavelengthMm / 2);
+  if (lengthMm / asked >= kThinWireRatio * radius) {
+    s.segments = asked;
+  } else if (const int n = longest(kThinWireRatio); n >= 5 && n >= kLeastPerHalfWave * halfWaves) {
+    s.segments = n;
+  } else {
+    s.segments = std::min(asked, longest(kExtendedKernelRatio));
+    s.extendedKernel = true;
+    if (s.segments < 5) {
+      s.segments = 0;
+      s.refusal = "too thick for a thin-wire model (fewer than 5 segments of 2 radii)";
+    }
+  }
+  return s;
+}
+
+std::string necRefusal(const NecAntenna& antenna) {
+  const double lambdaMm = kSpeedOfLight / antenna.frequencyMHz * 1000;
+  for (size_t i = 0; i < antenna.elements.size(); ++i) {
+    const NecElement& e = antenna.elements[i];
+    const NecSegmentation s = necSegmentation(e.lengthMm, e.diameterMm, lambdaMm, antenna.segmentsPerWavelength);
+    if (!s.refusal.empty()) return (e.name.empty() ? "element " + std::to_string(i + 1) : e.name) + " is " + s.refusal;
+  }
+  return "";
+}
+
 std::string necDeck(const NecAntenna& antenna) {
+  if (!necRefusal(antenna).empty()) return "";
   std::string deck;
   for (const auto& c : antenna.comments) deck += "CM " + c + "\n";
   deck += "CE\n";
@@ -66,10 +111,11 @@ std::string necDeck(const NecAntenna& antenna) {
   std::vector<int> segments;
   for (size_t i = 0; i < antenna.elements.size(); ++i) {
     const NecElement& e = antenna.elements[i];
-    const int n = necSegments(e.lengthMm, lambdaMm, antenna.segmentsPerWavelength);
+    const NecSegmentation s = necSegmentation(e.lengthMm, e.diameterMm, lambdaMm, antenna.segmentsPerWavelength);
+    const int n = s.segments;
     segments.push_back(n);
     const double half = e.lengthMm / 2000, x = e.positionMm / 1000, radius = e.diameterMm / 2000;
-    if (e.lengthMm / n < kThinWireRatio * e.diameterMm / 2) thick = true;
+    if (s.extendedKernel) thick = true;
     deck += card("GW", {static_cast<int>(i) + 1, n}, {x, -half, 0, x, half, 0, radius});
   }
   deck += card("GE", {0}, {});
@@ -86,7 +132,8 @@ std::string necDeck(const NecAntenna& antenna) {
   return deck;
 }
 
-std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& e) {
+std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& e, std::string* refusal) {
+  if (refusal) refusal->clear();
   using namespace qelvo;
   if (!usableFrequency(e.frequency) || !elementCountAccepted(e.elements) || !boomAccepted(e.boomDiameter) ||
       boomTooThick(e.boomDiameter, e.frequency) || e.type < 1 || e.type > 3 || !diameterAccepted(e.dipoleDiameter) ||
@@ -134,6 +181,10 @@ std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& e) {
   add("design: gain %.2f dBd, beam widths %.1f (horizontal) and %.1f (vertical) degrees", m.design.gainDbd,
       m.design.beamH, m.design.beamV);
   add("free space; elements along y, boom along +x from the reflector; fed at the dipole's centre");
+  if (const std::string why = necRefusal(a); !why.empty()) {
+    if (refusal) *refusal = why;
+    return std::nullopt;
+  }
   return m;
 }
 

@@ -29,10 +29,29 @@ struct NecAntenna {
 // The number of segments for a wire of the given length at the wavelength.
 int necSegments(double lengthMm, double wavelengthMm, int segmentsPerWavelength);
 
+// NEC-2's segmentation rules for one element: segments at least 8 radii long
+// for the thin-wire kernel, at least 2 with the extended kernel (EK), about
+// 10 or more per half wave. The count asked for (necSegments) is kept where
+// its segments are 8 radii or more; else fewer segments of 8 radii where that
+// still gives 9 per half wave; else the extended kernel with segments of at
+// least 2 radii. `refusal` is set when the element is too thick for a
+// thin-wire model: a radius above a hundredth of the wavelength, or fewer
+// than 5 segments possible.
+struct NecSegmentation {
+  int segments = 0;
+  bool extendedKernel = false;
+  std::string refusal;  // empty when the element can be modelled
+};
+NecSegmentation necSegmentation(double lengthMm, double diameterMm, double wavelengthMm, int segmentsPerWavelength);
+
+// Empty when every element can be modelled, else why not, naming the element.
+std::string necRefusal(const NecAntenna& antenna);
+
 // The deck: CM cards, CE, one GW per element (metres), GE, EK where a wire
 // is too thick for the thin-wire kernel, EX on the driven element's centre
 // segment, FR, RP for the horizontal plane (the elements' plane) and for the
-// vertical plane through the boom, EN.
+// vertical plane through the boom, EN. Empty when necRefusal refuses the
+// antenna.
 std::string necDeck(const NecAntenna& antenna);
 
 // qelvo's entries, as the dialogue takes them.
@@ -61,7 +80,9 @@ struct QelvoModel {
 // The antenna as qelvo's element table shows it (lengths and positions in
 // tenths of a mm, the dipole 1.02 times its computed length), but without the
 // boom correction, since NEC-2 does not model the boom. Empty when a diameter
-// is refused ("MENJAJ PARAMETRE!") or the entries admit no design.
-std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& entry);
+// is refused ("MENJAJ PARAMETRE!") or the entries admit no design, or when an
+// element is too thick for a thin-wire model; then `refusal`, when given, says
+// why (empty for the entries the dialogue refuses).
+std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& entry, std::string* refusal = nullptr);
 
 }  // namespace rfexport

@@ -126,10 +126,50 @@ TEST(NecDeck, SegmentsAreOddAndFollowTheWavelength) {
 
 TEST(NecDeck, ThickWiresAskForTheExtendedKernel) {
   auto thin = qelvoAntenna({432, 16, 15, 1, 4, 4});  // segments of 8.7 radii
-  auto thick = qelvoAntenna({432, 16, 15, 1, 15, 15});  // segments of about 2 radii
+  auto thick = qelvoAntenna({432, 16, 15, 1, 12, 12});  // 8 radii would leave 5 segments
   ASSERT_TRUE(thin && thick);
   EXPECT_TRUE(cards(necDeck(thin->antenna), "EK").empty());
   EXPECT_EQ(cards(necDeck(thick->antenna), "EK").size(), 1u);
+  for (const auto& gw : cards(necDeck(thick->antenna), "GW")) {
+    const double length = realField(gw, 4) - realField(gw, 1), radius = realField(gw, 6);
+    EXPECT_GE(length / std::stoi(gw.substr(5, 5)), 2 * radius) << gw;
+  }
+}
+
+TEST(NecDeck, SegmentationKeepsToNecRules) {
+  // 1296 MHz (wavelength 231.3 mm), a 110 mm element: the 19 segments asked
+  // for where they are 8 radii long; else the most that are, while 9 or more
+  // per half wave; else the extended kernel with segments of 2 radii.
+  struct Case {
+    double diameter;
+    int segments;
+    bool extended;
+  };
+  for (const Case& c : {Case{1, 19, false}, Case{2.5, 11, false}, Case{3, 9, false}, Case{3.5, 19, true},
+                        Case{4.6, 19, true}}) {
+    const NecSegmentation s = necSegmentation(110, c.diameter, 231.3, 40);
+    EXPECT_EQ(s.segments, c.segments) << c.diameter;
+    EXPECT_EQ(s.extendedKernel, c.extended) << c.diameter;
+    EXPECT_TRUE(s.refusal.empty()) << c.diameter;
+  }
+  // Thicker than a hundredth of the wavelength, or too short for 5 segments.
+  EXPECT_NE(necSegmentation(110, 4.7, 231.3, 40).refusal.find("hundredth"), std::string::npos);
+  EXPECT_NE(necSegmentation(18, 4, 231.3, 40).refusal.find("fewer than 5"), std::string::npos);
+}
+
+TEST(NecDeck, ElementsTooThickForThinWiresRefuseTheDeckNamingThem) {
+  std::string why = "stale";
+  EXPECT_FALSE(qelvoAntenna({432, 16, 15, 1, 15, 6}, &why));  // dipole radius 7.5 mm, lambda 694 mm
+  EXPECT_EQ(why.rfind("dipole is too thick", 0), 0u) << why;
+  EXPECT_FALSE(qelvoAntenna({432, 16, 15, 1, 6, 15}, &why));
+  EXPECT_EQ(why.rfind("reflector is too thick", 0), 0u) << why;
+  EXPECT_FALSE(qelvoAntenna({144, 8, 20, 1, 10, 6}, &why));  // the dialogue's own refusal
+  EXPECT_EQ(why, "");
+  EXPECT_TRUE(qelvoAntenna({432, 16, 15, 1, 6, 6}, &why));
+  NecAntenna a = qelvoAntenna({432, 16, 15, 1, 6, 6})->antenna;
+  a.elements[5].diameterMm = 20;
+  EXPECT_EQ(necRefusal(a).rfind("director 4 is too thick", 0), 0u) << necRefusal(a);
+  EXPECT_EQ(necDeck(a), "");
 }
 
 }  // namespace

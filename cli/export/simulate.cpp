@@ -1,5 +1,6 @@
 #include "cli/export/simulate.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -88,6 +89,28 @@ std::optional<double> beamWidth(const std::vector<double>& angle, const std::vec
   return *a + *b;
 }
 
+// The strongest sample outside the lobe around the cut's strongest one, the
+// lobe running down to the first minimum on each side (the first sample
+// repeats the last in a cut all round, as beamWidth takes it).
+std::pair<double, double> peakAndStrongestOther(const std::vector<double>& gain, bool circular) {
+  const long n = static_cast<long>(circular ? gain.size() - 1 : gain.size());
+  auto at = [&](long i) { return gain[static_cast<size_t>(circular ? ((i % n) + n) % n : i)]; };
+  long peak = 0;
+  for (long i = 1; i < n; ++i)
+    if (at(i) > at(peak)) peak = i;
+  long right = peak, left = peak;
+  while (right - peak < n && (circular || right + 1 < n) && at(right + 1) <= at(right)) ++right;
+  while (peak - left < n && (circular || left > 0) && at(left - 1) <= at(left)) --left;
+  double other = std::min(at(left), at(right));
+  if (circular) {
+    for (long i = right; i <= left + n; ++i) other = std::max(other, at(i));
+  } else {
+    for (long i = 0; i <= left; ++i) other = std::max(other, at(i));
+    for (long i = right; i < n; ++i) other = std::max(other, at(i));
+  }
+  return {at(peak), other};
+}
+
 std::string missingMessage(const std::string& tool) {
   return tool + " is not installed (not found on PATH): install the Debian package " + tool;
 }
@@ -157,6 +180,7 @@ bool readNecOutput(const std::string& output, NecFigures& f, std::string& error)
   }
   const bool round = std::fabs(horizontal->back().phi - horizontal->front().phi - 360) < 1e-9;
   auto h = beamWidth(angle, gain, round);
+  const auto [peakH, otherH] = peakAndStrongestOther(gain, round);
   angle.clear();
   gain.clear();
   for (const auto& s : *vertical) {
@@ -164,6 +188,7 @@ bool readNecOutput(const std::string& output, NecFigures& f, std::string& error)
     gain.push_back(s.gain);
   }
   auto v = beamWidth(angle, gain, false);
+  const auto [peakV, otherV] = peakAndStrongestOther(gain, false);
   if (!forward || !back || !h || !v) {
     error = "nec2c's patterns have no forward and back direction or no -3 dB points";
     return false;
@@ -174,6 +199,9 @@ bool readNecOutput(const std::string& output, NecFigures& f, std::string& error)
   f.beamH = *h;
   f.beamV = *v;
   f.vswr50 = vswr(f.feed, 50);
+  f.referenceOhms = 50;
+  f.vswr = f.vswr50;
+  f.sideLobeDb = std::max(peakH, peakV) - std::max(otherH, otherV);
   return true;
 }
 

@@ -25,6 +25,14 @@ struct NecFigures {
   double beamV = 0;  // in the vertical plane through the boom
   std::complex<double> feed;  // ohms, at the driven segment
   double vswr50 = 0;          // of the feed on 50 ohms
+  double sideLobeDb = 0;      // the strongest lobe besides the main one in the cuts, dB below it
+  double referenceOhms = 50;  // the line of `vswr`
+  double vswr = 0;            // of the feed on referenceOhms
+  // The built-in solver's plane patterns, dBi per degree (index = angle): the
+  // horizontal plane from the boom's direction toward +y, the vertical plane
+  // from it toward the zenith; empty from a nec2c run.
+  std::vector<double> patternH, patternV;
+  std::vector<int> segments;  // per element, as the built-in solver cut them
 };
 
 struct NecSimulation {
