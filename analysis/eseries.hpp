@@ -43,15 +43,16 @@ struct SeriesPair {
 };
 
 // Searched: one part over every member from wanted/3 up to (not including)
-// wanted, the other each of the two members around the rest. That covers
-// every pair that can beat the single snap: its sum is within half the
-// widest step of the series (x1.5, so a factor 1.23) of the wanted value, so
-// its larger part is above wanted/2.45, and a part at or above wanted alone
-// is worse than the snap. The smaller part is at least minFraction of the
-// wanted value, since a tinier one trims the sum by less than the larger
-// part's own tolerance. Nearness is the logarithmic one above. At most about
-// 50 candidates (E96), a few microseconds. None for a wanted value that
-// cannot be snapped or a minFraction that is negative.
+// wanted, the other each of the two members around the rest (or the least
+// member allowed, when both are below it). That covers every pair that can
+// beat the single snap: its sum is within half the widest step of the series
+// (x1.5, so a factor 1.23) of the wanted value, so its larger part is above
+// wanted/2.45, and a part at or above wanted alone is worse than the snap.
+// The smaller part is at least minFraction of the wanted value, since a
+// tinier one trims the sum by less than the larger part's own tolerance.
+// Nearness is the logarithmic one above. At most about 50 candidates (E96),
+// under 2 microseconds. None for a wanted value that cannot be snapped or a
+// negative minFraction.
 std::optional<SeriesPair> snapPair(double wanted, ESeries series, double minFraction = 0.1);
 
 }  // namespace analysis

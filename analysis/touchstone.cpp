@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,13 @@ std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Joined by appending: gcc 12 warns falsely on "..." + std::string at -O2.
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
   return out;
 }
 
@@ -96,8 +104,8 @@ class Reader {
     if (version_ == 2 && !ended_) return fail(0, "no [End]");
     if (data_.rows.empty()) return fail(0, "no data");
     if (expectedFrequencies_ && static_cast<size_t>(*expectedFrequencies_) != data_.rows.size())
-      return fail(endLine_, "[Number of Frequencies] is " + std::to_string(*expectedFrequencies_) + ", the data has " +
-                                std::to_string(data_.rows.size()));
+      return fail(endLine_, cat({"[Number of Frequencies] is ", std::to_string(*expectedFrequencies_), ", the data has ",
+                                  std::to_string(data_.rows.size())}));
     data_.ports = ports_;
     result_.data = std::move(data_);
     return result_;
@@ -142,13 +150,13 @@ class Reader {
   }
 
   bool readKeyword(int number, const std::string& keyword, std::string_view rest) {
-    if (inData_ && keyword != "end" && keyword != "noise data") return refuse(number, "[" + keyword + "] inside the data");
+    if (inData_ && keyword != "end" && keyword != "noise data") return refuse(number, cat({"[", keyword, "] inside the data"}));
     if (keyword == "number of ports") {
       std::optional<double> n = parsePlainNumber(rest);
       if (!n || (*n != 1 && *n != 2)) return refuse(number, "[Number of Ports] must be 1 or 2");
       if (static_cast<int>(*n) != ports_)
-        return refuse(number, "a " + std::to_string(static_cast<int>(*n)) + "-port file where " +
-                                  std::to_string(ports_) + " ports are read");
+        return refuse(number, cat({"a ", std::to_string(static_cast<int>(*n)), "-port file where ", std::to_string(ports_),
+                                    " ports are read"}));
       portsGiven_ = true;
       return true;
     }
@@ -204,7 +212,7 @@ class Reader {
       endLine_ = number;
       return true;
     }
-    return refuse(number, "[" + keyword + "] is not read");
+    return refuse(number, cat({"[", keyword, "] is not read"}));
   }
 
   bool readOption(int number, std::string_view rest) {
@@ -234,7 +242,7 @@ class Reader {
         data_.z0 = *r;
         ++i;
       } else {
-        return refuse(number, "unknown option '" + std::string(items[i]) + "'");
+        return refuse(number, cat({"unknown option '", items[i], "'"}));
       }
     }
     return true;
@@ -246,7 +254,7 @@ class Reader {
     std::vector<double> values;
     for (std::string_view item : items) {
       std::optional<double> v = parsePlainNumber(item);
-      if (!v) return refuse(number, "'" + std::string(item) + "' is not a number");
+      if (!v) return refuse(number, cat({"'", item, "' is not a number"}));
       values.push_back(*v);
     }
     const size_t wanted = ports_ == 1 ? 3 : 9;
@@ -259,7 +267,7 @@ class Reader {
       return true;
     }
     if (values.size() != wanted)
-      return refuse(number, std::to_string(wanted) + " numbers expected, " + std::to_string(values.size()) + " found");
+      return refuse(number, cat({std::to_string(wanted), " numbers expected, ", std::to_string(values.size()), " found"}));
     if (!std::isfinite(f) || f < 0) return refuse(number, "a frequency must not be negative");
     if (!data_.rows.empty() && f <= data_.rows.back().frequencyHz)
       return refuse(number, "the frequency does not increase");
@@ -306,7 +314,9 @@ void header(std::string& out, std::string_view design, std::string_view columns,
   }
   out += "! ";
   out += columns;
-  out += "\n# Hz S RI R " + writePlainNumber(z0) + "\n";
+  out += "\n# Hz S RI R ";
+  out += writePlainNumber(z0);
+  out += '\n';
 }
 
 void put(std::string& out, Complex v) {
@@ -328,8 +338,8 @@ LoadAt loadImpedanceAt(const TouchstoneData& data, double frequencyHz) {
   }
   const auto& rows = data.rows;
   if (!(frequencyHz >= rows.front().frequencyHz && frequencyHz <= rows.back().frequencyHz)) {
-    r.error = writePlainNumber(frequencyHz) + " Hz is outside the file's " + writePlainNumber(rows.front().frequencyHz) +
-              " to " + writePlainNumber(rows.back().frequencyHz) + " Hz";
+    r.error = cat({writePlainNumber(frequencyHz), " Hz is outside the file's ", writePlainNumber(rows.front().frequencyHz),
+                 " to ", writePlainNumber(rows.back().frequencyHz), " Hz"});
     return r;
   }
   auto above = std::lower_bound(rows.begin(), rows.end(), frequencyHz,
@@ -341,7 +351,7 @@ LoadAt loadImpedanceAt(const TouchstoneData& data, double frequencyHz) {
     s = below.s[0] + t * (above->s[0] - below.s[0]);
   }
   if (std::abs(1.0 - s) == 0) {
-    r.error = "an open at " + writePlainNumber(frequencyHz) + " Hz";
+    r.error = cat({"an open at ", writePlainNumber(frequencyHz), " Hz"});
     return r;
   }
   r.Z = data.z0 * (1.0 + s) / (1.0 - s);
