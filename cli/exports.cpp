@@ -30,10 +30,13 @@ std::vector<std::string> networkPrefixes(std::string_view program) {
   return {""};
 }
 
-void failed(Export& e, const std::string& message, bool timedOut) {
-  e.message = message;
-  e.simulationFailed = true;
-  e.timedOut = timedOut;
+// A simulator that ran and gave no figures is a failure; one that is not
+// installed is only said (the design is as good without it).
+template <typename Simulation>
+void failed(Export& e, const Simulation& s) {
+  e.message = s.message;
+  e.simulationFailed = s.status == rfexport::SimStatus::Failed;
+  e.timedOut = s.timedOut;
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   if (!simulate) return e;
   const rfexport::NecSimulation s = rfexport::simulateNec(e.text);
   if (s.status != rfexport::SimStatus::Ok) {
-    failed(e, s.message, s.timedOut);
+    failed(e, s);
     return e;
   }
   const rfexport::NecFigures& f = s.figures;
@@ -92,7 +95,7 @@ Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
   const rfexport::SpiceSimulations s =
       rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes);
   if (s.status != rfexport::SimStatus::Ok) {
-    failed(e, s.message, s.timedOut);
+    failed(e, s);
     return e;
   }
   for (size_t i = 0; i < s.figures.size() && i < prefixes.size(); ++i) {

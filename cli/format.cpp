@@ -230,10 +230,10 @@ std::string shown(std::string_view text) {
   return out;
 }
 
-std::string quoted(std::string_view value) {
+std::string clipped(std::string_view value) {
   // Cut at a character's start, not inside a UTF-8 sequence.
   size_t end = 0;
-  for (size_t chars = 0; end < value.size() && chars < kQuotedLength; ++chars) {
+  for (size_t chars = 0; end < value.size() && chars < kClippedLength; ++chars) {
     ++end;
     while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xc0) == 0x80) ++end;
   }

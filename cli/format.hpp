@@ -21,10 +21,10 @@ std::string number(const Field& f);
 // for a terminal: control characters and bytes that are not UTF-8 are shown
 // as \xHH, so that no escape sequence in them reaches the terminal.
 std::string shown(std::string_view text);
-// The same, cut to its first kQuotedLength characters ("..." after), for
+// The same, cut to its first kClippedLength characters ("..." after), for
 // quoting a value of any length in a message.
-inline constexpr size_t kQuotedLength = 80;
-std::string quoted(std::string_view value);
+inline constexpr size_t kClippedLength = 80;
+std::string clipped(std::string_view value);
 
 // The columns every design of one command has, for the csv header: fixed by
 // what was asked (with --simulate its figures), never by the first design; a
