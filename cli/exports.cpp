@@ -2,6 +2,7 @@
 
 #include "cli/export/simulate.hpp"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace cli {
@@ -39,6 +40,18 @@ void failed(Export& e, const Simulation& s) {
   e.timedOut = s.timedOut;
 }
 
+// The time limit of one simulator run: RFCALC_SIMULATE_TIMEOUT seconds when
+// set to a number from 0.1 to 3600, else the default.
+rfexport::SimOptions simOptions() {
+  rfexport::SimOptions options;
+  if (const char* text = std::getenv("RFCALC_SIMULATE_TIMEOUT")) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    if (end != text && *end == '\0' && seconds >= 0.1 && seconds <= 3600) options.timeoutSeconds = seconds;
+  }
+  return options;
+}
+
 }  // namespace
 
 std::vector<Field> simulatedColumns(std::string_view program, std::string_view exportFormat) {
@@ -62,7 +75,7 @@ Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   e.ok = true;
   e.text = rfexport::necDeck(model->antenna);
   if (!simulate) return e;
-  const rfexport::NecSimulation s = rfexport::simulateNec(e.text);
+  const rfexport::NecSimulation s = rfexport::simulateNec(e.text, simOptions());
   if (s.status != rfexport::SimStatus::Ok) {
     failed(e, s);
     return e;
@@ -93,7 +106,7 @@ Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
                              : rfexport::spiceNetlist(title, parts);
   if (!simulate) return e;
   const rfexport::SpiceSimulations s =
-      rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes);
+      rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes, simOptions());
   if (s.status != rfexport::SimStatus::Ok) {
     failed(e, s);
     return e;

@@ -41,8 +41,9 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // The line that says what went wrong, for a one-line message: the first that
-// speaks of an error, else the first that is not blank.
-std::string firstLine(const std::string& text, const std::string& fallback) {
+// speaks of an error, else the first that is not blank (or, with onlyErrors,
+// the fallback: the reader's own account of output that ran to its end).
+std::string firstLine(const std::string& text, const std::string& fallback, bool onlyErrors = false) {
   std::string first;
   for (const auto& l : lines(text)) {
     if (words(l).empty()) continue;
@@ -52,7 +53,7 @@ std::string firstLine(const std::string& text, const std::string& fallback) {
     if (lower.find("error") != std::string::npos) return trimmed.substr(0, 160);
     if (first.empty()) first = trimmed.substr(0, 160);
   }
-  return first.empty() ? fallback : first;
+  return first.empty() || onlyErrors ? fallback : first;
 }
 
 struct Sample {
@@ -90,7 +91,9 @@ std::optional<double> beamWidth(const std::vector<double>& angle, const std::vec
 }
 
 std::string timeMessage(const std::string& tool, const SimOptions& options) {
-  return tool + " did not finish within " + std::to_string(static_cast<int>(options.timeoutSeconds)) + " s";
+  std::ostringstream seconds;
+  seconds << options.timeoutSeconds;
+  return tool + " did not finish within " + seconds.str() + " s";
 }
 
 std::string missingMessage(const std::string& tool) {
@@ -281,7 +284,7 @@ NecSimulation simulateNec(const std::string& deck, const SimOptions& options) {
   }
   std::string error;
   if (!readNecOutput(run.output, sim.figures, error, necCutSizes(deck))) {
-    sim.message = "nec2c failed: " + firstLine(run.errorOutput + run.output, error);
+    sim.message = "nec2c failed: " + firstLine(run.errorOutput + run.output, error, true);
     return sim;
   }
   if (outOfTime(start, options)) {
