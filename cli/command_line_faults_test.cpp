@@ -154,10 +154,19 @@ TEST_F(Faults, OutputThatCannotBeWrittenExitsWith74) {
   EXPECT_EQ(r.err.find("--q 0"), std::string::npos) << r.err;
 }
 
+// The address space of a small process; a sanitizer's shadow memory needs
+// far more, so there the refusals alone are checked.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long long kSmallProcess = 0;
+#else
+constexpr long long kSmallProcess = 64LL << 20;
+#endif
+
 // Input without end, or with very long lines or cells, is refused by its
-// line number within a few megabytes of memory.
+// line number within a few megabytes of memory (a line read whole took a
+// gigabyte).
 TEST_F(Faults, BatchInputIsBoundedInMemory) {
-  const long long kLimit = 64LL << 20;  // the address space of a small process
+  const long long kLimit = kSmallProcess;
   const struct {
     std::string input;
     const char* message;
