@@ -1,13 +1,18 @@
 #include "cli/cli.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 
 #include "cli/command.hpp"
+#include "cli/exports.hpp"
 #include "cli/format.hpp"
 #include "numeric/runtime_error.hpp"
 #include "programs/registry.hpp"
@@ -25,6 +30,23 @@ using Given = std::map<std::string, std::string>;
 struct Usage {
   std::string message;
 };
+
+// Standard output could not be written (errno of the failed write, or 0).
+struct OutputFailed {
+  int error;
+};
+
+// The bounds on a batch: what one line and one cell may hold.
+constexpr size_t kMaxLine = 64 * 1024;
+constexpr size_t kMaxCell = 4 * 1024;
+
+// A row bound as written: 10000000 rather than 1e+07.
+std::string rowCount(double rows) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.0f", rows);
+  return buf;
+}
+
 
 std::string_view summary(const ProgramSpec& p) { return programs::find(p.name)->summary; }
 
@@ -97,7 +119,7 @@ void printProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
          "a bare number is in the unit shown. Without options, rfcalc "
       << p.name << " starts the full-screen program.\n"
       << "Common options: --format text|json|csv|screen|nec|spice, --batch FILE, --sweep OPTION=START:STOP:STEP,\n"
-         "--simulate. See rfcalc(1).\n\nExample: "
+         "--simulate, --max-rows N. See rfcalc(1).\n\nExample: "
       << p.example << '\n';
 }
 
@@ -112,20 +134,56 @@ Format parseFormat(const std::string& f, const Command& c, std::string_view prog
                   (c.exportFormat.empty() ? std::string("no export") : "--format " + std::string(c.exportFormat))};
     return f == "nec" ? Format::Nec : Format::Spice;
   }
-  throw Usage{"--format " + f + ": unknown format; allowed: text, json, csv, screen, nec, spice"};
+  throw Usage{"--format " + clipped(f) + ": unknown format; allowed: text, json, csv, screen, nec, spice"};
 }
 
-Columns columnsOf(const Command& c) {
+// The columns of a command's designs; with --simulate its figures too, so
+// that every row has them, empty where a design has none.
+Columns columnsOf(std::string_view program, const Command& c, bool simulate) {
   Columns cols;
   for (const OptionSpec& o : c.options) cols.inputs.push_back(result(o.name, unitName(o.unit), 0, Digits::Whole));
   for (const ResultSpec& r : c.results) cols.results.push_back(result(r.name, r.unit, 0, Digits::Whole));
+  if (simulate)
+    for (const Field& f : simulatedColumns(program, c.exportFormat)) cols.results.push_back(f);
   for (const ResultSpec& r : c.table) cols.table.push_back(result(r.name, r.unit, 0, Digits::Whole));
   return cols;
 }
 
-// One CSV record; quotes may hold commas and doubled quotes.
-std::vector<std::string> splitCsv(const std::string& line) {
-  std::vector<std::string> cells(1);
+// One line of a batch, without its newline; false at the end of the input.
+// A line longer than kMaxLine is not read into memory.
+enum class LineRead { Line, End, TooLong };
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return any ? LineRead::Line : LineRead::End;
+    any = true;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() >= kMaxLine) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+// The separator of a header line: ';' where spreadsheets of many locales
+// write it (and a decimal comma), else ','.
+char separatorOf(const std::string& header) {
+  size_t commas = 0, semicolons = 0;
+  bool quoted = false;
+  for (char c : header) {
+    if (c == '"') quoted = !quoted;
+    else if (!quoted && c == ',') ++commas;
+    else if (!quoted && c == ';') ++semicolons;
+  }
+  return semicolons > commas ? ';' : ',';
+}
+
+// One CSV record; quotes may hold separators and doubled quotes. False when
+// a cell is longer than kMaxCell or there are more than maxCells cells.
+bool splitCsv(const std::string& line, char separator, size_t maxCells, std::vector<std::string>& cells,
+              std::string& why) {
+  cells.assign(1, std::string());
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
@@ -140,28 +198,51 @@ std::vector<std::string> splitCsv(const std::string& line) {
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
+      if (cells.size() >= maxCells) {
+        why = "more cells than the header names";
+        return false;
+      }
       cells.emplace_back();
     } else if (c != '\r') {
       cells.back() += c;
+    }
+    if (cells.back().size() > kMaxCell) {
+      why = "cell " + std::to_string(cells.size()) + " is longer than " + std::to_string(kMaxCell) + " bytes";
+      return false;
     }
   }
   for (std::string& s : cells) {
     size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
     s = a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+    if (separator == ';')
+      for (char& ch : s)
+        if (ch == ',') ch = '.';
   }
-  return cells;
+  return true;
 }
 
-// The values of --sweep OPTION=START:STOP:STEP, as bare numbers in the option's unit.
-std::pair<std::string, std::vector<std::string>> sweepValues(const Command& c, const std::string& request) {
+// --sweep OPTION=START:STOP:STEP: the values, as bare numbers in the option's unit.
+struct Sweep {
+  std::string option;
+  double start = 0, step = 0;
+  double count = 0;
+  std::string value(long k) const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", start + static_cast<double>(k) * step);
+    return buf;
+  }
+};
+
+Sweep sweepOf(const Command& c, const std::string& request) {
   const size_t eq = request.find('=');
   const std::string name = request.substr(0, eq);
   const OptionSpec* o = findOption(c, name.rfind("--", 0) == 0 ? name.substr(2) : name);
+  const std::string shownRequest = clipped(request);
   if (eq == std::string::npos || !o)
-    throw Usage{"--sweep " + request + ": expected OPTION=START:STOP:STEP with an option of this command"};
+    throw Usage{"--sweep " + shownRequest + ": expected OPTION=START:STOP:STEP with an option of this command"};
   if (o->range.find('|') != std::string_view::npos)
-    throw Usage{"--sweep " + request + ": --" + std::string(o->name) + " is a choice, not a number"};
+    throw Usage{"--sweep " + shownRequest + ": --" + std::string(o->name) + " is a choice, not a number"};
   std::vector<double> v;
   std::string rest = request.substr(eq + 1);
   for (int i = 0; i < 3; ++i) {
@@ -169,23 +250,15 @@ std::pair<std::string, std::vector<std::string>> sweepValues(const Command& c, c
     std::string part = rest.substr(0, colon);
     QuantityText q = parseQuantity(part, o->unit);
     if (!q.error.empty() || (i < 2) == (colon == std::string::npos))
-      throw Usage{"--sweep " + request + ": expected OPTION=START:STOP:STEP" +
-                  (q.error.empty() ? "" : " (" + part + ": " + q.error + ")")};
+      throw Usage{"--sweep " + shownRequest + ": expected OPTION=START:STOP:STEP" +
+                  (q.error.empty() ? "" : " (" + clipped(part) + ": " + q.error + ")")};
     v.push_back(std::strtod(q.text.c_str(), nullptr));
     rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
   }
   const double start = v[0], stop = v[1], step = v[2];
   if (!std::isfinite(start) || !std::isfinite(stop) || !std::isfinite(step) || step == 0 || (stop - start) / step < 0)
-    throw Usage{"--sweep " + request + ": the step must be non-zero and lead from START to STOP"};
-  const double count = std::floor((stop - start) / step + 1e-9) + 1;
-  if (count > 1000000) throw Usage{"--sweep " + request + ": more than 1000000 designs"};
-  std::vector<std::string> values;
-  for (long k = 0; k < static_cast<long>(count); ++k) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", start + static_cast<double>(k) * step);
-    values.emplace_back(buf);
-  }
-  return {std::string(o->name), values};
+    throw Usage{"--sweep " + shownRequest + ": the step must be non-zero and lead from START to STOP"};
+  return {std::string(o->name), start, step, std::floor((stop - start) / step + 1e-9) + 1};
 }
 
 // A design whose arithmetic left the finite numbers has no result to show.
@@ -198,15 +271,38 @@ bool finite(const Report& r) {
   return true;
 }
 
+// The worst of two exit statuses: a refused input, a failed simulation, a
+// design without a solution, success.
+int worse(int a, int b) {
+  auto rank = [](int s) { return s == 2 ? 3 : s == kExitSimulation ? 2 : s; };
+  return rank(b) > rank(a) ? b : a;
+}
+
+// Writes a message line; text from outside in it is shown escaped.
+void say(std::ostream& err, const std::string& line) { err << shown(line) << '\n'; }
+
 class Runner {
  public:
-  Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, bool english, std::ostream& out,
-         std::ostream& err)
-      : program_(p), command_(c), format_(f), simulate_(simulate), english_(english),
-        writer_(out, f, columnsOf(c)), out_(out), err_(err) {}
+  Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, bool english, double maxRows,
+         std::ostream& out, std::ostream& err)
+      : program_(p), command_(c), format_(f), simulate_(simulate), english_(english), maxRows_(maxRows),
+        writer_(out, f, columnsOf(p.name, c, simulate)), out_(out), err_(err) {}
 
   // One design; `where` prefixes its messages (a batch file's line).
   void design(const Given& given, const std::string& where) {
+    const std::string who = where + "rfcalc " + std::string(program_.name) + ": ";
+    // Every required option missing at once, not one per attempt.
+    bool missing = false;
+    for (const OptionSpec& o : command_.options) {
+      if (!o.def.empty() || given.count(std::string(o.name))) continue;
+      say(err_, who + "--" + std::string(o.name) + ": required (" + std::string(o.help) + ", " +
+                    std::string(o.range) + ")");
+      missing = true;
+    }
+    if (missing) {
+      status_ = worse(status_, 2);
+      return;
+    }
     Report r;
     r.program = program_.name;
     r.command = command_.name;
@@ -216,9 +312,8 @@ class Runner {
     try {
       command_.run(in, r);
     } catch (const InputError& e) {
-      err_ << where << "rfcalc " << program_.name << ": " << e.option << (e.value.empty() ? "" : " " + e.value) << ": "
-           << e.message << '\n';
-      status_ = 2;
+      say(err_, who + e.option + (e.value.empty() ? "" : " " + clipped(e.value)) + ": " + e.message);
+      status_ = worse(status_, 2);
       return;
     } catch (const numeric::RuntimeError&) {
       // A step beyond the number range: the program's arithmetic stops here.
@@ -235,92 +330,212 @@ class Runner {
       r.table.rows.clear();
     }
     if (!r.solved) {
-      if (status_ == 0) status_ = 1;
+      status_ = worse(status_, 1);
       r.results.clear();
     }
+    count(rowsOf(r), where);
     const bool exporting = format_ == Format::Nec || format_ == Format::Spice;
     if (r.solved && r.exporter && (exporting || simulate_)) {
-      const Export e = r.exporter(simulate_);
+      const bool simulating = simulate_ && !simulationsStopped_;
+      Export e = r.exporter(simulating);
       if (!e.ok) {
         r.solved = false;
         r.failure = e.error;
         r.results.clear();
-        if (status_ == 0) status_ = 1;
-      } else if (exporting) {
-        out_ << e.text;
+        status_ = worse(status_, 1);
+      } else {
+        if (exporting) {
+          errno = 0;
+          out_ << e.text;
+          check();
+        }
+        if (simulate_ && !simulating) {
+          e.simulationFailed = true;
+          e.message = "not simulated: an earlier simulation ran out of time";
+        }
       }
-      if (!e.message.empty()) err_ << where << "rfcalc " << program_.name << ": " << e.message << '\n';
+      if (e.simulationFailed) status_ = worse(status_, kExitSimulation);
+      // One run's time limit is spent at most once per command, not once per row.
+      if (e.timedOut) simulationsStopped_ = true;
+      if (!e.message.empty()) say(err_, who + e.message);
       r.results.insert(r.results.end(), e.simulated.begin(), e.simulated.end());
       // The screen has no place for them: they follow its lines.
       for (const Field& f : e.simulated)
         r.screen.push_back(f.name + " = " + number(f) + (f.unit.empty() ? "" : " " + f.unit));
     }
+    errno = 0;
     if (exporting) {
       // Nothing to export: say why, as the other formats would.
-      if (!r.solved) err_ << where << "rfcalc " << program_.name << ": no solution: " << r.failure << '\n';
+      if (!r.solved) say(err_, who + "no solution: " + r.failure);
       if (!simulate_) return;
       // With --simulate the figures follow the deck as text.
-      Writer(out_, Format::Text, columnsOf(command_)).write(r);
+      Writer(out_, Format::Text, columnsOf(program_.name, command_, false)).write(r);
+      check();
       return;
     }
     writer_.write(r);
+    check();
+  }
+
+  // The result rows of a design of these inputs, without writing it: the
+  // bound is checked before any output.
+  double rowsFor(const Given& given) const {
+    Report r;
+    r.wantScreen = false;
+    Inputs in(command_, given, r);
+    try {
+      command_.run(in, r);
+    } catch (const InputError&) {
+      return 1;
+    } catch (const numeric::RuntimeError&) {
+      return 1;
+    }
+    return static_cast<double>(rowsOf(r));
   }
 
   // A batch row that is no design at all.
   void reject(const std::string& where, const std::string& message) {
-    err_ << where << message << '\n';
-    status_ = 2;
+    say(err_, where + message);
+    status_ = worse(status_, 2);
   }
 
   int status() const { return status_; }
 
  private:
+  static size_t rowsOf(const Report& r) { return r.solved && !r.table.rows.empty() ? r.table.rows.size() : 1; }
+
+  void count(size_t rows, const std::string& where) {
+    rows_ += static_cast<double>(rows);
+    if (rows_ > maxRows_)
+      throw Usage{where + "more than " + rowCount(maxRows_) + " result rows (--max-rows N raises the bound)"};
+  }
+
+  // A write that failed ends the command: nothing more is computed.
+  void check() const {
+    if (!out_) throw OutputFailed{errno};
+  }
+
   const ProgramSpec& program_;
   const Command& command_;
   Format format_;
   bool simulate_;
   bool english_;
+  double maxRows_;
+  double rows_ = 0;
+  bool simulationsStopped_ = false;
   Writer writer_;
   std::ostream& out_;
   std::ostream& err_;
   int status_ = 0;
 };
 
-int batch(Runner& run, const Command& c, const Given& base, const std::string& file, std::istream& in) {
+// A batch column: the option it gives and the unit its header names, or a
+// result column of the command's own csv output, ignored.
+struct BatchColumn {
+  std::string option;
+  std::string unit;
+  bool ignored = false;
+};
+
+std::vector<BatchColumn> batchHeader(std::string_view program, const Command& c, const std::vector<std::string>& cells,
+                                     const std::string& where) {
+  // Whatever the command's csv output has beside its options.
+  std::vector<std::string> outputs = {"solved", "warnings"};
+  const Columns all = columnsOf(program, c, !c.exportFormat.empty());
+  for (const auto* group : {&all.results, &all.table})
+    for (const Field& f : *group) outputs.push_back(f.name);
+  std::vector<BatchColumn> columns;
+  std::vector<std::string> seen;
+  for (const std::string& cell : cells) {
+    std::string h = cell.rfind("--", 0) == 0 ? cell.substr(2) : cell;
+    BatchColumn col;
+    if (size_t b = h.find('['); b != std::string::npos) {
+      if (h.back() != ']') throw Usage{where + "\"" + clipped(cell) + "\": expected NAME or NAME[UNIT]"};
+      col.unit = h.substr(b + 1, h.size() - b - 2);
+      h.resize(b);
+    }
+    for (const std::string& s : seen)
+      if (s == h) throw Usage{where + "\"" + clipped(h) + "\" named twice"};
+    seen.push_back(h);
+    const OptionSpec* o = findOption(c, h);
+    if (!o) {
+      bool output = false;
+      for (const std::string& name : outputs) output = output || name == h;
+      if (!output) throw Usage{where + "\"" + clipped(h) + "\" is not an option of this command"};
+      col.ignored = true;
+      columns.push_back(col);
+      continue;
+    }
+    col.option = h;
+    if (!col.unit.empty()) {
+      const bool choice = o->range.find('|') != std::string_view::npos;
+      const std::string expected = unitName(o->unit).empty() ? std::string("no unit") : std::string(unitName(o->unit));
+      if (choice || !parseQuantity("1" + col.unit, o->unit).error.empty())
+        throw Usage{where + "\"" + clipped(cell) + "\": " + clipped(col.unit) + " is not a unit of --" + h + " (" +
+                    (choice ? std::string("a choice") : expected) + ")"};
+    }
+    columns.push_back(col);
+  }
+  return columns;
+}
+
+int batch(Runner& run, std::string_view program, const Command& c, const Given& base, const std::string& file,
+          std::istream& in) {
   std::ifstream f;
   std::istream* src = &in;
   if (file != "-") {
-    f.open(file);
-    if (!f) throw Usage{"--batch " + file + ": cannot be read"};
+    std::error_code failed;
+    if (std::filesystem::is_directory(file, failed)) throw Usage{"--batch " + clipped(file) + ": is a directory"};
+    f.open(file, std::ios::binary);
+    if (!f) throw Usage{"--batch " + clipped(file) + ": cannot be read"};
     src = &f;
   }
-  const std::string name = file == "-" ? "stdin" : file;
+  const std::string name = file == "-" ? "stdin" : clipped(file);
   std::string line;
-  std::vector<std::string> header;
-  int number = 0;
-  while (std::getline(*src, line)) {
+  std::vector<std::string> cells;
+  std::vector<BatchColumn> header;
+  char separator = ',';
+  long number = 0;
+  for (;;) {
+    const LineRead got = readLine(*src, line);
+    if (got == LineRead::End) break;
     ++number;
+    const std::string where = name + ":" + std::to_string(number) + ": ";
+    if (got == LineRead::TooLong) throw Usage{where + "a line longer than " + std::to_string(kMaxLine) + " bytes"};
+    // A spreadsheet's byte-order mark.
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::vector<std::string> cells = splitCsv(line);
+    std::string why;
     if (header.empty()) {
-      for (std::string& h : cells) {
-        if (h.rfind("--", 0) == 0) h = h.substr(2);
-        if (size_t b = h.find('['); b != std::string::npos) h.resize(b);
-        if (!findOption(c, h))
-          throw Usage{name + ":" + std::to_string(number) + ": \"" + h + "\" is not an option of this command"};
-      }
-      header = cells;
+      separator = separatorOf(line);
+      if (!splitCsv(line, separator, kMaxLine, cells, why)) throw Usage{where + why};
+      header = batchHeader(program, c, cells, where);
       continue;
     }
-    const std::string where = name + ":" + std::to_string(number) + ": ";
-    if (cells.size() > header.size()) {
-      run.reject(where, "more cells than the header names");
+    if (!splitCsv(line, separator, header.size(), cells, why)) {
+      run.reject(where, why);
       continue;
     }
     Given given = base;
-    for (size_t i = 0; i < cells.size(); ++i)
-      if (!cells[i].empty()) given[header[i]] = cells[i];
-    run.design(given, where);
+    bool refused = false;
+    for (size_t i = 0; i < cells.size() && !refused; ++i) {
+      const BatchColumn& col = header[i];
+      if (cells[i].empty() || col.ignored) continue;
+      std::string value = cells[i];
+      if (!col.unit.empty()) {
+        // The header's unit is that of a bare number; a cell's own would be a second.
+        const char last = value.back();
+        if (!std::isdigit(static_cast<unsigned char>(last)) && last != '.') {
+          run.reject(where, "rfcalc " + std::string(program) + ": --" + col.option + " " + clipped(value) +
+                                ": a unit in a column whose header gives one (" + clipped(col.unit) + ")");
+          refused = true;
+          continue;
+        }
+        value += col.unit;
+      }
+      given[col.option] = value;
+    }
+    if (!refused) run.design(given, where);
   }
   if (header.empty()) throw Usage{name + ": no header line naming the options"};
   return run.status();
@@ -350,98 +565,165 @@ void printUsage(std::ostream& out) {
          "  --simulate              run the simulator on the export, its figures beside the design's\n"
          "  --batch FILE            designs from a CSV file (- for standard input) whose header names options\n"
          "  --sweep OPT=START:STOP:STEP   the design for each value of one option\n"
+         "  --max-rows N            at most N result rows (default 10000000)\n"
          "  --lang en|sr            the screen lines of qelvo in English or Serbian (the default,\n"
          "                          or RFCALC_LANG); every other output is English\n\n"
-         "Exit status: 0 designed, 1 a design without a solution, 2 a refused input.\n"
+         "Exit status: 0 designed, 1 a design without a solution, 2 a refused input, 3 a simulator\n"
+         "failed, 74 the output could not be written.\n"
          "Example: rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7\n";
 }
 
+namespace {
+
+std::string commandName(const ProgramSpec& p, const Command& c) {
+  return "rfcalc " + std::string(p.name) + (c.name.empty() ? "" : " " + std::string(c.name));
+}
+
+// --max-rows N: a whole number from 1.
+double maxRowsOf(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 15 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  const double n = digits ? std::strtod(text.c_str(), nullptr) : 0;
+  if (n < 1) throw Usage{"--max-rows " + clipped(text) + ": expected a whole number from 1"};
+  return n;
+}
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+        console::Language screenLanguage) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    printUsage(out);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    printVersion(out);
+    return 0;
+  }
+  const ProgramSpec* p = findProgram(args[0]);
+  if (!p) throw Usage{"unknown calculator \"" + clipped(args[0]) + "\" (see rfcalc --help)"};
+  size_t i = 1;
+  const Command* c = nullptr;
+  if (i < args.size() && args[i].rfind("-", 0) != 0) {
+    c = findCommand(*p, args[i]);
+    if (!c || c->name.empty())
+      throw Usage{p->name.data() + std::string(": unknown command \"") + clipped(args[i]) + "\"" +
+                  (p->commands.size() > 1 ? "; allowed: " + commandNames(*p) : "")};
+    ++i;
+  }
+  Given given;
+  std::optional<std::string> format, batchFile, sweep, lang, maxRows;
+  bool help = false, simulate = false;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      help = true;
+      continue;
+    }
+    if (a == "--simulate") {
+      if (simulate) throw Usage{"--simulate given twice"};
+      simulate = true;
+      continue;
+    }
+    if (a.rfind("--", 0) != 0) throw Usage{"\"" + clipped(a) + "\": expected an option --NAME VALUE"};
+    std::string name = a.substr(2), value;
+    if (size_t eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    } else {
+      if (i + 1 >= args.size()) throw Usage{clipped(a) + ": needs a value"};
+      value = args[++i];
+    }
+    std::optional<std::string>* common = name == "format"     ? &format
+                                         : name == "lang"     ? &lang
+                                         : name == "batch"    ? &batchFile
+                                         : name == "sweep"    ? &sweep
+                                         : name == "max-rows" ? &maxRows
+                                                              : nullptr;
+    if (common) {
+      if (*common) throw Usage{"--" + name + " given twice"};
+      *common = value;
+    } else if (!given.emplace(name, value).second) {
+      throw Usage{"--" + clipped(name) + " given twice"};
+    }
+  }
+  if (help) {
+    printProgramHelp(out, *p, c);
+    return 0;
+  }
+  if (!c) {
+    if (!p->firstIsDefault)
+      throw Usage{std::string(p->name) + ": name a command: " + commandNames(*p) + " (see rfcalc " +
+                  std::string(p->name) + " --help)"};
+    c = &p->commands.front();
+  }
+  for (const auto& [name, value] : given)
+    if (!findOption(*c, name))
+      throw Usage{"--" + clipped(name) + ": not an option of " + commandName(*p, *c) + " (see --help)"};
+  const Format f = parseFormat(format.value_or("text"), *c, p->name);
+  if (simulate && c->exportFormat.empty())
+    throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
+  if (batchFile && batchFile->empty()) throw Usage{"--batch: needs a file name (- for standard input)"};
+  if (sweep && sweep->empty()) throw Usage{"--sweep: expected OPTION=START:STOP:STEP"};
+  if (batchFile && sweep) throw Usage{"--batch and --sweep: one at a time"};
+  const double rowBound = maxRows ? maxRowsOf(*maxRows) : kDefaultMaxRows;
+
+  // Only the screen lines of a program written in Serbian have a language.
+  if (lang && !console::languageFromCode(*lang)) throw Usage{"--lang " + clipped(*lang) + ": allowed: en, sr"};
+  const console::Language language = lang ? *console::languageFromCode(*lang) : screenLanguage;
+  Runner runner(*p, *c, f, simulate, language == console::Language::English, rowBound, out, err);
+  if (batchFile) return batch(runner, p->name, *c, given, *batchFile, in);
+  if (sweep) {
+    const Sweep s = sweepOf(*c, *sweep);
+    if (given.count(s.option))
+      throw Usage{"--sweep " + clipped(*sweep) + ": --" + s.option + " is given too; sweep it or give it"};
+    // The bound is checked before any output: by the designs at both ends
+    // (a table's rows may grow along the sweep).
+    if (s.count > rowBound)
+      throw Usage{"--sweep " + clipped(*sweep) + ": more than " + rowCount(rowBound) +
+                  " result rows (--max-rows N raises the bound)"};
+    Given ends = given;
+    ends[s.option] = s.value(0);
+    double perDesign = runner.rowsFor(ends);
+    ends[s.option] = s.value(static_cast<long>(s.count) - 1);
+    perDesign = std::max(perDesign, runner.rowsFor(ends));
+    if (s.count * perDesign > rowBound)
+      throw Usage{"--sweep " + clipped(*sweep) + ": " + rowCount(s.count * perDesign) + " result rows, more than " +
+                  rowCount(rowBound) + " (--max-rows N raises the bound)"};
+    for (long k = 0; k < static_cast<long>(s.count); ++k) {
+      given[s.option] = s.value(k);
+      runner.design(given, "");
+    }
+    return runner.status();
+  }
+  runner.design(given, "");
+  return runner.status();
+}
+
+}  // namespace
+
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                    console::Language screenLanguage) {
+  int code;
+  int writeError = 0;
   try {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-      printUsage(out);
-      return 0;
-    }
-    if (args[0] == "--version") {
-      printVersion(out);
-      return 0;
-    }
-    const ProgramSpec* p = findProgram(args[0]);
-    if (!p) throw Usage{"unknown calculator \"" + args[0] + "\" (see rfcalc --help)"};
-    size_t i = 1;
-    const Command* c = nullptr;
-    if (i < args.size() && args[i].rfind("-", 0) != 0) {
-      c = findCommand(*p, args[i]);
-      if (!c || c->name.empty()) throw Usage{p->name.data() + std::string(": unknown command \"") + args[i] + "\"" +
-                                            (p->commands.size() > 1 ? "; allowed: " + commandNames(*p) : "")};
-      ++i;
-    }
-    Given given;
-    std::string format = "text", batchFile, sweep, lang;
-    bool help = false, simulate = false;
-    for (; i < args.size(); ++i) {
-      std::string a = args[i];
-      if (a == "--help" || a == "-h") {
-        help = true;
-        continue;
-      }
-      if (a == "--simulate") {
-        simulate = true;
-        continue;
-      }
-      if (a.rfind("--", 0) != 0) throw Usage{"\"" + a + "\": expected an option --NAME VALUE"};
-      std::string name = a.substr(2), value;
-      if (size_t eq = name.find('='); eq != std::string::npos) {
-        value = name.substr(eq + 1);
-        name.resize(eq);
-      } else {
-        if (i + 1 >= args.size()) throw Usage{a + ": needs a value"};
-        value = args[++i];
-      }
-      if (name == "format") format = value;
-      else if (name == "lang") lang = value;
-      else if (name == "batch") batchFile = value;
-      else if (name == "sweep") sweep = value;
-      else if (!given.emplace(name, value).second) throw Usage{"--" + name + " given twice"};
-    }
-    if (help) {
-      printProgramHelp(out, *p, c);
-      return 0;
-    }
-    if (!c) {
-      if (!p->firstIsDefault) throw Usage{std::string(p->name) + ": name a command: " + commandNames(*p) +
-                                          " (see rfcalc " + std::string(p->name) + " --help)"};
-      c = &p->commands.front();
-    }
-    for (const auto& [name, value] : given)
-      if (!findOption(*c, name))
-        throw Usage{"--" + name + ": not an option of rfcalc " + std::string(p->name) +
-                    (c->name.empty() ? "" : " " + std::string(c->name)) + " (see --help)"};
-    const Format f = parseFormat(format, *c, p->name);
-    if (simulate && c->exportFormat.empty())
-      throw Usage{"--simulate: rfcalc " + std::string(p->name) + " has no simulator export"};
-    if (!batchFile.empty() && !sweep.empty()) throw Usage{"--batch and --sweep: one at a time"};
-
-    // Only the screen lines of a program written in Serbian have a language.
-    if (!lang.empty() && !console::languageFromCode(lang)) throw Usage{"--lang " + lang + ": allowed: en, sr"};
-    const console::Language language = lang.empty() ? screenLanguage : *console::languageFromCode(lang);
-    Runner run(*p, *c, f, simulate, language == console::Language::English, out, err);
-    if (!batchFile.empty()) return batch(run, *c, given, batchFile, in);
-    if (!sweep.empty()) {
-      auto [name, values] = sweepValues(*c, sweep);
-      for (const std::string& v : values) {
-        given[name] = v;
-        run.design(given, "");
-      }
-      return run.status();
-    }
-    run.design(given, "");
-    return run.status();
+    code = run(args, in, out, err, screenLanguage);
+    // What is still buffered may fail too.
+    errno = 0;
+    out.flush();
+    if (!out) throw OutputFailed{errno};
   } catch (const Usage& u) {
-    err << "rfcalc: " << u.message << '\n';
-    return 2;
+    say(err, "rfcalc: " + u.message);
+    code = 2;
+    errno = 0;
+    out.flush();
+    if (!out) writeError = errno ? errno : -1;
+  } catch (const OutputFailed& f) {
+    writeError = f.error ? f.error : -1;
   }
+  if (writeError) {
+    say(err, std::string("rfcalc: cannot write the output") + (writeError > 0 ? ": " + std::string(std::strerror(writeError)) : ""));
+    return kExitOutputFailed;
+  }
+  return code;
 }
 
 }  // namespace cli

@@ -13,9 +13,17 @@
 namespace cli {
 
 // Exit status: 0 every design made, 1 a design without a solution, 2 a
-// refused input or a usage error (then nothing of that design on `out`).
+// refused input or a usage error (then nothing of that design on `out`),
+// 3 a simulation asked for (--simulate) that failed, the design's own
+// figures still written; kExitOutputFailed when `out` could not be written:
+// the command stops at the failed write, with a message on `err`.
 // --format screen writes the lines of a program written in Serbian in the
 // screen language, unless --lang says otherwise.
+inline constexpr int kExitSimulation = 3;
+inline constexpr int kExitOutputFailed = 74;  // EX_IOERR
+// Result rows (a design, or a row of a design's table) unless --max-rows says.
+inline constexpr double kDefaultMaxRows = 1e7;
+
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                    console::Language screenLanguage = console::Language::Serbian);
 

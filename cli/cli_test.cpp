@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <streambuf>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/format.hpp"
 #include "programs/registry.hpp"
 
 namespace {
@@ -378,6 +381,118 @@ TEST(Simulate, FiguresFollowTheDesignsOwn) {
   // In csv the figures have columns of their own.
   Result csv = rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format csv");
   EXPECT_EQ(lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u) << csv.out;
+}
+
+// A batch header may carry units, converted like an option's; spreadsheets'
+// CSVs (a byte-order mark, ';' with decimal commas) are read; the command's
+// own csv output is read back, its result columns ignored.
+TEST(Batch, HeaderUnitsSpreadsheetsAndItsOwnOutput) {
+  const std::string plain = rfcalc("pinet --rs 2000 --q 12 --freq 7 --format csv").out;
+  const struct {
+    const char* input;
+  } same[] = {
+      {"rs[kohm],q,freq[kHz]\n2,12,7000\n"},
+      {"--rs[k],q,freq[MHz]\n2,12,7\n"},
+      {"\xEF\xBB\xBFrs;q;freq\n2000;12;7,0\n"},
+      {"rs;q;freq\r\n\"2k\";12;7\r\n"},
+  };
+  for (const auto& c : same) {
+    Result r = rfcalc("pinet --batch - --format csv", c.input);
+    EXPECT_EQ(r.code, 0) << c.input << r.err;
+    EXPECT_EQ(r.out, plain) << c.input;
+  }
+  // Its output, fed back, gives itself.
+  const std::string sweep = rfcalc("pinet --rs 2000 --q 12 --sweep freq=7:14:1 --format csv").out;
+  Result back = rfcalc("pinet --batch - --format csv", sweep);
+  EXPECT_EQ(back.code, 0) << back.err;
+  EXPECT_EQ(back.out, sweep);
+}
+
+// What a batch or the options get wrong is refused with exit 2, nothing
+// computed, and said with the line number.
+TEST(Batch, RefusesWhatItCannotReadRight) {
+  const struct {
+    const char* args;
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"pinet --batch -", "rs[MHz],q,freq\n2,12,7\n", "stdin:1: \"rs[MHz]\": MHz is not a unit of --rs (ohm)"},
+      {"coilhelix helix --batch -", "shield[mm]\nround\n", "mm is not a unit of --shield (a choice)"},
+      {"pinet --batch -", "rs,q,rs\n1,2,3\n", "stdin:1: \"rs\" named twice"},
+      {"pinet --batch -", "rs[kohm,q\n", "expected NAME or NAME[UNIT]"},
+      {"pinet --batch -", "", "stdin: no header line naming the options"},
+      {"pinet --batch /", "", "--batch /: is a directory"},
+      {"pinet --batch= --rs 1", "", "--batch: needs a file name"},
+      {"pinet --rs 1 --q 1 --sweep=", "", "--sweep: expected OPTION=START:STOP:STEP"},
+      {"pinet --rs 1 --q 1 --freq 2 --sweep freq=1:2:1", "", "--freq is given too"},
+      {"pinet --rs 1 --q 1 --freq 2 --format csv --format json", "", "--format given twice"},
+      {"pinet --rs 1 --q 1 --freq 2 --lang en --lang sr", "", "--lang given twice"},
+      {"pinet --rs 1 --q 1 --sweep freq=1:2:1 --max-rows 0", "", "--max-rows 0: expected a whole number from 1"},
+  };
+  for (const auto& c : cases) {
+    Result r = rfcalc(c.args, c.input);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+  }
+  // A cell with a unit of its own in a column whose header gives one: that row.
+  Result unit = rfcalc("pinet --batch -", "rs[kohm],q,freq\n2k,12,7\n2,12,7\n");
+  EXPECT_EQ(unit.code, 2);
+  EXPECT_EQ(unit.err, "stdin:2: rfcalc pinet: --rs 2k: a unit in a column whose header gives one (kohm)\n");
+  EXPECT_NE(unit.out.find("C1 = 120.938050907 pF"), std::string::npos);
+}
+
+TEST(Usage, EveryMissingRequiredOptionAtOnce) {
+  Result r = rfcalc("pinet --rl 50");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err,
+            "rfcalc pinet: --rs: required (source resistance, above 0)\n"
+            "rfcalc pinet: --q: required (loaded Q, above 0)\n"
+            "rfcalc pinet: --freq: required (frequency of operation, above 0)\n");
+}
+
+// Outside text in a message: control characters escaped, at most 80
+// characters of a value quoted.
+TEST(Messages, QuoteOutsideTextEscapedAndClipped) {
+  Result r = rfcalc("pinet --rs " + std::string(5000, '7') + "\x1b[2J --q 12 --freq 7");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  EXPECT_LT(r.err.size(), 300u) << r.err;
+  EXPECT_NE(r.err.find("--rs " + std::string(80, '7') + "...: "), std::string::npos) << r.err;
+  EXPECT_EQ(cli::shown("a\x1b]0;t\x07\xC2\x9B\xFF\xC2\xB5H\xE2\x82\xAC"), "a\\x1b]0;t\\x07\\xc2\\x9b\\xff\xC2\xB5H\xE2\x82\xAC");
+  EXPECT_EQ(cli::clipped(std::string(79, 'a') + "\xC2\xB5\xC2\xB5"), std::string(79, 'a') + "\xC2\xB5...");
+}
+
+// A stream that takes `room` bytes, then fails every write as a full disk would.
+class FullAfter : public std::streambuf {
+ public:
+  explicit FullAfter(size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (room_ == 0) {
+      errno = ENOSPC;
+      return traits_type::eof();
+    }
+    --room_;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  size_t room_;
+};
+
+TEST(Output, AFailedWriteEndsTheCommandWith74) {
+  for (size_t room : {size_t{0}, size_t{100}, size_t{1000}}) {
+    FullAfter full(room);
+    std::ostream out(&full);
+    std::ostringstream err;
+    std::istringstream in("freq\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n0\n");
+    const int code = cli::runCommandLine({"pinet", "--rs", "2000", "--q", "12", "--batch", "-"}, in, out, err);
+    EXPECT_EQ(code, cli::kExitOutputFailed) << room;
+    // No design after the failed write: the refused last row is never reached.
+    EXPECT_EQ(err.str(), "rfcalc: cannot write the output: " + std::string(std::strerror(ENOSPC)) + "\n") << room;
+  }
 }
 
 }  // namespace

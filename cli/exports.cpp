@@ -2,6 +2,9 @@
 
 #include "cli/export/simulate.hpp"
 
+#include <cstdlib>
+#include <iterator>
+
 namespace cli {
 
 namespace {
@@ -15,7 +18,52 @@ Field simulated(const std::string& name, std::string_view unit, double v) {
   return f;
 }
 
+constexpr const char* kNecFigures[][2] = {{"sim_gain", "dBd"},   {"sim_front_to_back", "dB"}, {"sim_beam_h", "deg"},
+                                         {"sim_beam_v", "deg"}, {"sim_feed_r", "ohm"},      {"sim_feed_x", "ohm"},
+                                         {"sim_vswr_50", ""}};
+constexpr const char* kSpiceFigures[][2] = {
+    {"vswr_f", ""}, {"vswr_worst", ""}, {"worst_f", "MHz"}, {"zin_r", "ohm"}, {"zin_x", "ohm"}};
+
+// The networks of a program's netlist, by the prefixes of their figures: the
+// amplifier's input and output networks share one, the others have one network.
+std::vector<std::string> networkPrefixes(std::string_view program) {
+  if (program == "vhfamp") return {"in_", "out_"};
+  return {""};
+}
+
+// A simulator that ran and gave no figures is a failure; one that is not
+// installed is only said (the design is as good without it).
+template <typename Simulation>
+void failed(Export& e, const Simulation& s) {
+  e.message = s.message;
+  e.simulationFailed = s.status == rfexport::SimStatus::Failed;
+  e.timedOut = s.timedOut;
+}
+
+// The time limit of one simulator run: RFCALC_SIMULATE_TIMEOUT seconds when
+// set to a number from 0.1 to 3600, else the default.
+rfexport::SimOptions simOptions() {
+  rfexport::SimOptions options;
+  if (const char* text = std::getenv("RFCALC_SIMULATE_TIMEOUT")) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    if (end != text && *end == '\0' && seconds >= 0.1 && seconds <= 3600) options.timeoutSeconds = seconds;
+  }
+  return options;
+}
+
 }  // namespace
+
+std::vector<Field> simulatedColumns(std::string_view program, std::string_view exportFormat) {
+  std::vector<Field> columns;
+  if (exportFormat == "nec") {
+    for (const auto& [name, unit] : kNecFigures) columns.push_back(simulated(name, unit, 0));
+  } else if (exportFormat == "spice") {
+    for (const std::string& prefix : networkPrefixes(program))
+      for (const auto& [name, unit] : kSpiceFigures) columns.push_back(simulated("sim_" + prefix + name, unit, 0));
+  }
+  return columns;
+}
 
 Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   Export e;
@@ -28,16 +76,15 @@ Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   e.ok = true;
   e.text = rfexport::necDeck(model->antenna);
   if (!simulate) return e;
-  const rfexport::NecSimulation s = rfexport::simulateNec(e.text);
+  const rfexport::NecSimulation s = rfexport::simulateNec(e.text, simOptions());
   if (s.status != rfexport::SimStatus::Ok) {
-    e.message = s.message;
+    failed(e, s);
     return e;
   }
   const rfexport::NecFigures& f = s.figures;
-  e.simulated = {simulated("sim_gain", "dBd", f.gainDbd),         simulated("sim_front_to_back", "dB", f.frontToBackDb),
-                 simulated("sim_beam_h", "deg", f.beamH),         simulated("sim_beam_v", "deg", f.beamV),
-                 simulated("sim_feed_r", "ohm", f.feed.real()),   simulated("sim_feed_x", "ohm", f.feed.imag()),
-                 simulated("sim_vswr_50", "", f.vswr50)};
+  const double values[] = {f.gainDbd, f.frontToBackDb, f.beamH, f.beamV, f.feed.real(), f.feed.imag(), f.vswr50};
+  for (size_t i = 0; i < std::size(values); ++i)
+    e.simulated.push_back(simulated(kNecFigures[i][0], kNecFigures[i][1], values[i]));
   return e;
 }
 
@@ -60,19 +107,16 @@ Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
                              : rfexport::spiceNetlist(title, parts);
   if (!simulate) return e;
   const rfexport::SpiceSimulations s =
-      rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes);
+      rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes, simOptions());
   if (s.status != rfexport::SimStatus::Ok) {
-    e.message = s.message;
+    failed(e, s);
     return e;
   }
   for (size_t i = 0; i < s.figures.size() && i < prefixes.size(); ++i) {
     const rfexport::SpiceFigures& f = s.figures[i];
-    const std::string p = "sim_" + prefixes[i];
-    e.simulated.push_back(simulated(p + "vswr_f", "", f.vswrAtF));
-    e.simulated.push_back(simulated(p + "vswr_worst", "", f.worstVswr));
-    e.simulated.push_back(simulated(p + "worst_f", "MHz", f.worstHz / 1e6));
-    e.simulated.push_back(simulated(p + "zin_r", "ohm", f.inputAtF.real()));
-    e.simulated.push_back(simulated(p + "zin_x", "ohm", f.inputAtF.imag()));
+    const double values[] = {f.vswrAtF, f.worstVswr, f.worstHz / 1e6, f.inputAtF.real(), f.inputAtF.imag()};
+    for (size_t k = 0; k < std::size(values); ++k)
+      e.simulated.push_back(simulated("sim_" + prefixes[i] + kSpiceFigures[k][0], kSpiceFigures[k][1], values[k]));
   }
   return e;
 }

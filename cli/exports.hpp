@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,5 +19,9 @@ Export necExport(const rfexport::QelvoEntry& entry, bool simulate);
 // than one share a netlist under the title.
 Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
                    const std::string& title = {});
+
+// The figures --simulate adds to a design of `program` with this export
+// ("nec" or "spice"), in order: the csv columns, whether a design has them or not.
+std::vector<Field> simulatedColumns(std::string_view program, std::string_view exportFormat);
 
 }  // namespace cli

@@ -257,6 +257,56 @@ std::string shortestFloat(float v) {
   return (v < 0 ? "-" : "") + chosen;
 }
 
+std::string shown(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  auto escape = [&](unsigned char b) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  };
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      if (b < 0x20 || b == 0x7f) escape(b);
+      else out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    // A whole UTF-8 sequence of a printable character passes; C1 controls
+    // (U+0080 to U+009F), overlong forms and stray bytes are escaped.
+    const size_t length = b >= 0xc2 && b < 0xe0 ? 2 : b >= 0xe0 && b < 0xf0 ? 3 : b >= 0xf0 && b < 0xf5 ? 4 : 0;
+    bool whole = length != 0 && i + length <= text.size();
+    for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+    if (whole) {
+      const auto b1 = static_cast<unsigned char>(text[i + 1]);
+      if (length == 2 && b == 0xc2 && b1 < 0xa0) whole = false;
+      if (length == 3 && b == 0xe0 && b1 < 0xa0) whole = false;
+      if (length == 3 && b == 0xed && b1 >= 0xa0) whole = false;  // surrogates
+      if (length == 4 && ((b == 0xf0 && b1 < 0x90) || (b == 0xf4 && b1 >= 0x90))) whole = false;
+    }
+    if (!whole) {
+      escape(b);
+      ++i;
+      continue;
+    }
+    out.append(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+std::string clipped(std::string_view value) {
+  // Cut at a character's start, not inside a UTF-8 sequence.
+  size_t end = 0;
+  for (size_t chars = 0; end < value.size() && chars < kClippedLength; ++chars) {
+    ++end;
+    while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xc0) == 0x80) ++end;
+  }
+  return end < value.size() ? shown(value.substr(0, end)) + "..." : shown(value);
+}
+
 std::string number(const Field& f) {
   switch (f.digits) {
     case Digits::Float: return shortest(static_cast<float>(f.value));
@@ -355,9 +405,6 @@ void Writer::json(const Report& r) {
 
 void Writer::csv(const Report& r) {
   if (!written_) {
-    // Results beyond the command's own (--simulate's figures) get columns too.
-    for (const Field& f : r.results)
-      if (!find(columns_.results, f.name)) columns_.results.push_back(f);
     std::vector<std::string> head;
     for (const Field& f : columns_.inputs) head.push_back(csvCell(heading(f)));
     for (const Field& f : columns_.results) head.push_back(csvCell(heading(f)));

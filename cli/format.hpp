@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/report.hpp"
@@ -20,8 +21,18 @@ std::string number(const Field& f);
 // library has no to_chars for floating point).
 std::string shortestFloat(float v);
 
-// The columns every design of one command has, for the csv header; a value a
-// design lacks (a failed design's results) is an empty cell.
+// Text from outside (arguments, batch cells, a simulator's messages) made fit
+// for a terminal: control characters and bytes that are not UTF-8 are shown
+// as \xHH, so that no escape sequence in them reaches the terminal.
+std::string shown(std::string_view text);
+// The same, cut to its first kClippedLength characters ("..." after), for
+// quoting a value of any length in a message.
+inline constexpr size_t kClippedLength = 80;
+std::string clipped(std::string_view value);
+
+// The columns every design of one command has, for the csv header: fixed by
+// what was asked (with --simulate its figures), never by the first design; a
+// value a design lacks (a failed design's results) is an empty cell.
 struct Columns {
   std::vector<Field> inputs, results, table;
 };

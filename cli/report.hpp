@@ -40,6 +40,8 @@ struct Export {
   std::string text;   // the NEC-2 deck or the ngspice netlist
   std::vector<Field> simulated;
   std::string message;  // why the simulator gave no figures
+  bool simulationFailed = false;  // a simulation was asked for and gave no figures
+  bool timedOut = false;          // it ran out of time
 };
 
 struct Report {

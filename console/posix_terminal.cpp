@@ -261,6 +261,12 @@ std::optional<Key> PosixTerminal::pollKey(const Screen& screen) {
   return k;
 }
 
+bool PosixTerminal::keyWaiting() {
+  drain();
+  if (!readAhead_) fill(0);
+  return breakPending_ || !decoder_.empty();
+}
+
 void PosixTerminal::sound(int) { bell(); }
 
 void PosixTerminal::bell() { writeAll("\a"); }

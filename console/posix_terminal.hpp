@@ -31,6 +31,7 @@ class PosixTerminal : public Terminal, private StopHandler {
 
   Key readKey(const Screen& screen) override;
   std::optional<Key> pollKey(const Screen& screen) override;
+  bool keyWaiting() override;
   void sound(int hz) override;
   void noSound() override {}
   void delay(int ms, const Screen& screen) override;

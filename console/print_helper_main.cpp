@@ -11,6 +11,7 @@
 #include <cups/cups.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,8 +72,17 @@ Status outcome(const std::string& name, int job) {
 
 }  // namespace
 
+// A server that never answers: the helper ends as any failed job does, with
+// status 1 and a line, not killed by the alarm. Only async-signal-safe calls.
+extern "C" void outOfTime(int) {
+  static const char kSaid[] = "rfcalc-print: the print service did not answer in time\n";
+  (void)!write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+  _exit(kFailed);
+}
+
 int main(int argc, char** argv) {
   // A server that never answers cannot hold the helper for ever.
+  std::signal(SIGALRM, outOfTime);
   alarm(12);
   cupsSetPasswordCB2(noPassword, nullptr);
   std::string title = argc > 1 ? argv[1] : "rfcalc";

@@ -34,6 +34,9 @@ class Terminal {
   // Starts a continuous tone (frequency > 18 Hz) / stops it.
   virtual void sound(int hz) = 0;
   virtual void noSound() = 0;
+  // Whether a key has already arrived and waits to be read (typed ahead, or
+  // during a tone); false where that cannot be told.
+  virtual bool keyWaiting() { return false; }
   // Shows the screen, then waits that long.
   virtual void delay(int ms, const Screen& screen) = 0;
   // The short standard beep of character 7.

@@ -61,6 +61,9 @@ class WindowConsole {
   // first (PgUp, Up) when lines have scrolled off the top.
   Key readAnyKey();
 
+  // Whether a key is already there to be read.
+  bool keyWaiting() { return pendingScan_ >= 0 || terminal_.keyWaiting(); }
+
   void sound(int hz);  // 18 Hz and below are ignored
   void delay(int ms);
   void noSound();

@@ -77,6 +77,8 @@ void FieldUnit::setShape(Shape shape) {
 }
 
 console::Key FieldUnit::readFieldKey(Shape before, Shape after) {
+  // A wait for a key ends the burst that came during the last tone.
+  if (quiet_ && !con_.keyWaiting()) quiet_ = false;
   setShape(before);
   const console::Key key = con_.readWholeKey();
   LastKeyClass = classifyKey(key);
@@ -88,6 +90,12 @@ void FieldUnit::beep(int hz, int ms) {
   con_.sound(hz);
   con_.delay(ms);
   con_.noSound();
+}
+
+void FieldUnit::refuseKey(int hz, int ms) {
+  if (quiet_) return;
+  beep(hz, ms);
+  quiet_ = con_.keyWaiting();
 }
 
 namespace {
@@ -114,7 +122,7 @@ class FieldEditor {
   }
 
  private:
-  void refuse() { unit_.beep(600, 250); }
+  void refuse() { unit_.refuseKey(600, 250); }
 
   void redraw() {
     unit_.putFieldText(f_.x, f_.y, f_.attr,

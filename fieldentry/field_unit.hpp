@@ -86,6 +86,10 @@ class FieldUnit {
   // One key, read with the cursor in the first shape and left in the second.
   console::Key readFieldKey(Shape before, Shape after);
   void beep(int hz, int ms);
+  // The tone of a refused key. Tones do not queue: a refused key that arrived
+  // while the last refusal tone sounded is refused without one, so that a
+  // paste into a field costs one tone, not one per key.
+  void refuseKey(int hz, int ms);
   // Edits the text in the field with insert/overwrite, the cursor keys,
   // Backspace and Del until Enter or Esc, or a cursor key beyond either end;
   // returns the text as edited.
@@ -94,6 +98,7 @@ class FieldUnit {
  private:
   void setShape(Shape shape);
   console::WindowConsole& con_;
+  bool quiet_ = false;  // the keys waiting now arrived during a refusal tone
 };
 
 // The class of a key: extended keys by scan code, the others by character.

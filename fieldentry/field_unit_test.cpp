@@ -75,6 +75,19 @@ TEST_F(FieldTest, NumericModeRefusesLettersWithATone) {
   EXPECT_EQ(term.tones.size(), 1u);
 }
 
+// Tones do not queue: a paste of refused keys costs one tone, and the Enter
+// behind it is read at once (the virtual clock: one tone's time); keys typed
+// one by one each have their own.
+TEST_F(FieldTest, APastedBurstOfRefusedKeysSoundsOneTone) {
+  term.pasted(std::string(10000, 'x') + "12\r");
+  EXPECT_EQ(unit.editField("", {10, 5, 8, 8, Accept::Numeric, kFieldAttr, kPad}), "12");
+  EXPECT_EQ(term.tones, (std::vector<Tone>{{600, 250}}));
+  EXPECT_LE(term.clockMs, 1000);
+  term.tones.clear();
+  EXPECT_EQ(edit("", 8, 8, "xy1\r"), "1");
+  EXPECT_EQ(term.tones, (std::vector<Tone>{{600, 250}, {600, 250}}));
+}
+
 TEST_F(FieldTest, FullFieldRefusesAnotherCharacterAndKeepsItsText) {
   EXPECT_THROW(edit("", 5, 5, "12345"), console::ScriptExhausted);
   EXPECT_EQ(screen.cursorCol(), 14);  // stays on the fifth cell

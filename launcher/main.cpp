@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,7 +67,22 @@ class DescriptorBuffer : public std::streambuf {
   char buffer_[1 << 16];
 };
 
+// A standard descriptor that was closed gets /dev/null read-only in its
+// place: writes to it fail (and are reported) instead of landing in the
+// first file the command opens, which would take its number.
+void holdClosedDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+
 int commandLine(const std::vector<std::string>& args, console::Language screen) {
+  holdClosedDescriptors();
   DescriptorBuffer inBuffer(STDIN_FILENO), outBuffer(STDOUT_FILENO), errBuffer(STDERR_FILENO);
   std::istream in(&inBuffer);
   std::ostream out(&outBuffer), err(&errBuffer);

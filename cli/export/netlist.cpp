@@ -160,9 +160,9 @@ std::string spiceNetlist(const std::string& title, const std::vector<std::pair<s
   }
   s += ".control\nset noaskquit\nset numdgt=12\n";
   for (const auto& [prefix, n] : networks) s += measures(n, prefix);
-  // No quit: ngspice -b ends by itself, and an interactive run keeps the
-  // user's session open on the results.
-  s += ".endc\n.end\n";
+  // A batch run ends with status 0; an interactive run keeps the user's
+  // session open on the results.
+  s += "if $?batchmode\n  quit 0\nend\n.endc\n.end\n";
   return s;
 }
 

@@ -48,7 +48,8 @@ TEST(SpiceNetlist, PinetCarriesTheDesignsOwnValuesNotTheScreensDigits) {
   EXPECT_NE(text.find("ac lin 401 6650000 7350000\n"), std::string::npos);
   EXPECT_NE(text.find("let zin = 2000 * v(in) / (1 - v(in))\n"), std::string::npos);
   EXPECT_EQ(lines(text).back(), ".end");
-  // No quit: an interactive ngspice keeps its session on the results.
+  // Quit in batch runs alone: an interactive ngspice keeps its session.
+  EXPECT_NE(text.find("if $?batchmode\n  quit 0\nend\n.endc\n"), std::string::npos);
   for (const std::string& l : lines(text)) EXPECT_NE(l.rfind("quit", 0), 0u) << l;
 }
 

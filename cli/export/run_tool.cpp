@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -22,11 +21,20 @@ namespace rfexport {
 
 namespace {
 
-std::string readWhole(const std::string& path) {
+// A file's content, unless it holds more than `limit` bytes.
+bool readBounded(const std::string& path, long long limit, std::string& text) {
+  text.clear();
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  if (!in) return true;  // never written: nothing said
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (static_cast<long long>(text.size()) > limit) {
+      text.clear();
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string substitute(std::string arg, const std::string& dir) {
@@ -89,7 +97,8 @@ std::string findOnPath(const std::string& name) {
 
 ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& files, const std::string& outputFile,
-                double timeoutSeconds) {
+                double timeoutSeconds, long long outputLimit) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
   ToolRun run;
   TempDir dir;
   if (dir.path().empty()) {
@@ -99,6 +108,8 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& args
   for (const auto& [name, content] : files) {
     std::ofstream out(dir.path() + "/" + name, std::ios::binary);
     out << content;
+    // A full disk shows only when the buffer goes out.
+    out.close();
     if (!out) {
       run.failure = "cannot write " + name + " in " + dir.path();
       return run;
@@ -113,24 +124,53 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& args
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  // The child reports a failed exec through a pipe closed on a good one.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    run.failure = std::string("cannot start ") + program + ": " + std::strerror(errno);
+    return run;
+  }
+  const rlim_t fileLimit = static_cast<rlim_t>(outputLimit) + 1;
   // The child stays in the caller's process group, so that a Ctrl-C at the
-  // terminal stops it too.
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    run.failure = "cannot start " + program + ": " + std::strerror(rc);
+  // terminal stops it too. Between fork and exec only async-signal-safe calls.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    auto fail = [&] {
+      const int e = errno;
+      (void)!write(report[1], &e, sizeof e);
+      _exit(127);
+    };
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) fail();
+    if (chdir(dir.path().c_str()) != 0) fail();
+    // Writing beyond the limit ends the child with SIGXFSZ, whatever it writes.
+    const struct rlimit limit = {fileLimit, fileLimit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) fail();
+    signal(SIGXFSZ, SIG_DFL);
+    execve(program.c_str(), cargv.data(), environ);
+    fail();
+  }
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    run.failure = std::string("cannot start ") + program + ": " + std::strerror(errno);
+    return run;
+  }
+  int startError = 0;
+  ssize_t got;
+  while ((got = read(report[0], &startError, sizeof startError)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof startError)) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    run.failure = "cannot start " + program + ": " + std::strerror(startError);
     return run;
   }
   run.started = true;
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
   auto pause = std::chrono::microseconds(200);
   int status = 0;
   for (;;) {
@@ -145,16 +185,28 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& args
       while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
       }
       run.timedOut = true;
-      break;
+      return run;
     }
     std::this_thread::sleep_for(pause);
     if (pause < std::chrono::milliseconds(10)) pause *= 2;
   }
-  if (!run.timedOut && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
-  if (!run.timedOut && WIFSIGNALED(status))
-    run.failure = program + " was stopped by signal " + std::to_string(WTERMSIG(status));
-  run.output = readWhole(outputFile.empty() ? stdoutPath : dir.path() + "/" + outputFile);
-  run.errorOutput = readWhole(stderrPath);
+  if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) {
+    run.signal = WTERMSIG(status);
+    run.failure = program + " was stopped by signal " + std::to_string(run.signal);
+  }
+  const bool outputRead = readBounded(outputFile.empty() ? stdoutPath : dir.path() + "/" + outputFile,
+                                      outputLimit, run.output);
+  const bool errorRead = readBounded(stderrPath, outputLimit, run.errorOutput);
+  if (run.signal == SIGXFSZ || !outputRead || !errorRead) {
+    run.outputTooLarge = true;
+    run.output.clear();
+    run.errorOutput.clear();
+    run.failure = program + " wrote more than " +
+                  (outputLimit % (1 << 20) == 0 ? std::to_string(outputLimit >> 20) + " MB"
+                                                : std::to_string(outputLimit) + " bytes");
+  }
+  if (std::chrono::steady_clock::now() >= deadline) run.timedOut = true;
   return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -41,8 +42,9 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // The line that says what went wrong, for a one-line message: the first that
-// speaks of an error, else the first that is not blank.
-std::string firstLine(const std::string& text, const std::string& fallback) {
+// speaks of an error, else the first that is not blank (or, with onlyErrors,
+// the fallback: the reader's own account of output that ran to its end).
+std::string firstLine(const std::string& text, const std::string& fallback, bool onlyErrors = false) {
   std::string first;
   for (const auto& l : lines(text)) {
     if (words(l).empty()) continue;
@@ -52,7 +54,7 @@ std::string firstLine(const std::string& text, const std::string& fallback) {
     if (lower.find("error") != std::string::npos) return trimmed.substr(0, 160);
     if (first.empty()) first = trimmed.substr(0, 160);
   }
-  return first.empty() ? fallback : first;
+  return first.empty() || onlyErrors ? fallback : first;
 }
 
 struct Sample {
@@ -111,6 +113,12 @@ std::pair<double, double> peakAndStrongestOther(const std::vector<double>& gain,
   return {at(peak), other};
 }
 
+std::string timeMessage(const std::string& tool, const SimOptions& options) {
+  std::ostringstream seconds;
+  seconds << options.timeoutSeconds;
+  return tool + " did not finish within " + seconds.str() + " s";
+}
+
 std::string missingMessage(const std::string& tool) {
   return tool + " is not installed (not found on PATH): install the Debian package " + tool;
 }
@@ -123,7 +131,18 @@ double vswr(std::complex<double> z, double referenceOhms) {
   return (1 + rho) / (1 - rho);
 }
 
-bool readNecOutput(const std::string& output, NecFigures& f, std::string& error) {
+std::vector<size_t> necCutSizes(const std::string& deck) {
+  std::vector<size_t> sizes;
+  for (const auto& l : lines(deck)) {
+    const auto w = words(l);
+    if (w.size() < 4 || w[0] != "RP") continue;
+    const auto nth = number(w[2]), nph = number(w[3]);
+    if (nth && nph && *nth >= 0 && *nph >= 0) sizes.push_back(static_cast<size_t>(*nth) * static_cast<size_t>(*nph));
+  }
+  return sizes;
+}
+
+bool readNecOutput(const std::string& output, NecFigures& f, std::string& error, const std::vector<size_t>& cutSizes) {
   const auto outputLines = lines(output);
   bool haveFeed = false;
   std::vector<std::vector<Sample>> cuts;
@@ -158,6 +177,15 @@ bool readNecOutput(const std::string& output, NecFigures& f, std::string& error)
   if (!haveFeed) {
     error = "nec2c gave no input impedance";
     return false;
+  }
+  if (!cutSizes.empty()) {
+    // An output cut short (a full disk, a killed run) ends inside a pattern.
+    bool whole = cuts.size() == cutSizes.size();
+    for (size_t k = 0; whole && k < cuts.size(); ++k) whole = cuts[k].size() == cutSizes[k];
+    if (!whole) {
+      error = "nec2c's output ends before its radiation patterns are complete";
+      return false;
+    }
   }
   const std::vector<Sample>* horizontal = nullptr;
   const std::vector<Sample>* vertical = nullptr;
@@ -247,23 +275,49 @@ bool runSimulator(const std::string& name, const std::vector<std::string>& args,
     return false;
   }
   if (run.timedOut) {
-    message = name + " did not finish within " + std::to_string(static_cast<int>(options.timeoutSeconds)) + " s";
+    message = timeMessage(name, options);
+    return false;
+  }
+  if (run.outputTooLarge) {
+    message = name + " failed: " + run.failure;
+    return false;
+  }
+  // Figures printed before a crash or an error exit are not to be trusted.
+  if (run.signal != 0) {
+    message = name + " failed: stopped by signal " + std::to_string(run.signal);
+    return false;
+  }
+  if (run.exitStatus != 0) {
+    message = name + " failed: " + firstLine(run.errorOutput + run.output, "exit status " + std::to_string(run.exitStatus));
     return false;
   }
   return true;
 }
 
+// The time limit holds to the end of the reading too.
+bool outOfTime(std::chrono::steady_clock::time_point start, const SimOptions& options) {
+  return std::chrono::steady_clock::now() - start > std::chrono::duration<double>(options.timeoutSeconds);
+}
+
 }  // namespace
 
 NecSimulation simulateNec(const std::string& deck, const SimOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
   NecSimulation sim;
   ToolRun run;
   if (!runSimulator("nec2c", {"-i", "{dir}/antenna.nec", "-o", "{dir}/antenna.out"}, {{"antenna.nec", deck}},
-                    "antenna.out", options, sim.status, sim.message, run))
+                    "antenna.out", options, sim.status, sim.message, run)) {
+    sim.timedOut = run.timedOut;
     return sim;
+  }
   std::string error;
-  if (!readNecOutput(run.output, sim.figures, error)) {
-    sim.message = "nec2c failed: " + firstLine(run.errorOutput + run.output, error);
+  if (!readNecOutput(run.output, sim.figures, error, necCutSizes(deck))) {
+    sim.message = "nec2c failed: " + firstLine(run.errorOutput + run.output, error, true);
+    return sim;
+  }
+  if (outOfTime(start, options)) {
+    sim.timedOut = true;
+    sim.message = timeMessage("nec2c", options);
     return sim;
   }
   sim.status = SimStatus::Ok;
@@ -272,11 +326,14 @@ NecSimulation simulateNec(const std::string& deck, const SimOptions& options) {
 
 SpiceSimulations simulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
                                const SimOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
   SpiceSimulations sim;
   ToolRun run;
   if (!runSimulator("ngspice", {"-b", "{dir}/network.cir"}, {{"network.cir", netlist}}, "", options, sim.status,
-                    sim.message, run))
+                    sim.message, run)) {
+    sim.timedOut = run.timedOut;
     return sim;
+  }
   for (const std::string& prefix : prefixes) {
     SpiceFigures f;
     std::string error;
@@ -287,6 +344,12 @@ SpiceSimulations simulateSpice(const std::string& netlist, const std::vector<std
     }
     sim.figures.push_back(f);
   }
+  if (outOfTime(start, options)) {
+    sim.timedOut = true;
+    sim.message = timeMessage("ngspice", options);
+    sim.figures.clear();
+    return sim;
+  }
   sim.status = SimStatus::Ok;
   return sim;
 }
@@ -295,6 +358,7 @@ SpiceSimulation simulateSpice(const std::string& netlist, const SimOptions& opti
   const SpiceSimulations all = simulateSpice(netlist, {""}, options);
   SpiceSimulation sim;
   sim.status = all.status;
+  sim.timedOut = all.timedOut;
   sim.message = all.message;
   if (!all.figures.empty()) sim.figures = all.figures.front();
   return sim;

@@ -1,7 +1,10 @@
 // --simulate: run an export in its simulator and read the figures back.
 // The simulator is found on PATH and started without a shell, in a private
-// temporary folder that is removed afterwards, and stopped after a time limit.
-// Every figure returned is finite.
+// temporary folder that is removed afterwards, and stopped after a time limit
+// that holds for the whole run (start, output, reading). A run that exits
+// other than 0, dies by a signal, writes more than kToolOutputLimit, or
+// leaves a section of its output incomplete gives no figures. Every figure
+// returned is finite.
 #pragma once
 
 #include <complex>
@@ -37,6 +40,7 @@ struct NecFigures {
 
 struct NecSimulation {
   SimStatus status = SimStatus::Failed;
+  bool timedOut = false;
   std::string message;  // empty when Ok
   NecFigures figures;
 };
@@ -51,6 +55,7 @@ struct SpiceFigures {
 
 struct SpiceSimulation {
   SimStatus status = SimStatus::Failed;
+  bool timedOut = false;
   std::string message;
   SpiceFigures figures;
 };
@@ -65,14 +70,20 @@ SpiceSimulation simulateSpice(const std::string& netlist, const SimOptions& opti
 // A netlist of several networks: the figures of each prefix, in order.
 struct SpiceSimulations {
   SimStatus status = SimStatus::Failed;
+  bool timedOut = false;
   std::string message;
   std::vector<SpiceFigures> figures;
 };
 SpiceSimulations simulateSpice(const std::string& netlist, const std::vector<std::string>& prefixes,
                                const SimOptions& options = {});
 
-// The readers of the simulators' output, apart from running them.
-bool readNecOutput(const std::string& output, NecFigures& figures, std::string& error);
+// The readers of the simulators' output, apart from running them. With
+// cutSizes (the samples of each RP card of the deck, in order) a NEC output is
+// read only when it has every pattern cut with all its samples.
+bool readNecOutput(const std::string& output, NecFigures& figures, std::string& error,
+                   const std::vector<size_t>& cutSizes = {});
+// The number of samples of each RP card of a deck: NTH * NPH.
+std::vector<size_t> necCutSizes(const std::string& deck);
 bool readSpiceOutput(const std::string& output, SpiceFigures& figures, std::string& error,
                      const std::string& prefix = "");
 

@@ -14,12 +14,21 @@ std::vector<Key> keysOf(std::string_view bytes) {
 }
 
 ScriptedTerminal& ScriptedTerminal::keys(std::string_view bytes) {
-  for (Key k : keysOf(bytes)) queue_.push_back(k);
+  for (Key k : keysOf(bytes)) key(k);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::pasted(std::string_view bytes) {
+  for (Key k : keysOf(bytes)) {
+    queue_.push_back(k);
+    ahead_.push_back(true);
+  }
   return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::key(Key k) {
   queue_.push_back(k);
+  ahead_.push_back(false);
   return *this;
 }
 
@@ -28,6 +37,7 @@ Key ScriptedTerminal::readKey(const Screen& screen) {
   if (queue_.empty()) throw ScriptExhausted{};
   Key k = queue_.front();
   queue_.pop_front();
+  ahead_.pop_front();
   ++keysRead;
   return k;
 }

@@ -34,6 +34,10 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& keys(std::string_view bytes);
   ScriptedTerminal& key(Key k);
   ScriptedTerminal& extended(uint8_t scanCode) { return key(Key{true, scanCode}); }
+  // Keys that have all arrived before the program asks for them (a paste):
+  // keyWaiting() is true while one of them is next.
+  ScriptedTerminal& pasted(std::string_view bytes);
+  bool keyWaiting() override { return !queue_.empty() && ahead_.front(); }
 
   Key readKey(const Screen& screen) override;
   std::optional<Key> pollKey(const Screen& screen) override;
@@ -56,6 +60,7 @@ class ScriptedTerminal : public Terminal {
 
  private:
   std::deque<Key> queue_;
+  std::deque<bool> ahead_;  // beside each queued key: whether it has arrived
   int toneHz_ = 0;
   int64_t toneStart_ = 0;
 };
