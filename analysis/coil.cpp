@@ -1,0 +1,214 @@
+#include "analysis/coil.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+constexpr double kMaxTurns = 1e6;
+constexpr double kInchMm = 25.4;
+
+bool positive(double v) { return std::isfinite(v) && v > 0; }
+
+// K(k) and E(k) by the arithmetic-geometric mean, from k and k' = sqrt(1 - k^2)
+// given separately, so that a modulus near 1 keeps its digits.
+struct Elliptic {
+  double K, E;
+};
+Elliptic completeElliptic(double k, double kp) {
+  double a = 1, b = kp, c = k;
+  double sum = c * c / 2;  // sum of 2^(n-1) c_n^2
+  double weight = 0.5;
+  for (int i = 0; i < 64 && std::fabs(c) > 1e-17 * a; ++i) {
+    const double an = (a + b) / 2;
+    c = (a - b) / 2;
+    b = std::sqrt(a * b);
+    a = an;
+    weight *= 2;
+    sum += weight * c * c;
+  }
+  const double K = kPi / (2 * a);
+  return {K, K * (1 - sum)};
+}
+
+// ln(k p / g): the mutual inductance of two loops at k pitches less that of
+// two strips of the pitch's width at the same distance, over mu0 R; g the
+// strips' mean distance. Its series for large k keeps the digits the second
+// difference of x^2 ln x would lose.
+double stripExcess(int k) {
+  if (k < 8) {
+    const double kk = k, a = kk + 1, b = kk - 1;
+    const double lnG = (a * a * std::log(a) + (b > 0 ? b * b * std::log(b) : 0) - 2 * kk * kk * std::log(kk)) / 2 - 1.5;
+    return std::log(kk) - lnG;
+  }
+  const double u = 1.0 / (double(k) * k);
+  return u * (1.0 / 12 + u * (1.0 / 60 + u * (1.0 / 168 + u * (1.0 / 360 + u / 660))));
+}
+
+double wholeTurnsB(long n) {
+  double sum = 0;
+  for (long k = 1; k < n; ++k) sum += double(n - k) * stripExcess(static_cast<int>(k));
+  return n > 0 ? 2 * sum / double(n) : 0;
+}
+
+}  // namespace
+
+std::string_view faultReason(Fault f) {
+  switch (f) {
+    case Fault::None: return "";
+    case Fault::NonPositive: return "every turns count, dimension and frequency must be above 0";
+    case Fault::TooFewTurns: return "a winding needs at least one turn";
+    case Fault::TooManyTurns: return "more than 1e6 turns is beyond the model";
+    case Fault::PitchBelowWire: return "the pitch is less than the wire diameter: the turns would overlap";
+    case Fault::WireThickerThanCoil: return "the wire is as thick as the coil's mean diameter or thicker";
+    case Fault::HelixWiderThanShield: return "the helix is as wide as its shield or wider";
+    case Fault::HelixLongerThanShield: return "the helix is longer than its shield";
+  }
+  return "";
+}
+
+Winding windingWithPitch(double N, double D, double pitch, double d) { return {N, D, N * pitch, d}; }
+
+Fault checkWinding(const Winding& w) {
+  if (!positive(w.N) || !positive(w.D) || !positive(w.length) || !positive(w.d)) return Fault::NonPositive;
+  if (w.N < 1) return Fault::TooFewTurns;
+  if (w.N > kMaxTurns) return Fault::TooManyTurns;
+  // A close-wound coil given by its length may round its pitch a unit below the wire.
+  if (w.pitch() < w.d * (1 - 1e-12)) return Fault::PitchBelowWire;
+  if (w.d >= w.D) return Fault::WireThickerThanCoil;
+  return Fault::None;
+}
+
+double nagaokaCoefficient(double x) {
+  // Long coils: the series 1 - 4x/(3 pi) + x^2/8 - x^4/64 (good to 1e-12 here),
+  // where K - E would lose digits.
+  if (x < 0.02) return 1 - 4 * x / (3 * kPi) + x * x / 8 - x * x * x * x / 64;
+  const double root = std::sqrt(1 + x * x);
+  const double k = x / root, kp = 1 / root;
+  const Elliptic e = completeElliptic(k, kp);
+  return 4 / (3 * kPi * kp) * ((kp * kp) / (k * k) * (e.K - e.E) + e.E - k);
+}
+
+double rosaSelfCorrection(double pitchOverWire) { return 1.5 - std::log(2 * pitchOverWire); }
+
+double rosaMutualCorrection(double N) {
+  if (!(N >= 1)) return 0;
+  const double lower = std::floor(N);
+  const double Blow = wholeTurnsB(static_cast<long>(lower));
+  if (N == lower) return Blow;
+  return Blow + (N - lower) * (wholeTurnsB(static_cast<long>(lower) + 1) - Blow);
+}
+
+InductanceFigures inductanceAccurate(const Winding& w) {
+  InductanceFigures out;
+  out.fault = checkWinding(w);
+  if (!out.ok()) return out;
+  const double R = w.D / 2000;  // m
+  const double l = w.length / 1000;
+  out.kL = nagaokaCoefficient(w.D / w.length);
+  out.sheet = kMu0 * kPi * R * R * w.N * w.N / l * out.kL;
+  const double A = rosaSelfCorrection(w.pitch() / w.d);
+  const double B = rosaMutualCorrection(w.N);
+  out.L = out.sheet - kMu0 * R * w.N * (A + B);
+  return out;
+}
+
+namespace {
+
+// Medhurst's table, l/D from 1 to 5 in steps of 0.5.
+constexpr double kMedhurstH[] = {0.46, 0.47, 0.50, 0.56, 0.61, 0.67, 0.72, 0.77, 0.81};
+
+double threeTermH(double x) { return 0.1126 * x + 0.08 + 0.27 / std::sqrt(x); }
+
+}  // namespace
+
+double medhurstH(double x) {
+  // Beyond the table the fit's shape, scaled to meet the table at its end.
+  if (x <= 1) return threeTermH(x) * kMedhurstH[0] / threeTermH(1);
+  if (x >= 5) return threeTermH(x) * kMedhurstH[8] / threeTermH(5);
+  const double position = (x - 1) / 0.5;
+  const int i = std::min(static_cast<int>(position), 7);
+  return kMedhurstH[i] + (position - i) * (kMedhurstH[i + 1] - kMedhurstH[i]);
+}
+
+SelfCapacitanceFigures selfCapacitance(const Winding& w) {
+  SelfCapacitanceFigures out;
+  const InductanceFigures L = inductanceAccurate(w);
+  out.fault = L.fault;
+  if (!out.ok()) return out;
+  const double x = w.length / w.D;
+  out.inFitRange = x >= 0.1 && x <= 50;
+  out.C = medhurstH(x) * (w.D / 10) * 1e-12;
+  out.srf = 1 / (2 * kPi * std::sqrt(L.L * out.C));
+  return out;
+}
+
+double dowellFactor(double Delta) {
+  if (Delta < 1e-2) return 1 + 4 * std::pow(Delta, 4) / 45;
+  // Past 20 the hyperbolic terms are the whole of it.
+  if (Delta > 20) return Delta;
+  const double t = 2 * Delta;
+  return Delta * (std::sinh(t) + std::sin(t)) / (std::cosh(t) - std::cos(t));
+}
+
+LossFigures coilLosses(const Winding& w, double f) {
+  LossFigures out;
+  out.fault = positive(f) ? checkWinding(w) : Fault::NonPositive;
+  if (!out.ok()) return out;
+  const double delta = std::sqrt(kCopperResistivity / (kPi * f * kMu0));  // m
+  const double d = w.d / 1000, p = w.pitch() / 1000, D = w.D / 1000;
+  out.skinDepth = delta * 1000;
+  const double wireLength = w.N * std::hypot(kPi * D, p);
+  out.Rdc = kCopperResistivity * wireLength / (kPi * d * d / 4);
+  const double h = std::sqrt(kPi) / 2 * d;  // the square conductor of the same area
+  const double eta = h / p;
+  const double factor = std::fmax(dowellFactor(h / delta * std::sqrt(eta)), d / (4 * delta));
+  out.esr = out.Rdc * factor;
+  const InductanceFigures L = inductanceAccurate(w);
+  out.q = 2 * kPi * f * L.L / out.esr;
+  const SelfCapacitanceFigures C = selfCapacitance(w);
+  out.aboveSrf = f >= C.srf;
+  return out;
+}
+
+HelixFigures helicalResonator(const HelicalResonator& h) {
+  HelixFigures out;
+  if (!positive(h.N) || !positive(h.d) || !positive(h.b) || !positive(h.D) || !positive(h.H))
+    out.fault = Fault::NonPositive;
+  else if (h.d >= h.D) out.fault = Fault::HelixWiderThanShield;
+  else if (h.b > h.H) out.fault = Fault::HelixLongerThanShield;
+  if (!out.ok()) return out;
+  const double De = (h.shield == Shield::Square ? 1.2 : 1.0) * h.D / kInchMm;  // inches
+  const double f0 = 1908 / (h.N * De);                                          // MHz
+  out.f0 = f0 * 1e6;
+  out.Qu = 50 * De * std::sqrt(f0);
+  const double ratio = h.d / (De * kInchMm), slender = h.b / h.d;
+  out.classicalProportions = ratio >= 0.45 && ratio <= 0.65 && slender >= 1 && slender <= 2.5;
+  return out;
+}
+
+CoilFigures coilFigures(const CoilFigureInputs& in) {
+  CoilFigures out;
+  const double D = in.diameterIs == DiameterIs::Inner ? in.diameterMm + in.wireMm : in.diameterMm;
+  const Winding w{in.turns, D, in.lengthMm, in.wireMm};
+  out.fault = checkWinding(w);
+  if (out.ok() && (in.freqMhz < 0 || !std::isfinite(in.freqMhz))) out.fault = Fault::NonPositive;
+  if (!out.ok()) return out;
+  const InductanceFigures L = inductanceAccurate(w);
+  const SelfCapacitanceFigures C = selfCapacitance(w);
+  out.lAccurateUh = L.L * 1e6;
+  out.selfCapacitancePf = C.C * 1e12;
+  out.srfMhz = C.srf / 1e6;
+  if (in.freqMhz > 0) {
+    const LossFigures loss = coilLosses(w, in.freqMhz * 1e6);
+    out.withFrequency = true;
+    out.q = loss.q;
+    out.esrOhm = loss.esr;
+    out.aboveSrf = loss.aboveSrf;
+  }
+  return out;
+}
+
+}  // namespace analysis
