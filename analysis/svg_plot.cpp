@@ -74,8 +74,12 @@ std::string header(int width, int height, const std::string& title) {
        h + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
   s += "<title>" + escaped(title) + "</title>\n";
   s += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
-  s += "<text x=\"" + std::to_string(width / 2) + "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">" +
-       escaped(title) + "</text>\n";
+  // A long title (a design's every input) is set smaller to stay inside:
+  // a sans-serif character is about 0.56 of the font size wide.
+  const double fit = (width - 16) / (0.56 * static_cast<double>(std::max<size_t>(title.size(), 1)));
+  const int size = static_cast<int>(std::clamp(fit, 8.0, 15.0));
+  s += "<text x=\"" + std::to_string(width / 2) + "\" y=\"22\" text-anchor=\"middle\" font-size=\"" +
+       std::to_string(size) + "\">" + escaped(title) + "</text>\n";
   return s;
 }
 

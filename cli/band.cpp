@@ -6,11 +6,10 @@
 #include "analysis/ladder.hpp"
 #include "cli/command.hpp"
 #include "cli/export/network_analysis.hpp"
+#include "cli/exports.hpp"
 #include "cli/quantity.hpp"
 
 namespace cli {
-
-std::vector<double> Band::hz() const { return analysis::bandByStep(startMHz * 1e6, stopMHz * 1e6, stepMHz * 1e6); }
 
 std::optional<Band> parseBand(const std::string& text, std::string& error) {
   Band b;
@@ -55,7 +54,7 @@ std::vector<Field> bandColumns(const std::vector<std::string>& prefixes, bool wi
 }
 
 void addBand(Report& report, const Band& band, const std::vector<std::pair<std::string, rfexport::Network>>& networks) {
-  const std::vector<double> hz = band.hz();
+  const std::vector<double> hz = bandFrequencies(band);
   std::vector<std::vector<analysis::LadderPoint>> responses;
   for (const auto& [prefix, n] : networks)
     responses.push_back(analysis::bandResponse(rfexport::analysisLadder(n, band.qu), hz));

@@ -13,12 +13,6 @@
 
 namespace cli {
 
-struct Band {
-  double startMHz = 0, stopMHz = 0, stepMHz = 0;
-  double qu = 0;  // the inductors' unloaded Q; 0 lossless
-  std::vector<double> hz() const;
-};
-
 // START:STOP:STEP, each with an optional frequency unit (MHz bare); the
 // message when it is not a band.
 std::optional<Band> parseBand(const std::string& text, std::string& error);

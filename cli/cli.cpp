@@ -11,9 +11,11 @@
 #include <map>
 #include <optional>
 
+#include "cli/band.hpp"
 #include "cli/command.hpp"
 #include "cli/exports.hpp"
 #include "cli/format.hpp"
+#include "cli/plots.hpp"
 #include "numeric/runtime_error.hpp"
 #include "programs/registry.hpp"
 
@@ -31,9 +33,11 @@ struct Usage {
   std::string message;
 };
 
-// Standard output could not be written (errno of the failed write, or 0).
+// Standard output, or an --output file, could not be written (errno of the
+// failed write, or 0; `said`: the message is out already).
 struct OutputFailed {
   int error;
+  bool said = false;
 };
 
 // The bounds on a batch: what one line and one cell may hold.
@@ -128,24 +132,51 @@ Format parseFormat(const std::string& f, const Command& c, std::string_view prog
   if (f == "json") return Format::Json;
   if (f == "csv") return Format::Csv;
   if (f == "screen") return Format::Screen;
+  if (f == "svg") return Format::Svg;
   if (f == "nec" || f == "spice") {
     if (c.exportFormat != f)
       throw Usage{"--format " + f + ": rfcalc " + std::string(program) + " has " +
                   (c.exportFormat.empty() ? std::string("no export") : "--format " + std::string(c.exportFormat))};
     return f == "nec" ? Format::Nec : Format::Spice;
   }
-  throw Usage{"--format " + clipped(f) + ": unknown format; allowed: text, json, csv, screen, nec, spice"};
+  throw Usage{"--format " + clipped(f) + ": unknown format; allowed: text, json, csv, screen, svg, nec, spice"};
+}
+
+// What the common options ask of every design of the command.
+struct RunOptions {
+  Format format = Format::Text;
+  bool simulate = false;
+  bool english = false;
+  double maxRows = 0;
+  ExportRequest request;      // the export's simulation, solver, band and line
+  std::optional<Band> band;   // a network's band analysis
+  std::optional<std::string> outputDir;
+};
+
+// The networks of a program's designs, by the prefixes of their figures.
+std::vector<std::string> networkPrefixesOf(std::string_view program) {
+  if (program == "vhfamp") return {"in_", "out_"};
+  return {""};
 }
 
 // The columns of a command's designs; with --simulate its figures too, so
-// that every row has them, empty where a design has none.
-Columns columnsOf(std::string_view program, const Command& c, bool simulate) {
+// that every row has them, empty where a design has none. A band's rows take
+// the place of the command's own table.
+Columns columnsOf(std::string_view program, const Command& c, const RunOptions& o) {
   Columns cols;
-  for (const OptionSpec& o : c.options) cols.inputs.push_back(result(o.name, unitName(o.unit), 0, Digits::Whole));
+  for (const OptionSpec& opt : c.options)
+    cols.inputs.push_back(result(opt.name, unitName(opt.unit), 0, Digits::Whole));
   for (const ResultSpec& r : c.results) cols.results.push_back(result(r.name, r.unit, 0, Digits::Whole));
-  if (simulate)
-    for (const Field& f : simulatedColumns(program, c.exportFormat)) cols.results.push_back(f);
-  for (const ResultSpec& r : c.table) cols.table.push_back(result(r.name, r.unit, 0, Digits::Whole));
+  const bool antennaBand = o.simulate && o.request.band && c.exportFormat == "nec";
+  if (o.simulate && !antennaBand)
+    for (const Field& f : simulatedColumns(program, c.exportFormat, o.request.z0)) cols.results.push_back(f);
+  if (antennaBand) {
+    cols.table = necBandColumns(o.request.z0);
+  } else if (o.band) {
+    cols.table = bandColumns(networkPrefixesOf(program), o.band->qu > 0);
+  } else {
+    for (const ResultSpec& r : c.table) cols.table.push_back(result(r.name, r.unit, 0, Digits::Whole));
+  }
   return cols;
 }
 
@@ -283,10 +314,9 @@ void say(std::ostream& err, const std::string& line) { err << shown(line) << '\n
 
 class Runner {
  public:
-  Runner(const ProgramSpec& p, const Command& c, Format f, bool simulate, bool english, double maxRows,
-         std::ostream& out, std::ostream& err)
-      : program_(p), command_(c), format_(f), simulate_(simulate), english_(english), maxRows_(maxRows),
-        writer_(out, f, columnsOf(p.name, c, simulate)), out_(out), err_(err) {}
+  Runner(const ProgramSpec& p, const Command& c, const RunOptions& o, std::ostream& out, std::ostream& err)
+      : program_(p), command_(c), options_(o), format_(o.format), simulate_(o.simulate), english_(o.english),
+        maxRows_(o.maxRows), writer_(out, o.format, columnsOf(p.name, c, o)), out_(out), err_(err) {}
 
   // One design; `where` prefixes its messages (a batch file's line).
   void design(const Given& given, const std::string& where) {
@@ -329,6 +359,20 @@ class Runner {
       r.screen = {"VALUES OUT OF RANGE - NO RESULT"};
       r.table.rows.clear();
     }
+    if (r.solved && options_.band && r.networks) {
+      // The made design as built, over the band: its rows replace any table.
+      std::vector<std::pair<std::string, rfexport::Network>> networks;
+      for (const auto& [prefix, n] : r.networks()) {
+        if (!n.ok) {
+          r.solved = false;
+          r.failure = n.error;
+          break;
+        }
+        networks.emplace_back(prefix, n.network);
+      }
+      r.table.rows.clear();
+      if (r.solved) addBand(r, *options_.band, networks);
+    }
     if (!r.solved) {
       status_ = worse(status_, 1);
       r.results.clear();
@@ -337,7 +381,9 @@ class Runner {
     const bool exporting = format_ == Format::Nec || format_ == Format::Spice;
     if (r.solved && r.exporter && (exporting || simulate_)) {
       const bool simulating = simulate_ && !simulationsStopped_;
-      Export e = r.exporter(simulating);
+      ExportRequest request = options_.request;
+      request.simulate = simulating;
+      Export e = r.exporter(request);
       if (!e.ok) {
         r.solved = false;
         r.failure = e.error;
@@ -345,10 +391,18 @@ class Runner {
         status_ = worse(status_, 1);
       } else {
         if (exporting) {
-          errno = 0;
-          out_ << e.text;
-          check();
+          ++exported_;
+          if (options_.outputDir) {
+            writeFile(e.text);
+          } else {
+            errno = 0;
+            out_ << e.text;
+            check();
+          }
         }
+        if (!e.simulatedRows.empty()) r.table.rows = e.simulatedRows;
+        r.patternH = e.patternH;
+        r.patternV = e.patternV;
         if (simulate_ && !simulating) {
           e.simulationFailed = true;
           e.message = "not simulated: an earlier simulation ran out of time";
@@ -369,11 +423,32 @@ class Runner {
       if (!r.solved) say(err_, who + "no solution: " + r.failure);
       if (!simulate_) return;
       // With --simulate the figures follow the deck as text.
-      Writer(out_, Format::Text, columnsOf(program_.name, command_, false)).write(r);
+      RunOptions text = options_;
+      text.simulate = false;
+      Writer(out_, Format::Text, columnsOf(program_.name, command_, text)).write(r);
       check();
       return;
     }
+    if (format_ == Format::Svg) {
+      // Drawn once every design is made.
+      plotted_.push_back(std::move(r));
+      return;
+    }
     writer_.write(r);
+    check();
+  }
+
+  // --format svg: the plot of the designs made, on standard output.
+  void plot(const PlotRequest& request) {
+    std::string error;
+    const std::string svg = plotSvg(plotted_, request, error);
+    if (svg.empty()) {
+      say(err_, "rfcalc " + std::string(program_.name) + ": " + error);
+      status_ = worse(status_, 2);
+      return;
+    }
+    errno = 0;
+    out_ << svg;
     check();
   }
 
@@ -390,6 +465,7 @@ class Runner {
     } catch (const numeric::RuntimeError&) {
       return 1;
     }
+    if (options_.band && r.networks) return static_cast<double>(bandFrequencies(*options_.band).size());
     return static_cast<double>(rowsOf(r));
   }
 
@@ -415,14 +491,34 @@ class Runner {
     if (!out_) throw OutputFailed{errno};
   }
 
+  // One design's deck or netlist as a file of its own in the --output folder,
+  // named after the design's place in the command (pinet-1.cir, ...).
+  void writeFile(const std::string& text) {
+    const std::string name = std::string(program_.name) + "-" + std::to_string(exported_) +
+                             (format_ == Format::Nec ? ".nec" : ".cir");
+    const std::filesystem::path path = std::filesystem::path(*options_.outputDir) / name;
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.flush();
+    if (!file) {
+      const int error = errno;
+      say(err_, "rfcalc: cannot write " + path.string() + (error ? ": " + std::string(std::strerror(error)) : ""));
+      throw OutputFailed{0, true};
+    }
+  }
+
   const ProgramSpec& program_;
   const Command& command_;
+  RunOptions options_;
   Format format_;
   bool simulate_;
   bool english_;
   double maxRows_;
   double rows_ = 0;
   bool simulationsStopped_ = false;
+  int exported_ = 0;
+  std::vector<Report> plotted_;
   Writer writer_;
   std::ostream& out_;
   std::ostream& err_;
@@ -441,9 +537,18 @@ std::vector<BatchColumn> batchHeader(std::string_view program, const Command& c,
                                      const std::string& where) {
   // Whatever the command's csv output has beside its options.
   std::vector<std::string> outputs = {"solved", "warnings"};
-  const Columns all = columnsOf(program, c, !c.exportFormat.empty());
-  for (const auto* group : {&all.results, &all.table})
-    for (const Field& f : *group) outputs.push_back(f.name);
+  // Its output with every figure it may have: simulated, over a band, on a line.
+  RunOptions plain, figures;
+  figures.simulate = !c.exportFormat.empty();
+  figures.request.z0 = 75;
+  RunOptions band = figures;
+  band.band = Band{1, 1, 1, 1};
+  band.request.band = band.band;
+  for (const RunOptions* o : {&plain, &figures, &band}) {
+    const Columns all = columnsOf(program, c, *o);
+    for (const auto* group : {&all.results, &all.table})
+      for (const Field& f : *group) outputs.push_back(f.name);
+  }
   std::vector<BatchColumn> columns;
   std::vector<std::string> seen;
   for (const std::string& cell : cells) {
@@ -610,7 +715,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     ++i;
   }
   Given given;
-  std::optional<std::string> format, batchFile, sweep, lang, maxRows;
+  std::optional<std::string> format, batchFile, sweep, lang, maxRows, band, plot, output, solver, z0, qu;
   bool help = false, simulate = false;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -632,12 +737,20 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       if (i + 1 >= args.size()) throw Usage{clipped(a) + ": needs a value"};
       value = args[++i];
     }
-    std::optional<std::string>* common = name == "format"     ? &format
-                                         : name == "lang"     ? &lang
-                                         : name == "batch"    ? &batchFile
-                                         : name == "sweep"    ? &sweep
-                                         : name == "max-rows" ? &maxRows
-                                                              : nullptr;
+    // --qu is the band's when the command has no unloaded Q of its own.
+    const bool ownQu = c ? findOption(*c, "qu") != nullptr : findOption(p->commands.front(), "qu") != nullptr;
+    std::optional<std::string>* common = name == "format"           ? &format
+                                         : name == "lang"           ? &lang
+                                         : name == "batch"          ? &batchFile
+                                         : name == "sweep"          ? &sweep
+                                         : name == "max-rows"       ? &maxRows
+                                         : name == "band"           ? &band
+                                         : name == "plot"           ? &plot
+                                         : name == "output"         ? &output
+                                         : name == "solver"         ? &solver
+                                         : name == "z0"             ? &z0
+                                         : name == "qu" && !ownQu   ? &qu
+                                                                    : nullptr;
     if (common) {
       if (*common) throw Usage{"--" + name + " given twice"};
       *common = value;
@@ -665,11 +778,63 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (sweep && sweep->empty()) throw Usage{"--sweep: expected OPTION=START:STOP:STEP"};
   if (batchFile && sweep) throw Usage{"--batch and --sweep: one at a time"};
   const double rowBound = maxRows ? maxRowsOf(*maxRows) : kDefaultMaxRows;
+  RunOptions options;
+  options.format = f;
+  options.simulate = simulate;
+  options.maxRows = rowBound;
+  const bool network = c->exportFormat == "spice";
+  const bool antenna = c->exportFormat == "nec";
+  if (band) {
+    std::string why;
+    std::optional<Band> b = parseBand(*band, why);
+    if (!b) throw Usage{"--band " + clipped(*band) + ": " + why};
+    if (!network && !(antenna && simulate))
+      throw Usage{"--band: " + commandName(*p, *c) + " has no network to analyse" +
+                  (antenna ? " (with --simulate, the antenna over the band)" : "")};
+    if (!c->table.empty() && network)
+      throw Usage{"--band: " + commandName(*p, *c) + " is a band of its own; --band is for its design"};
+    if (qu) {
+      char* end = nullptr;
+      b->qu = std::strtod(qu->c_str(), &end);
+      if (end == qu->c_str() || *end != '\0' || !(b->qu > 0) || !std::isfinite(b->qu))
+        throw Usage{"--qu " + clipped(*qu) + ": the inductors' unloaded Q, a number above 0"};
+    }
+    options.request.band = b;
+    if (network) options.band = b;
+  } else if (qu) {
+    throw Usage{"--qu: the unloaded Q of --band's analysis; give --band too"};
+  }
+  if (solver) {
+    if (*solver != "builtin" && *solver != "nec2c") throw Usage{"--solver " + clipped(*solver) + ": allowed: builtin, nec2c"};
+    if (!antenna || !simulate) throw Usage{"--solver: chooses --simulate's antenna solver (qelvo)"};
+    options.request.nec2c = *solver == "nec2c";
+  }
+  if (z0) {
+    const QuantityText q = parseQuantity(*z0, Unit::Ohm);
+    const double v = q.error.empty() ? std::strtod(q.text.c_str(), nullptr) : 0;
+    if (!(v > 0) || !std::isfinite(v)) throw Usage{"--z0 " + clipped(*z0) + ": the line's impedance, above 0 ohm"};
+    if (!antenna || !simulate) throw Usage{"--z0: the line of --simulate's VSWR (qelvo)"};
+    options.request.z0 = v;
+  }
+  if (plot && f != Format::Svg) throw Usage{"--plot: chooses what --format svg draws"};
+  const bool exporting = f == Format::Nec || f == Format::Spice;
+  if (output) {
+    if (!exporting) throw Usage{"--output: a folder for --format nec or spice, one file a design"};
+    if (output->empty() || !std::filesystem::is_directory(*output))
+      throw Usage{"--output " + clipped(*output) + ": not a folder"};
+    options.outputDir = output;
+  } else if (exporting && (batchFile || sweep)) {
+    throw Usage{"--format " + std::string(c->exportFormat) +
+                " of several designs: give --output DIR for one file a design (a simulator reads one deck a file)"};
+  }
+  if (f == Format::Svg && batchFile) throw Usage{"--format svg: one design, its --band or a --sweep; not a batch"};
 
   // Only the screen lines of a program written in Serbian have a language.
   if (lang && !console::languageFromCode(*lang)) throw Usage{"--lang " + clipped(*lang) + ": allowed: en, sr"};
   const console::Language language = lang ? *console::languageFromCode(*lang) : screenLanguage;
-  Runner runner(*p, *c, f, simulate, language == console::Language::English, rowBound, out, err);
+  options.english = language == console::Language::English;
+  Runner runner(*p, *c, options, out, err);
+  PlotRequest plotRequest{plot.value_or(""), "", commandName(*p, *c)};
   if (batchFile) return batch(runner, p->name, *c, given, *batchFile, in);
   if (sweep) {
     const Sweep s = sweepOf(*c, *sweep);
@@ -692,9 +857,12 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       given[s.option] = s.value(k);
       runner.design(given, "");
     }
+    plotRequest.swept = s.option;
+    if (f == Format::Svg) runner.plot(plotRequest);
     return runner.status();
   }
   runner.design(given, "");
+  if (f == Format::Svg) runner.plot(plotRequest);
   return runner.status();
 }
 
@@ -717,6 +885,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     out.flush();
     if (!out) writeError = errno ? errno : -1;
   } catch (const OutputFailed& f) {
+    if (f.said) return kExitOutputFailed;
     writeError = f.error ? f.error : -1;
   }
   if (writeError) {

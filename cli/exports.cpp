@@ -1,5 +1,7 @@
 #include "cli/exports.hpp"
 
+#include "analysis/ladder.hpp"
+#include "cli/export/builtin_simulation.hpp"
 #include "cli/export/simulate.hpp"
 
 #include <cstdlib>
@@ -20,7 +22,7 @@ Field simulated(const std::string& name, std::string_view unit, double v) {
 
 constexpr const char* kNecFigures[][2] = {{"sim_gain", "dBd"},   {"sim_front_to_back", "dB"}, {"sim_beam_h", "deg"},
                                          {"sim_beam_v", "deg"}, {"sim_feed_r", "ohm"},      {"sim_feed_x", "ohm"},
-                                         {"sim_vswr_50", ""}};
+                                         {"sim_vswr_50", ""},   {"sim_side_lobe", "dB"}};
 constexpr const char* kSpiceFigures[][2] = {
     {"vswr_f", ""}, {"vswr_worst", ""}, {"worst_f", "MHz"}, {"zin_r", "ohm"}, {"zin_x", "ohm"}};
 
@@ -54,10 +56,15 @@ rfexport::SimOptions simOptions() {
 
 }  // namespace
 
-std::vector<Field> simulatedColumns(std::string_view program, std::string_view exportFormat) {
+std::vector<double> bandFrequencies(const Band& band) {
+  return analysis::bandByStep(band.startMHz * 1e6, band.stopMHz * 1e6, band.stepMHz * 1e6);
+}
+
+std::vector<Field> simulatedColumns(std::string_view program, std::string_view exportFormat, double z0) {
   std::vector<Field> columns;
   if (exportFormat == "nec") {
     for (const auto& [name, unit] : kNecFigures) columns.push_back(simulated(name, unit, 0));
+    if (z0 != 50) columns.push_back(simulated("sim_vswr", "", 0));
   } else if (exportFormat == "spice") {
     for (const std::string& prefix : networkPrefixes(program))
       for (const auto& [name, unit] : kSpiceFigures) columns.push_back(simulated("sim_" + prefix + name, unit, 0));
@@ -65,7 +72,41 @@ std::vector<Field> simulatedColumns(std::string_view program, std::string_view e
   return columns;
 }
 
-Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
+namespace {
+
+// The figures of one simulation, in the order of kNecFigures; the VSWR on
+// --z0 only when another line was asked.
+std::vector<Field> necFigures(const rfexport::NecFigures& f, double z0) {
+  const double values[] = {f.gainDbd,     f.frontToBackDb, f.beamH,  f.beamV,
+                           f.feed.real(), f.feed.imag(),   f.vswr50, f.sideLobeDb};
+  std::vector<Field> fields;
+  for (size_t i = 0; i < std::size(values); ++i)
+    fields.push_back(simulated(kNecFigures[i][0], kNecFigures[i][1], values[i]));
+  if (z0 != 50) fields.push_back(simulated("sim_vswr", "", rfexport::vswr(f.feed, z0)));
+  return fields;
+}
+
+// One simulation of the antenna at its frequency, by the solver asked for.
+rfexport::NecSimulation simulateAntenna(const rfexport::NecAntenna& antenna, const ExportRequest& request) {
+  if (!request.nec2c) return rfexport::simulateBuiltin(antenna, request.z0);
+  const std::string deck = rfexport::necDeck(antenna);
+  if (deck.empty()) {
+    rfexport::NecSimulation s;
+    s.message = rfexport::necRefusal(antenna);
+    return s;
+  }
+  return rfexport::simulateNec(deck, simOptions());
+}
+
+}  // namespace
+
+std::vector<Field> necBandColumns(double z0) {
+  std::vector<Field> columns{simulated("test_f", "MHz", 0)};
+  for (const Field& f : necFigures({}, z0)) columns.push_back(f);
+  return columns;
+}
+
+Export necExport(const rfexport::QelvoEntry& entry, const ExportRequest& request) {
   Export e;
   std::string refusal;
   const std::optional<rfexport::QelvoModel> model = rfexport::qelvoAntenna(entry, &refusal);
@@ -75,21 +116,37 @@ Export necExport(const rfexport::QelvoEntry& entry, bool simulate) {
   }
   e.ok = true;
   e.text = rfexport::necDeck(model->antenna);
-  if (!simulate) return e;
-  const rfexport::NecSimulation s = rfexport::simulateNec(e.text, simOptions());
+  if (!request.simulate) return e;
+  if (request.band) {
+    // The design as built, at each frequency of the band.
+    for (const double hz : bandFrequencies(*request.band)) {
+      rfexport::NecAntenna at = model->antenna;
+      at.frequencyMHz = hz / 1e6;
+      const rfexport::NecSimulation s = simulateAntenna(at, request);
+      if (s.status != rfexport::SimStatus::Ok) {
+        failed(e, s);
+        e.simulatedRows.clear();
+        return e;
+      }
+      std::vector<Field> row{simulated("test_f", "MHz", at.frequencyMHz)};
+      for (const Field& f : necFigures(s.figures, request.z0)) row.push_back(f);
+      e.simulatedRows.push_back(std::move(row));
+    }
+    return e;
+  }
+  const rfexport::NecSimulation s = simulateAntenna(model->antenna, request);
   if (s.status != rfexport::SimStatus::Ok) {
     failed(e, s);
     return e;
   }
-  const rfexport::NecFigures& f = s.figures;
-  const double values[] = {f.gainDbd, f.frontToBackDb, f.beamH, f.beamV, f.feed.real(), f.feed.imag(), f.vswr50};
-  for (size_t i = 0; i < std::size(values); ++i)
-    e.simulated.push_back(simulated(kNecFigures[i][0], kNecFigures[i][1], values[i]));
+  e.simulated = necFigures(s.figures, request.z0);
+  e.patternH = s.figures.patternH;
+  e.patternV = s.figures.patternV;
   return e;
 }
 
-Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks, bool simulate,
-                   const std::string& title) {
+Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkResult>>& networks,
+                   const ExportRequest& request, const std::string& title) {
   Export e;
   std::vector<std::pair<std::string, rfexport::Network>> parts;
   std::vector<std::string> prefixes;
@@ -99,13 +156,20 @@ Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
       return e;
     }
     parts.emplace_back(prefix, n.network);
+    if (request.band) {
+      // The simulator's band is the one asked for, in steps of the band.
+      rfexport::Network& net = parts.back().second;
+      net.bandLowHz = request.band->startMHz * 1e6;
+      net.bandHighHz = request.band->stopMHz * 1e6;
+      net.bandPoints = static_cast<int>(bandFrequencies(*request.band).size());
+    }
     prefixes.push_back(prefix);
   }
   e.ok = true;
   // Several networks go into one netlist, each under its prefix.
   e.text = parts.size() == 1 ? rfexport::spiceNetlist(parts.front().second)
                              : rfexport::spiceNetlist(title, parts);
-  if (!simulate) return e;
+  if (!request.simulate) return e;
   const rfexport::SpiceSimulations s =
       rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes, simOptions());
   if (s.status != rfexport::SimStatus::Ok) {

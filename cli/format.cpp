@@ -331,7 +331,8 @@ void Writer::write(const Report& r) {
     case Format::Csv: csv(r); break;
     case Format::Screen: screen(r); break;
     case Format::Nec:
-    case Format::Spice: break;  // the exports are written by the caller
+    case Format::Spice:
+    case Format::Svg: break;  // the exports and the plot are written by the caller
   }
   ++written_;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,23 @@ struct Table {
   std::vector<std::vector<Field>> rows;
 };
 
+// A band of test frequencies, START:STOP:STEP in MHz, and the inductors'
+// unloaded Q for the analysis (0: lossless).
+struct Band {
+  double startMHz = 0, stopMHz = 0, stepMHz = 0;
+  double qu = 0;
+};
+
+// What an export is asked for: the deck or netlist alone, or its simulation
+// too; the antenna by the built-in solver or by nec2c; over a band; the VSWR
+// on a line of z0 ohms.
+struct ExportRequest {
+  bool simulate = false;
+  bool nec2c = false;
+  std::optional<Band> band;
+  double z0 = 50;
+};
+
 // A design written for a simulator, and what the simulator made of it.
 struct Export {
   bool ok = false;
@@ -42,6 +60,10 @@ struct Export {
   std::string message;  // why the simulator gave no figures
   bool simulationFailed = false;  // a simulation was asked for and gave no figures
   bool timedOut = false;          // it ran out of time
+  // Over a band: one row of simulated figures a frequency.
+  std::vector<std::vector<Field>> simulatedRows;
+  // An antenna's simulated plane patterns, dBi a degree from 0 to 359.
+  std::vector<double> patternH, patternV;
 };
 
 struct Report {
@@ -56,8 +78,14 @@ struct Report {
   std::vector<std::string> screen;  // the dialogue's result lines, UTF-8
   bool screenInEnglish = false;     // the lines of a program written in Serbian, in English
   Table table;
-  // The design's export (simulate: also run it); unset for a program without one.
-  std::function<Export(bool simulate)> exporter;
+  // The design's export (and its simulation, when asked); unset for a
+  // program without one.
+  std::function<Export(const ExportRequest&)> exporter;
+  // The design frequency (MHz) and a band it is meant for, for plots.
+  double designMHz = 0;
+  double bandLowMHz = 0, bandHighMHz = 0;
+  // A simulated antenna's plane patterns (see Export).
+  std::vector<double> patternH, patternV;
   // A network program's networks as built, each with the prefix of its
   // figures ("" for one network), for the analyses of the made design.
   using Networks = std::vector<std::pair<std::string, rfexport::NetworkResult>>;

@@ -39,7 +39,8 @@ void run(Inputs& in, Report& out, CellKind kind) {
   c.Q = in.real("q", entryAccepted);
   const Real48 f = in.real("freq", entryAccepted);
   out.networks = [c, f] { return Report::Networks{{"", rfexport::picellNetwork(c, f)}}; };
-  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
+  out.designMHz = f.toDouble();
+  out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
   const CellReactanceResult r = cellReactances(c);
   const pinet::Verdict v = verdictOf(r);
   const pinet::Components k = r.solvable ? pinet::componentValues(r.x, f) : pinet::Components{};

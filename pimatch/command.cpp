@@ -58,7 +58,9 @@ Design design(Inputs& in, Report& out, DesignInputs& d) {
   d.Cs = in.real("cs", entryAccepted);
   const Design r = synthesize(d);
   out.networks = [d] { return Report::Networks{{"", rfexport::pimatchNetwork(d)}}; };
-  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
+  out.bandLowMHz = d.F1.toDouble();
+  out.bandHighMHz = d.F2.toDouble();
+  out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
   if (out.wantScreen)
     out.screen = console::capturedRows(numeric::NumberBuild::Real48,
                                        [&](console::WindowConsole& con) { writeDesign(con, r); });
@@ -83,6 +85,7 @@ Design design(Inputs& in, Report& out, DesignInputs& d) {
   out.results.push_back(end);
   out.results.push_back(real("Q", "", r.Q));
   out.results.push_back(real("F0", "MHz", r.F0 / 1000000_r));
+  out.designMHz = (r.F0 / 1000000_r).toDouble();
   bandEdges(out, d, r);
   return r;
 }
@@ -116,7 +119,7 @@ void runSweep(Inputs& in, Report& out) {
   // The export covers the sweep's band, from its first row to its last.
   const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
   out.networks = [inputs, first, last] { return Report::Networks{{"", rfexport::pimatchNetwork(inputs, first, last)}}; };
-  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
+  out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
 
   out.screen.push_back("");
   out.screen.push_back(at(10, kSweepHeading));

@@ -48,7 +48,8 @@ void run(Inputs& in, Report& out) {
   p.Q = in.real("q", entryAccepted);
   const numeric::Real48 f = in.real("freq", entryAccepted);
   out.networks = [p, f] { return Report::Networks{{"", rfexport::pinetNetwork(p, f)}}; };
-  out.exporter = [networks = out.networks](bool simulate) { return cli::spiceExport(networks(), simulate); };
+  out.designMHz = f.toDouble();
+  out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
   const PiReactanceResult r = piReactances(p);
   const Verdict v = verdictOf(r);
   const Components k = componentValues(r, f);

@@ -56,11 +56,12 @@ void run(Inputs& in, Report& out) {
   d.elements = computeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   checkDiameter(in, "element", refusalOf(d.elements), d.basic.wavelength);
 
-  out.exporter = [e](bool simulate) {
+  out.exporter = [e](const cli::ExportRequest& r) {
     return cli::necExport({e.frequency, e.elements, e.boomDiameter, static_cast<int>(e.type), e.dipoleDiameter,
-                      e.elementDiameter},
-                     simulate);
+                           e.elementDiameter},
+                          r);
   };
+  out.designMHz = e.frequency;
   const BasicDesign& b = d.basic;
   out.results.push_back(single("wavelength", "m", b.wavelength));
   out.results.push_back(single("boom_length", "mm", b.boomLength));

@@ -52,11 +52,12 @@ void run(Inputs& in, Report& out) {
   m.F = in.real("freq");
   m.Cout = in.real("cout");
   m.Q = in.real("q");
+  out.designMHz = m.F.toDouble();
   out.networks = [m] {
     return Report::Networks{{"in_", rfexport::vhfampInputNetwork(m)}, {"out_", rfexport::vhfampOutputNetwork(m)}};
   };
-  out.exporter = [networks = out.networks](bool simulate) {
-    return cli::spiceExport(networks(), simulate, "vhfamp: the input and the output matching network");
+  out.exporter = [networks = out.networks](const cli::ExportRequest& r) {
+    return cli::spiceExport(networks(), r, "vhfamp: the input and the output matching network");
   };
   const MatchingResult r = matchingComponents(m);
   if (out.wantScreen) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -230,6 +231,17 @@ bool readNecOutput(const std::string& output, NecFigures& f, std::string& error,
   f.referenceOhms = 50;
   f.vswr = f.vswr50;
   f.sideLobeDb = std::max(peakH, peakV) - std::max(otherH, otherV);
+  // The cuts a degree apart, as the built-in solver gives its patterns.
+  f.patternH.assign(360, std::numeric_limits<double>::quiet_NaN());
+  f.patternV.assign(360, std::numeric_limits<double>::quiet_NaN());
+  for (const auto& s : *horizontal) {
+    const double a = std::fmod(s.phi + 360.0, 360.0);
+    if (std::fabs(a - std::round(a)) < 1e-9 && std::round(a) < 360) f.patternH[static_cast<size_t>(std::round(a))] = s.gain;
+  }
+  for (const auto& s : *vertical) {
+    const double a = std::fmod(90.0 - s.theta + 360.0, 360.0);  // theta from the zenith
+    if (std::fabs(a - std::round(a)) < 1e-9 && std::round(a) < 360) f.patternV[static_cast<size_t>(std::round(a))] = s.gain;
+  }
   return true;
 }
 

@@ -31,9 +31,10 @@ struct NecFigures {
   double sideLobeDb = 0;      // the strongest lobe besides the main one in the cuts, dB below it
   double referenceOhms = 50;  // the line of `vswr`
   double vswr = 0;            // of the feed on referenceOhms
-  // The built-in solver's plane patterns, dBi per degree (index = angle): the
-  // horizontal plane from the boom's direction toward +y, the vertical plane
-  // from it toward the zenith; empty from a nec2c run.
+  // The plane patterns, dBi per degree (index = angle): the horizontal plane
+  // from the boom's direction toward +y, the vertical plane from it toward
+  // the zenith. A nec2c run's vertical cut covers the front half only (the
+  // angles from -90 to 90); the rest is NaN there.
   std::vector<double> patternH, patternV;
   std::vector<int> segments;  // per element, as the built-in solver cut them
 };
