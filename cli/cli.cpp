@@ -737,8 +737,9 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       if (i + 1 >= args.size()) throw Usage{clipped(a) + ": needs a value"};
       value = args[++i];
     }
-    // --qu is the band's when the command has no unloaded Q of its own.
-    const bool ownQu = c ? findOption(*c, "qu") != nullptr : findOption(p->commands.front(), "qu") != nullptr;
+    // --qu and --z0 are the common ones when the command has none of its own.
+    const Command& named = c ? *c : p->commands.front();
+    const bool ownQu = findOption(named, "qu") != nullptr, ownZ0 = findOption(named, "z0") != nullptr;
     std::optional<std::string>* common = name == "format"           ? &format
                                          : name == "lang"           ? &lang
                                          : name == "batch"          ? &batchFile
@@ -748,7 +749,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                                          : name == "plot"           ? &plot
                                          : name == "output"         ? &output
                                          : name == "solver"         ? &solver
-                                         : name == "z0"             ? &z0
+                                         : name == "z0" && !ownZ0   ? &z0
                                          : name == "qu" && !ownQu   ? &qu
                                                                     : nullptr;
     if (common) {

@@ -266,7 +266,7 @@ TEST_F(Faults, HangingSimulationsCostOneTimeLimitPerCommand) {
 TEST_F(Faults, ACutShortNecOutputGivesNoFigures) {
   if (access("/usr/bin/nec2c", X_OK) != 0) GTEST_SKIP() << "nec2c is not installed";
   const std::vector<std::string> qelvo = {"qelvo", "--freq", "144", "--elements", "9", "--boom", "20", "--type", "1",
-                                          "--dipole", "10", "--element", "6", "--simulate"};
+                                          "--dipole", "10", "--element", "6", "--simulate", "--solver", "nec2c"};
   // The real run, its output cut within the last pattern's samples.
   const std::string path = fake("nec2c",
                                 "/usr/bin/nec2c \"$@\" || exit\n"
