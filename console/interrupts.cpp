@@ -66,7 +66,11 @@ bool underJobControl() {
   return jobControl;
 }
 
-void setStopHandler(StopHandler* handler) { gHandler = handler; }
+StopHandler* setStopHandler(StopHandler* handler) {
+  StopHandler* before = gHandler;
+  gHandler = handler;
+  return before;
+}
 
 void stopProcess() {
   if (gHandler) gHandler->beforeStop();

@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __EMSCRIPTEN__
-#include "web/page_host.hpp"
-#endif
+#include "console/host.hpp"
 
 namespace console {
 
@@ -135,25 +133,15 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
   return said + path;
 }
 
+std::string savedElsewhere(bool saved, std::string_view name, Language language) {
+  if (saved) return savedTo(language) + std::string(name);
+  return language == Language::Serbian ? "Ekran nije snimljen" : "Screen not saved";
+}
+
 Key KeyWaits::read(const Screen& shown, const Screen& saved) {
   Key k = terminal_.readKey(shown);
   while (!k.extended && k.code == kCtrlP) {
-    std::string said;
-#ifdef __EMSCRIPTEN__
-    // In the page the file is the browser's download; its own file system
-    // would keep it out of the user's reach.
-    if (web::inPage()) {
-      const std::string name = savedScreenStem(program_, std::time(nullptr)) + ".txt";
-      said = web::saveInPage(name, saved.dump()) ? savedTo(language_) + name
-                                                 : std::string(language_ == Language::Serbian
-                                                                   ? "Ekran nije snimljen"
-                                                                   : "Screen not saved");
-    }
-#endif
-    if (said.empty()) {
-      const char* dir = std::getenv("RFCALC_SAVE_DIR");
-      said = saveScreen(saved, program_, dir ? dir : "", std::time(nullptr), language_);
-    }
+    const std::string said = host().saveScreen(saved, program_, language_);
     Screen withMessage = shown;  // the message is the newest row: in view on any terminal
     statusRow(withMessage, said);
     k = terminal_.readKey(withMessage);

@@ -84,6 +84,9 @@ class PosixTerminal : public Terminal, private StopHandler {
   bool breakTyped() override;
 
   int in_, out_;
+  // The terminal of the program that started this one in the same process
+  // (the menu): a stop gives the terminal back through it too.
+  StopHandler* outer_ = nullptr;
   void enterRawMode();
   termios* saved_ = nullptr;
   bool restored_ = false;
