@@ -112,7 +112,9 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
   int fd = -1;
   std::string path;
   for (int n = 1; n <= 99 && fd < 0; ++n) {
-    path = prefix + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".txt";
+    path = prefix + stem;
+    if (n > 1) path += '-' + std::to_string(n);  // (appended: g++ 12 -O3 warns falsely on "-" + string)
+    path += ".txt";
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
