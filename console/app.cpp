@@ -53,8 +53,7 @@ namespace {
 constexpr int kOutputError = 74;
 
 int outputFailed() {
-  std::fprintf(stderr, "%s: cannot write the screen to standard output: %s\n", programName(),
-               std::strerror(errno));
+  std::fprintf(stderr, "%s: cannot write the screen to standard output: %s\n", programName(), std::strerror(errno));
   return kOutputError;
 }
 

@@ -19,17 +19,10 @@ StopHandler* gHandler = nullptr;
 
 void onSignal(int sig) {
   switch (sig) {
-    case SIGWINCH:
-      gResized = 1;
-      break;
-    case SIGTSTP:
-      gStop = 1;
-      break;
-    case SIGCONT:
-      gContinued = 1;
-      break;
-    default:
-      gTermination = sig;
+    case SIGWINCH: gResized = 1; break;
+    case SIGTSTP: gStop = 1; break;
+    case SIGCONT: gContinued = 1; break;
+    default: gTermination = sig;
   }
 }
 

@@ -29,8 +29,8 @@ void drawBack(Screen& onto, const Screen& live, size_t back, int rows) {
   for (int r = rows; r >= 1; --r) {
     size_t i = first + static_cast<size_t>(r - 1);
     for (int c = 1; c <= Screen::kCols; ++c)
-      onto.at(c, r) = i < kept.size() ? kept[i][static_cast<size_t>(c - 1)]
-                                      : live.at(c, static_cast<int>(i - kept.size()) + 1);
+      onto.at(c, r) =
+          i < kept.size() ? kept[i][static_cast<size_t>(c - 1)] : live.at(c, static_cast<int>(i - kept.size()) + 1);
   }
   onto.setCursor(1, 1);
   onto.setCursorShape(CursorShape::Hidden);
@@ -47,18 +47,13 @@ std::string reason(int err, Language language) {
   if (language == Language::Serbian) {
     switch (err) {
       case EACCES:
-      case EPERM:
-        return "nema dozvole za pisanje";
+      case EPERM: return "nema dozvole za pisanje";
       case ENOENT:
-      case ENOTDIR:
-        return "nema tog direktorijuma";
+      case ENOTDIR: return "nema tog direktorijuma";
       case ENOSPC:
-      case EDQUOT:
-        return "nema mesta na disku";
-      case EROFS:
-        return "disk je samo za citanje";
-      default:
-        break;
+      case EDQUOT: return "nema mesta na disku";
+      case EROFS: return "disk je samo za citanje";
+      default: break;
     }
   }
   return std::strerror(err);

@@ -93,7 +93,7 @@ class PosixTerminal : public Terminal, private StopHandler {
   bool breakPending_ = false;  // Ctrl-C typed, not yet read
   bool redraw_ = false;        // the terminal may show anything: draw it all
   bool outputBlocked_ = false;
-  bool handedOver_ = false;    // another program has the terminal
+  bool handedOver_ = false;  // another program has the terminal
   bool readAhead_ = true;
   Charset charset_ = Charset::Utf8;
   InputCharset input_{Charset::Utf8};

@@ -17,8 +17,10 @@ bool runOnRealTerminal(const ProgramBody& body, int* code) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
   std::string why = PosixTerminal::unusable(std::getenv("TERM"));
   if (!why.empty()) {
-    std::fprintf(stderr, "%s: %s, so the screen cannot be shown; give it its keys through a pipe instead: "
-                 "printf 'KEYS' | %s\n", programName(), why.c_str(), programName());
+    std::fprintf(stderr,
+                 "%s: %s, so the screen cannot be shown; give it its keys through a pipe instead: "
+                 "printf 'KEYS' | %s\n",
+                 programName(), why.c_str(), programName());
     *code = 1;
     return true;
   }

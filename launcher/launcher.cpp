@@ -42,8 +42,7 @@ void drawFooter(console::WindowConsole& con, console::Language language) {
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) drawLanguage(con, i, language);
   con.setTextAttr(kHint);
   con.gotoXY(6, 23);
-  con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) +
-            " starts, L language, Esc or q leaves");
+  con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) + " starts, L language, Esc or q leaves");
   con.gotoXY(6, 24);
   con.write(language == console::Language::Serbian
                 ? "Ctrl-P saves the screen as text.  L: English for the programs in Serbian"

@@ -20,7 +20,6 @@ using Starter = std::function<int(const std::string& program, const std::vector<
 // The menu loop; ends with Esc or q. L switches the language the translated
 // programs are started in ("--lang en" or "--lang sr"), Serbian at first
 // unless `language` says otherwise.
-void run(console::WindowConsole& con, const Starter& start,
-         console::Language language = console::Language::Serbian);
+void run(console::WindowConsole& con, const Starter& start, console::Language language = console::Language::Serbian);
 
 }  // namespace launcher

@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
   // The language the translated programs start in; L in the menu changes it.
   const programs::Options options = programs::parseOptions(argc, argv, std::getenv("RFCALC_LANG"));
   if (argc > 1 && !languageOnly(argc, argv)) {
-    const console::Language screen =
-        programs::parseOptions(1, argv, std::getenv("RFCALC_LANG")).language;
+    const console::Language screen = programs::parseOptions(1, argv, std::getenv("RFCALC_LANG")).language;
     if (std::optional<int> code = launcher::commandLine(std::vector<std::string>(argv + 1, argv + argc), screen))
       return *code;
   }

@@ -64,8 +64,7 @@ int PageHost::run(const console::ProgramBody& body) {
   return code;
 }
 
-std::string PageHost::saveScreen(const console::Screen& screen, std::string_view program,
-                                 console::Language language) {
+std::string PageHost::saveScreen(const console::Screen& screen, std::string_view program, console::Language language) {
   if (!inPage()) return console::processHost().saveScreen(screen, program, language);
   // The file is the browser's download; the module's own file system would
   // keep it out of the user's reach.
@@ -79,7 +78,7 @@ console::PrintOutcome PageHost::print(const std::string& title, const std::strin
   if (!inPage()) return console::processHost().print(title, text);
   // A text download, and the browser's print dialog.
   return rf_print(title.c_str(), text.data(), static_cast<int>(text.size())) != 0 ? console::PrintOutcome::Printed
-                                                                                 : console::PrintOutcome::NoPrinter;
+                                                                                  : console::PrintOutcome::NoPrinter;
 }
 
 int PageHost::start(const std::string& program, const std::vector<std::string>& args) {
