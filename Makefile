@@ -50,7 +50,12 @@ test-asan: build-asan
 test-fuzz: deps-test
 	@FUZZ_SECONDS=10 JOBS=$(JOBS) bash console/fuzz/run.sh
 
-test: test-plain test-asan test-fuzz test-web
+# The source layout (.clang-format) of every file.
+.PHONY: test-format
+test-format: deps-test
+	@scripts/check-format
+
+test: test-format test-plain test-asan test-fuzz test-web
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-bench $(WEB_BUILD)
