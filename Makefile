@@ -50,7 +50,12 @@ test-asan: build-asan
 test-fuzz: deps-test
 	@FUZZ_SECONDS=10 JOBS=$(JOBS) bash console/fuzz/run.sh
 
-test: test-plain test-asan test-fuzz test-web
+# The source layout (.clang-format) of every file.
+.PHONY: test-format
+test-format: deps-test
+	@scripts/check-format
+
+test: test-format test-plain test-asan test-fuzz test-web
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-bench $(WEB_BUILD)
@@ -107,14 +112,16 @@ serve-web: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 # Under Node: every worked example through the WebAssembly builds, random
-# designs through them and the native builds side by side, and the unit tests
-# that need no native library; in Chromium: the page, typed at.
+# designs through them and the native builds side by side, hard copies and
+# the menu's starts through both, and the unit tests that need no native
+# library; in Chromium: the page, typed at.
 # The set-up installs emscripten for the tests; a machine without it (and
 # without the means to install it) skips them.
 test-web: build-tests
 	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web && \
 	  node web/tests/replay_golden.mjs $(WEB_BUILD)/bin . && \
 	  node web/tests/native_vs_web.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
+	  node web/tests/hosted_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node --no-experimental-fetch $(WEB_BUILD)/bin/web_unit_test.js --gtest_brief=1 && \
 	  node web/tests/browser_test.mjs $(WEB_BUILD)/site .; \
 	else echo "test-web: emscripten is not installed; the web build is not tested"; fi

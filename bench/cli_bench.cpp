@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
   unlink(path);
   const bool batchRan = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
   for (int i = 0; i < 101; ++i)
-    start.push_back(runOnce({rfcalc, "pinet", "--rs", "2000", "--rl", "50", "--q", "12", "--freq", "7", "--format",
-                             "json"},
-                            -1, &status)
-                        .wallMs);
+    start.push_back(
+        runOnce({rfcalc, "pinet", "--rs", "2000", "--rl", "50", "--q", "12", "--freq", "7", "--format", "json"}, -1,
+                &status)
+            .wallMs);
   const bool startRan = WIFEXITED(status) && WEXITSTATUS(status) == 0;
 
   const double b = median(batch), s = median(start);

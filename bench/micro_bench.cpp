@@ -5,10 +5,10 @@
 #include <string>
 
 #include "console/key_decoder.hpp"
-#include "numeric/number_format.hpp"
-#include "numeric/real48.hpp"
 #include "console/renderer.hpp"
 #include "console/screen.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 
 namespace {
 
@@ -20,8 +20,8 @@ Screen busyScreen(uint8_t salt) {
   Screen s;
   for (int r = 1; r <= Screen::kRows; ++r)
     for (int c = 1; c <= Screen::kCols; ++c)
-      s.at(c, r) = Cell{static_cast<uint8_t>(0x20 + (r * 7 + c + salt) % 0x5F),
-                        static_cast<uint8_t>(c < 40 ? 0x1E : 0x07)};
+      s.at(c, r) =
+          Cell{static_cast<uint8_t>(0x20 + (r * 7 + c + salt) % 0x5F), static_cast<uint8_t>(c < 40 ? 0x1E : 0x07)};
   s.setCursor(10, 12);
   return s;
 }
@@ -94,8 +94,7 @@ BENCHMARK(BM_FormatFree);
 void BM_FormatFixed(benchmark::State& st) {
   const long double values[] = {120.94L, 4.7791L, -0.001L, 1771.801L, 3063.124L, 0.654L};
   size_t i = 0;
-  for (auto _ : st)
-    benchmark::DoNotOptimize(numeric::formatFixed(values[i++ % 6], 8, 2, numeric::NumberBuild::Real48));
+  for (auto _ : st) benchmark::DoNotOptimize(numeric::formatFixed(values[i++ % 6], 8, 2, numeric::NumberBuild::Real48));
 }
 BENCHMARK(BM_FormatFixed);
 

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "programs/registry.hpp"
 #include "console/testing/vt.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -237,8 +237,8 @@ struct Target {
   std::vector<std::string> argv;  // argv[0] is the binary
   std::string firstScreen;        // a text of the first screen
   std::vector<Step> script;
-  std::string digitKind;          // "prompt" or "field"
-  int entries = 0;                // values typed in the script
+  std::string digitKind;  // "prompt" or "field"
+  int entries = 0;        // values typed in the script
 };
 
 Step keys(std::string k, std::string m = "") { return {Kind::Keys, std::move(k), std::move(m)}; }
@@ -292,15 +292,14 @@ bool runScript(const Target& t, Samples& out, std::string& why) {
         }
         // The first digit also switches the terminal to the entry's colour;
         // the later ones find the cursor and the colour in place.
-        std::string key = s.kind == Kind::Digit ? (digits++ == 0 ? "digit_first" : "digit")
+        std::string key = s.kind == Kind::Digit  ? (digits++ == 0 ? "digit_first" : "digit")
                           : s.kind == Kind::Menu ? "menu"
                                                  : "page";
         if (s.kind == Kind::Keys) break;
         if (std::getenv("RFBENCH_TRACE")) {
           std::string shown;
           for (char ch : c.last()) shown += ch == 0x1b ? std::string("\\e") : std::string(1, ch);
-          std::fprintf(stderr, "%s %s: %zu bytes: %s\n", t.name.c_str(), key.c_str(), c.last().size(),
-                       shown.c_str());
+          std::fprintf(stderr, "%s %s: %zu bytes: %s\n", t.name.c_str(), key.c_str(), c.last().size(), shown.c_str());
         }
         out[key + "_ms"].push_back(r.lastByte - c.sentAt());
         out[key + "_bytes"].push_back(static_cast<double>(r.bytes));
@@ -496,13 +495,20 @@ struct DialogTargets {
 
 DialogTargets dialogTargets(const std::string& dialog, const std::string& textFile) {
   DialogTargets d;
-  d.input = {"dialog --inputbox", {dialog, "--inputbox", "What is the source resistance [ohms]", "8", "50"},
-             "What is the source resistance", {}, "field", 1};
+  d.input = {"dialog --inputbox",
+             {dialog, "--inputbox", "What is the source resistance [ohms]", "8", "50"},
+             "What is the source resistance",
+             {},
+             "field",
+             1};
   d.input.script = {digit("2"), digit("0"), idle(), keys("0"), keys("0"), peak(), quit("\r")};
-  d.menu = {"dialog --menu",
-            {dialog, "--menu", "Odaberite opciju:", "12", "40", "3", "1", "PI  celija", "2", "PI-L celija", "3",
-             "Kraj"},
-            "Kraj", {}, "", 0};
+  d.menu = {
+      "dialog --menu",
+      {dialog, "--menu", "Odaberite opciju:", "12", "40", "3", "1", "PI  celija", "2", "PI-L celija", "3", "Kraj"},
+      "Kraj",
+      {},
+      "",
+      0};
   d.menu.script = {menu("\x1b[B"), quit("\r")};
   d.text = {"dialog --textbox", {dialog, "--textbox", textFile, "25", "80"}, "line 1 ", {}, "", 0};
   d.text.script = {page("\x1b[6~", "line 2"), quit("\x1b")};
@@ -578,9 +584,10 @@ int main(int argc, char** argv) {
   }
   DialogTargets dt = dialogTargets(dialog, textFile);
 
-  std::printf("rfcalc benchmark: 80x25 pseudo-terminal, TERM=xterm-256color, medians of %d runs "
-              "(start-up: %d runs)\n",
-              runs, startRuns);
+  std::printf(
+      "rfcalc benchmark: 80x25 pseudo-terminal, TERM=xterm-256color, medians of %d runs "
+      "(start-up: %d runs)\n",
+      runs, startRuns);
   if (dialog.empty())
     std::printf("dialog is not installed: no comparison (Debian/Ubuntu: sudo apt-get install dialog)\n");
   for (auto& m : missing) std::printf("not measured: %s\n", m.c_str());
@@ -662,8 +669,8 @@ int main(int argc, char** argv) {
       rows.push_back({"one page change [bytes]", fmt(pb, 0), fmt(m(dText, "page_bytes"), 0),
                       ratio(pb, m(dText, "page_bytes")),
                       "<= 1.10x need: " + fmt(m(s, "page_cells"), 0) + " cells (" + fmt(m(s, "page_glyphs"), 0) +
-                          " glyph bytes) in " + fmt(m(s, "page_runs"), 0) + " runs need " + fmt(need, 0) +
-                          ": " + ratio(pb, need)});
+                          " glyph bytes) in " + fmt(m(s, "page_runs"), 0) + " runs need " + fmt(need, 0) + ": " +
+                          ratio(pb, need)});
       verdicts.push_back({t.name, "page change <= 10% over the changed cells", pb <= 1.10 * need,
                           fmt(pb, 0) + " bytes for " + fmt(need, 0)});
     }
@@ -682,8 +689,7 @@ int main(int argc, char** argv) {
     verdicts.push_back({t.name, "start <= 1.5x bare", st <= 1.5 * bareMs, ratio(st, bareMs)});
     verdicts.push_back({t.name, "digit <= 3 bytes", m(s, "digit_bytes") <= 3, fmt(m(s, "digit_bytes"), 0)});
     verdicts.push_back({t.name, "peak RSS <= 2 MB", m(s, "peak_kb") <= 2048, fmt(m(s, "peak_kb"), 0) + " kB"});
-    verdicts.push_back(
-        {t.name, "0% CPU waiting", m(s, "idle_cpu_pct") < 0.05, fmt(m(s, "idle_cpu_pct"), 3) + " %"});
+    verdicts.push_back({t.name, "0% CPU waiting", m(s, "idle_cpu_pct") < 0.05, fmt(m(s, "idle_cpu_pct"), 3) + " %"});
   }
 
   std::printf("\ntargets\n");

@@ -93,7 +93,8 @@ bool InputCharset::feed(uint8_t byte, uint8_t* out) {
   }
   if (charset_ != Charset::Utf8) {
     if (charset_ == Charset::Ascii) return false;
-    if (charset_ == Charset::Latin9 && std::string_view("\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE").find(static_cast<char>(byte)) != std::string_view::npos)
+    if (charset_ == Charset::Latin9 &&
+        std::string_view("\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE").find(static_cast<char>(byte)) != std::string_view::npos)
       return false;  // letters Latin-1 does not have there
     uint8_t c = unicodeToCp437(byte);
     if (c == 0 || c == 255) return false;

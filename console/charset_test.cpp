@@ -47,8 +47,12 @@ TEST(Charset, GlyphsInEachCharacterSet) {
   // vhfamp's schematic and units, qelvo's degrees, tormelix's micro.
   const std::string text = "╔═╗║└─┘┼ 50 Ω ±5° 4 µH ½ é";
   EXPECT_EQ(glyphs(text, Charset::Utf8), text);
-  EXPECT_EQ(glyphs(text, Charset::Latin1), "+=+|+-++ 50 O \xB1" "5\xB0 4 \xB5H \xBD \xE9");
-  EXPECT_EQ(glyphs(text, Charset::Latin9), "+=+|+-++ 50 O \xB1" "5\xB0 4 \xB5H / \xE9");
+  EXPECT_EQ(glyphs(text, Charset::Latin1),
+            "+=+|+-++ 50 O \xB1"
+            "5\xB0 4 \xB5H \xBD \xE9");
+  EXPECT_EQ(glyphs(text, Charset::Latin9),
+            "+=+|+-++ 50 O \xB1"
+            "5\xB0 4 \xB5H / \xE9");
   EXPECT_EQ(glyphs(text, Charset::Ascii), "+=+|+-++ 50 O +5o 4 uH / e");
 }
 
@@ -82,7 +86,11 @@ TEST(Charset, TypedCharactersBecomeCp437) {
   // No CP437 character: ignored (euro sign, a CJK letter, an emoji).
   EXPECT_EQ(typed("x\xE2\x82\xACy\xE4\xB8\xADz\xF0\x9F\x98\x80!", Charset::Utf8), "xyz!");
   // Broken sequences: a stray continuation, a lead byte cut short by ASCII.
-  EXPECT_EQ(typed("\xA9" "a\xC3" "b\xC3\xA9", Charset::Utf8), "ab\x82");
+  EXPECT_EQ(typed("\xA9"
+                  "a\xC3"
+                  "b\xC3\xA9",
+                  Charset::Utf8),
+            "ab\x82");
   // The no-break space would be the field's pad character.
   EXPECT_EQ(typed("\xC2\xA0", Charset::Utf8), "");
   EXPECT_EQ(typed("\xE9\xB0", Charset::Latin1), "\x82\xF8");

@@ -19,17 +19,10 @@ StopHandler* gHandler = nullptr;
 
 void onSignal(int sig) {
   switch (sig) {
-    case SIGWINCH:
-      gResized = 1;
-      break;
-    case SIGTSTP:
-      gStop = 1;
-      break;
-    case SIGCONT:
-      gContinued = 1;
-      break;
-    default:
-      gTermination = sig;
+    case SIGWINCH: gResized = 1; break;
+    case SIGTSTP: gStop = 1; break;
+    case SIGCONT: gContinued = 1; break;
+    default: gTermination = sig;
   }
 }
 
@@ -66,7 +59,11 @@ bool underJobControl() {
   return jobControl;
 }
 
-void setStopHandler(StopHandler* handler) { gHandler = handler; }
+StopHandler* setStopHandler(StopHandler* handler) {
+  StopHandler* before = gHandler;
+  gHandler = handler;
+  return before;
+}
 
 void stopProcess() {
   if (gHandler) gHandler->beforeStop();

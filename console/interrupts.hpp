@@ -34,7 +34,9 @@ class StopHandler {
   // Ctrl-C (Ctrl-Break) is among it.
   virtual bool breakTyped() = 0;
 };
-void setStopHandler(StopHandler* handler);
+// Returns the handler it replaces: a program started in the same process
+// (from the menu) puts its own terminal's in front and the menu's back after.
+StopHandler* setStopHandler(StopHandler* handler);
 
 // Stops the process as SIGTSTP's default action does, with the terminal
 // given back meanwhile; returns once it is continued.

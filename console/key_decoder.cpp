@@ -19,14 +19,24 @@ struct Result {
 
 std::optional<uint8_t> tildeKey(int n) {
   switch (n) {
-    case 1: case 7: return scan::Home;
+    case 1:
+    case 7: return scan::Home;
     case 2: return scan::Ins;
     case 3: return scan::Del;
-    case 4: case 8: return scan::End;
+    case 4:
+    case 8: return scan::End;
     case 5: return scan::PgUp;
     case 6: return scan::PgDn;
-    case 11: case 12: case 13: case 14: case 15: return uint8_t(scan::F1 + (n - 11));
-    case 17: case 18: case 19: case 20: case 21: return uint8_t(scan::F1 + 5 + (n - 17));
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return uint8_t(scan::F1 + (n - 11));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return uint8_t(scan::F1 + 5 + (n - 17));
     default: return std::nullopt;
   }
 }

@@ -29,19 +29,45 @@ TEST(KeyDecoder, ExtendedKeysAsTerminalsSendThem) {
     uint8_t scan;
   } cases[] = {
       // xterm, VTE, tmux (normal and application cursor mode)
-      {"\x1b[A", scan::Up}, {"\x1b[B", scan::Down}, {"\x1b[C", scan::Right}, {"\x1b[D", scan::Left},
-      {"\x1bOA", scan::Up}, {"\x1bOD", scan::Left}, {"\x1b[H", scan::Home}, {"\x1b[F", scan::End},
-      {"\x1bOH", scan::Home}, {"\x1bOF", scan::End}, {"\x1b[2~", scan::Ins}, {"\x1b[3~", scan::Del},
-      {"\x1b[5~", scan::PgUp}, {"\x1b[6~", scan::PgDn}, {"\x1bOP", 59}, {"\x1bOQ", 60}, {"\x1bOR", 61},
-      {"\x1bOS", 62}, {"\x1b[15~", 63}, {"\x1b[17~", 64}, {"\x1b[18~", 65}, {"\x1b[19~", 66},
-      {"\x1b[20~", 67}, {"\x1b[21~", 68}, {"\x1b[Z", scan::ShiftTab},
+      {"\x1b[A", scan::Up},
+      {"\x1b[B", scan::Down},
+      {"\x1b[C", scan::Right},
+      {"\x1b[D", scan::Left},
+      {"\x1bOA", scan::Up},
+      {"\x1bOD", scan::Left},
+      {"\x1b[H", scan::Home},
+      {"\x1b[F", scan::End},
+      {"\x1bOH", scan::Home},
+      {"\x1bOF", scan::End},
+      {"\x1b[2~", scan::Ins},
+      {"\x1b[3~", scan::Del},
+      {"\x1b[5~", scan::PgUp},
+      {"\x1b[6~", scan::PgDn},
+      {"\x1bOP", 59},
+      {"\x1bOQ", 60},
+      {"\x1bOR", 61},
+      {"\x1bOS", 62},
+      {"\x1b[15~", 63},
+      {"\x1b[17~", 64},
+      {"\x1b[18~", 65},
+      {"\x1b[19~", 66},
+      {"\x1b[20~", 67},
+      {"\x1b[21~", 68},
+      {"\x1b[Z", scan::ShiftTab},
       // tmux and the Linux console: Home and End as 1~ and 4~; rxvt: 7~ and 8~, F1-F4 as 11~-14~
-      {"\x1b[1~", scan::Home}, {"\x1b[4~", scan::End}, {"\x1b[7~", scan::Home}, {"\x1b[8~", scan::End},
-      {"\x1b[11~", 59}, {"\x1b[14~", 62},
+      {"\x1b[1~", scan::Home},
+      {"\x1b[4~", scan::End},
+      {"\x1b[7~", scan::Home},
+      {"\x1b[8~", scan::End},
+      {"\x1b[11~", 59},
+      {"\x1b[14~", 62},
       // the Linux console's F1-F5
-      {"\x1b[[A", 59}, {"\x1b[[E", 63},
+      {"\x1b[[A", 59},
+      {"\x1b[[E", 63},
       // modified keys count as the key itself
-      {"\x1b[1;5A", scan::Up}, {"\x1b[3;2~", scan::Del}, {"\x1b[1;2P", 59},
+      {"\x1b[1;5A", scan::Up},
+      {"\x1b[3;2~", scan::Del},
+      {"\x1b[1;2P", 59},
   };
   for (const auto& c : cases) {
     auto keys = decode(c.bytes);
@@ -79,10 +105,9 @@ TEST(KeyDecoder, EscDelayFromTheEnvironment) {
   struct {
     const char* value;
     int64_t ms;
-  } cases[] = {{nullptr, 100}, {"", 100}, {"25", 25}, {"0", 0}, {"1000", 1000}, {"x", 100},
-               {"10ms", 100},  {"-5", 100}, {"99999999", 10000}};
-  for (const auto& c : cases)
-    EXPECT_EQ(KeyDecoder::escTimeoutFrom(c.value), c.ms) << (c.value ? c.value : "(unset)");
+  } cases[] = {{nullptr, 100}, {"", 100},     {"25", 25},  {"0", 0},           {"1000", 1000},
+               {"x", 100},     {"10ms", 100}, {"-5", 100}, {"99999999", 10000}};
+  for (const auto& c : cases) EXPECT_EQ(KeyDecoder::escTimeoutFrom(c.value), c.ms) << (c.value ? c.value : "(unset)");
   KeyDecoder d(KeyDecoder::escTimeoutFrom("25"));
   d.feed(27, 0);
   EXPECT_FALSE(d.next(24).has_value());

@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __EMSCRIPTEN__
-#include "web/page_host.hpp"
-#endif
+#include "console/host.hpp"
 
 namespace console {
 
@@ -31,8 +29,8 @@ void drawBack(Screen& onto, const Screen& live, size_t back, int rows) {
   for (int r = rows; r >= 1; --r) {
     size_t i = first + static_cast<size_t>(r - 1);
     for (int c = 1; c <= Screen::kCols; ++c)
-      onto.at(c, r) = i < kept.size() ? kept[i][static_cast<size_t>(c - 1)]
-                                      : live.at(c, static_cast<int>(i - kept.size()) + 1);
+      onto.at(c, r) =
+          i < kept.size() ? kept[i][static_cast<size_t>(c - 1)] : live.at(c, static_cast<int>(i - kept.size()) + 1);
   }
   onto.setCursor(1, 1);
   onto.setCursorShape(CursorShape::Hidden);
@@ -49,18 +47,13 @@ std::string reason(int err, Language language) {
   if (language == Language::Serbian) {
     switch (err) {
       case EACCES:
-      case EPERM:
-        return "nema dozvole za pisanje";
+      case EPERM: return "nema dozvole za pisanje";
       case ENOENT:
-      case ENOTDIR:
-        return "nema tog direktorijuma";
+      case ENOTDIR: return "nema tog direktorijuma";
       case ENOSPC:
-      case EDQUOT:
-        return "nema mesta na disku";
-      case EROFS:
-        return "disk je samo za citanje";
-      default:
-        break;
+      case EDQUOT: return "nema mesta na disku";
+      case EROFS: return "disk je samo za citanje";
+      default: break;
     }
   }
   return std::strerror(err);
@@ -114,7 +107,9 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
   int fd = -1;
   std::string path;
   for (int n = 1; n <= 99 && fd < 0; ++n) {
-    path = prefix + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".txt";
+    path = prefix + stem;
+    if (n > 1) path += '-' + std::to_string(n);  // (appended: g++ 12 -O3 warns falsely on "-" + string)
+    path += ".txt";
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -135,25 +130,15 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
   return said + path;
 }
 
+std::string savedElsewhere(bool saved, std::string_view name, Language language) {
+  if (saved) return savedTo(language) + std::string(name);
+  return language == Language::Serbian ? "Ekran nije snimljen" : "Screen not saved";
+}
+
 Key KeyWaits::read(const Screen& shown, const Screen& saved) {
   Key k = terminal_.readKey(shown);
   while (!k.extended && k.code == kCtrlP) {
-    std::string said;
-#ifdef __EMSCRIPTEN__
-    // In the page the file is the browser's download; its own file system
-    // would keep it out of the user's reach.
-    if (web::inPage()) {
-      const std::string name = savedScreenStem(program_, std::time(nullptr)) + ".txt";
-      said = web::saveInPage(name, saved.dump()) ? savedTo(language_) + name
-                                                 : std::string(language_ == Language::Serbian
-                                                                   ? "Ekran nije snimljen"
-                                                                   : "Screen not saved");
-    }
-#endif
-    if (said.empty()) {
-      const char* dir = std::getenv("RFCALC_SAVE_DIR");
-      said = saveScreen(saved, program_, dir ? dir : "", std::time(nullptr), language_);
-    }
+    const std::string said = host().saveScreen(saved, program_, language_);
     Screen withMessage = shown;  // the message is the newest row: in view on any terminal
     statusRow(withMessage, said);
     k = terminal_.readKey(withMessage);

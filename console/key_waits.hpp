@@ -55,4 +55,8 @@ std::string savedScreenStem(std::string_view program, std::time_t when);
 std::string saveScreen(const Screen& screen, std::string_view program, std::string_view dir, std::time_t when,
                        Language language);
 
+// The message for a screen saved elsewhere (a download of that name), or one
+// that could not be.
+std::string savedElsewhere(bool saved, std::string_view name, Language language);
+
 }  // namespace console

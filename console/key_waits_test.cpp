@@ -153,8 +153,8 @@ TEST_F(SaveScreen, CtrlPWritesTheScreenAndNamesTheFileUntilTheNextKey) {
   std::string first = saveScreen(screen, "pinet", dir.string(), when, Language::English);
   std::string second = saveScreen(screen, "pinet", dir.string(), when, Language::Serbian);
   ASSERT_TRUE(first.ends_with(".txt")) << first;
-  EXPECT_EQ(second, "Ekran snimljen: " + first.substr(std::string("Screen saved to ").size(),
-                                                       first.size() - 20) + "-2.txt");
+  EXPECT_EQ(second,
+            "Ekran snimljen: " + first.substr(std::string("Screen saved to ").size(), first.size() - 20) + "-2.txt");
   EXPECT_EQ(files().size(), 3u);
 }
 
@@ -166,7 +166,9 @@ TEST_F(SaveScreen, WhileLookingBackSavesTheViewAndWhileTypingTakesNoCharacter) {
   EXPECT_TRUE(read(saved[0]).starts_with("line 1\nline 2\n"));
   EXPECT_NE(read(saved[0]).find("line 25\n"), std::string::npos);  // the row under the hint is saved too
 
-  term.keys("1\x10" "2\r");
+  term.keys(
+      "1\x10"
+      "2\r");
   EXPECT_EQ(con.inputNumber("? "), 12.0f);
   EXPECT_EQ(files().size(), 2u);
 }

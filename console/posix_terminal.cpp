@@ -63,7 +63,7 @@ PosixTerminal::PosixTerminal(int inFd, int outFd)
   charset_ = charsetOfEnvironment();
   input_ = InputCharset(charset_);
   renderer_.setCharset(charset_);
-  setStopHandler(this);
+  outer_ = setStopHandler(this);
   // Autowrap off (so the bottom-right cell cannot scroll), screen cleared once:
   // the program draws every cell itself.
   undo_.push_back("\x1b[?7h");
@@ -111,7 +111,7 @@ void PosixTerminal::resume() {
 
 PosixTerminal::~PosixTerminal() {
   restore(nullptr);
-  setStopHandler(nullptr);
+  setStopHandler(outer_);
   delete saved_;
 }
 
@@ -439,16 +439,22 @@ void PosixTerminal::waitForForeground() {
 }
 
 void PosixTerminal::beforeStop() {
-  if (restored_) return;
+  if (restored_) {
+    if (outer_) outer_->beforeStop();
+    return;
+  }
   if (!handedOver_) {
     // The shell's prompt goes below the screen.
     writeBestEffort("\x1b[0m\x1b[" + std::to_string(termSize().rows) + ";1H\r\n");
   }
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) writeBestEffort(*it);
   tcsetattr(in_, TCSADRAIN, saved_);
+  // This terminal's modes were the menu's; the shell's are the menu's to give back.
+  if (outer_) outer_->beforeStop();
 }
 
 void PosixTerminal::afterContinue() {
+  if (outer_) outer_->afterContinue();
   // Stopped by SIGSTOP or SIGTSTP alike: the shell may have changed any mode.
   if (restored_ || handedOver_) return;
   enterRawMode();

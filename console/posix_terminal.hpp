@@ -85,13 +85,16 @@ class PosixTerminal : public Terminal, private StopHandler {
   bool breakTyped() override;
 
   int in_, out_;
+  // The terminal of the program that started this one in the same process
+  // (the menu): a stop gives the terminal back through it too.
+  StopHandler* outer_ = nullptr;
   void enterRawMode();
   termios* saved_ = nullptr;
   bool restored_ = false;
   bool breakPending_ = false;  // Ctrl-C typed, not yet read
   bool redraw_ = false;        // the terminal may show anything: draw it all
   bool outputBlocked_ = false;
-  bool handedOver_ = false;    // another program has the terminal
+  bool handedOver_ = false;  // another program has the terminal
   bool readAhead_ = true;
   Charset charset_ = Charset::Utf8;
   InputCharset input_{Charset::Utf8};

@@ -28,7 +28,10 @@ class CapturePrinter : public Printer {
     std::string title;
     std::string bytes;
   };
-  void begin(std::string_view title) override { jobs.push_back({std::string(title), {}}); open = true; }
+  void begin(std::string_view title) override {
+    jobs.push_back({std::string(title), {}});
+    open = true;
+  }
   void write(std::string_view bytes) override {
     if (!open) begin("");
     jobs.back().bytes += bytes;

@@ -33,9 +33,9 @@ class Renderer {
   std::array<Cell, Screen::kCols * Screen::kRows> shown_{};  // by terminal position, kCols a row
   bool valid_ = false;
   int cols_ = 0, rows_ = 0;  // the window size shown
-  int col_ = 0, row_ = 0;  // terminal cursor, 0 when unknown
-  int attr_ = -1;          // terminal attribute, -1 when unknown
-  int shape_ = -1;         // CursorShape shown, -1 when unknown
+  int col_ = 0, row_ = 0;    // terminal cursor, 0 when unknown
+  int attr_ = -1;            // terminal attribute, -1 when unknown
+  int shape_ = -1;           // CursorShape shown, -1 when unknown
   Charset charset_ = Charset::Utf8;
 };
 

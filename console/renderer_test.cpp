@@ -37,9 +37,9 @@ class Shown {
         const Cell c = s.at(col, row);
         const VtCell v = vt_.grid()[static_cast<size_t>((row - 1) * Screen::kCols + col - 1)];
         if (v.ch != cp437ToUnicode(c.ch) || v.attr != shownAttr(c.attr)) {
-          if (++wrong <= 3) ADD_FAILURE() << what << ": cell " << col << "," << row << " shows U+" << std::hex
-                                          << uint32_t(v.ch) << " attr " << v.attr << ", the screen has "
-                                          << int(c.ch) << " attr " << int(c.attr);
+          if (++wrong <= 3)
+            ADD_FAILURE() << what << ": cell " << col << "," << row << " shows U+" << std::hex << uint32_t(v.ch)
+                          << " attr " << v.attr << ", the screen has " << int(c.ch) << " attr " << int(c.attr);
         }
       }
     }
@@ -132,9 +132,9 @@ TEST(Renderer, SendsLittle) {
 TEST(Renderer, ShortestWayBetweenChangedRuns) {
   struct Case {
     const char* what;
-    int col2;        // second changed cell on row 4 (the first is column 10)
+    int col2;         // second changed cell on row 4 (the first is column 10)
     uint8_t gapAttr;  // attribute of the unchanged cells in between
-    size_t bytes;    // the frame's size
+    size_t bytes;     // the frame's size
   };
   const Case cases[] = {
       {"one unchanged cell of the same colour is rewritten", 12, 0x07, 7 + 3 + 6},

@@ -13,7 +13,7 @@ TEST(Cp437, GlyphsOfTheCodePage) {
     char32_t cp;
   } cases[] = {{0xF8, 0x00B0}, {0xF1, 0x00B1}, {0xE6, 0x00B5}, {0xEA, 0x03A9}, {0xC9, 0x2554}, {0xCD, 0x2550},
                {0xBB, 0x2557}, {0xB3, 0x2502}, {0xC4, 0x2500}, {0x18, 0x2191}, {0x19, 0x2193}, {0x1A, 0x2192},
-               {0x1B, 0x2190}, {0x10, 0x25BA}, {0xDB, 0x2588}, {0xFF, 0x00A0}, {'A', 'A'}, {0x7F, 0x2302},
+               {0x1B, 0x2190}, {0x10, 0x25BA}, {0xDB, 0x2588}, {0xFF, 0x00A0}, {'A', 'A'},     {0x7F, 0x2302},
                {0x80, 0x00C7}, {0xE0, 0x03B1}, {0xFE, 0x25A0}};
   for (const auto& c : cases) EXPECT_EQ(cp437ToUnicode(c.ch), c.cp) << int(c.ch);
   // Every byte maps to a distinct glyph (bytes 0 and 32 are both blank).
@@ -25,7 +25,9 @@ TEST(Cp437, GlyphsOfTheCodePage) {
 }
 
 TEST(Cp437, FromUtf8SourceText) {
-  EXPECT_EQ(cp437("30°±5 µH Ω"), "30\xF8\xF1" "5 \xE6H \xEA");
+  EXPECT_EQ(cp437("30°±5 µH Ω"),
+            "30\xF8\xF1"
+            "5 \xE6H \xEA");
   EXPECT_EQ(cp437("╔═╗"), "\xC9\xCD\xBB");
   EXPECT_EQ(cp437("plain"), "plain");
 }

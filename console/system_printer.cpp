@@ -12,11 +12,9 @@
 #include <string>
 
 #include "console/app.hpp"
+#include "console/host.hpp"
 #include "console/interrupts.hpp"
 #include "console/screen.hpp"
-#ifdef __EMSCRIPTEN__
-#include "web/page_host.hpp"
-#endif
 
 namespace console {
 
@@ -38,9 +36,9 @@ std::string helperPath() {
   return "";
 }
 
-// One printout is one plain-text job on the system's default destination,
-// handed to the print helper when the printout ends; until then the lines are
-// kept, so a printout that cannot be sent leaves nothing half-printed.
+// One printout is one job, handed to the host when the printout ends; until
+// then the lines are kept, so a printout that cannot be sent leaves nothing
+// half-printed.
 class SystemPrinter : public Printer {
  public:
   void begin(std::string_view title) override {
@@ -63,18 +61,34 @@ class SystemPrinter : public Printer {
     paused_ = false;
     // Far beyond any printout; the helper refuses it too.
     if (text_.size() > kMaxPrintout) return false;
-#ifdef __EMSCRIPTEN__
-    return web::printInPage(title_, text_);
-#endif
+    const PrintOutcome outcome = host().print(title_, text_);
+    paused_ = outcome == PrintOutcome::PausedQueue;
+    return outcome == PrintOutcome::Printed;
+  }
+
+  bool pausedQueue() const override { return paused_; }
+
+ private:
+  std::string title_;
+  std::string text_;
+  bool paused_ = false;
+};
+
+// The print helper's run: the text to its standard input, its status back.
+class HelperJob {
+ public:
+  HelperJob(const std::string& title, const std::string& text) : title_(title), text_(text) {}
+
+  PrintOutcome run() {
     std::string helper = helperPath();
-    if (helper.empty()) return false;
+    if (helper.empty()) return PrintOutcome::NoPrinter;
     int fds[2];
-    if (pipe(fds) != 0) return false;
+    if (pipe(fds) != 0) return PrintOutcome::NoPrinter;
     pid_t pid = fork();
     if (pid < 0) {
       close(fds[0]);
       close(fds[1]);
-      return false;
+      return PrintOutcome::NoPrinter;
     }
     if (pid == 0) {
       // A session of its own: no controlling terminal that the print
@@ -101,7 +115,7 @@ class SystemPrinter : public Printer {
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
         reap(pid, &status);
-        return false;
+        return PrintOutcome::NoPrinter;
       }
     } catch (...) {
       // The program is ending (a signal): the helper goes with it.
@@ -110,12 +124,10 @@ class SystemPrinter : public Printer {
       reap(pid, &status);
       throw;
     }
-    if (!WIFEXITED(status)) return false;
-    paused_ = WEXITSTATUS(status) == kHelperPaused;
-    return WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status)) return PrintOutcome::NoPrinter;
+    if (WEXITSTATUS(status) == kHelperPaused) return PrintOutcome::PausedQueue;
+    return WEXITSTATUS(status) == 0 ? PrintOutcome::Printed : PrintOutcome::NoPrinter;
   }
-
-  bool pausedQueue() const override { return paused_; }
 
  private:
   // Sends the text and waits for the helper's end, watching the keyboard and
@@ -173,13 +185,16 @@ class SystemPrinter : public Printer {
     return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
   }
 
-  std::string title_;
-  std::string text_;
-  bool paused_ = false;
+  const std::string& title_;
+  const std::string& text_;
 };
 
 }  // namespace
 
 std::unique_ptr<Printer> makeSystemPrinter() { return std::make_unique<SystemPrinter>(); }
+
+PrintOutcome printThroughHelper(const std::string& title, const std::string& text) {
+  return HelperJob(title, text).run();
+}
 
 }  // namespace console

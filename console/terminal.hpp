@@ -19,8 +19,8 @@ struct Key {
 
 // Scan codes of the extended keys the decoder produces.
 namespace scan {
-constexpr uint8_t ShiftTab = 15, F1 = 59, F10 = 68, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
-                  End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83;
+constexpr uint8_t ShiftTab = 15, F1 = 59, F10 = 68, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
+                  Down = 80, PgDn = 81, Ins = 82, Del = 83;
 }
 
 class Terminal {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "console/testing/pty_session.hpp"
 #include "console/testing/tmux_session.hpp"

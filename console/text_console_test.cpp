@@ -22,7 +22,7 @@ TEST_F(TextConsoleTest, TabToColumnAndNumbers) {
   EXPECT_EQ(screen.text(41, 1, 3), "144");
   EXPECT_EQ(screen.at(40, 1).ch, ' ');
   EXPECT_EQ(con.column(), 45);  // the number's trailing blank
-  con.tab(10);  // left of the cursor: next row
+  con.tab(10);                  // left of the cursor: next row
   EXPECT_EQ(con.row(), 2);
   EXPECT_EQ(con.column(), 10);
   con.tab(10);
@@ -81,7 +81,11 @@ TEST_F(TextConsoleTest, NumericPromptRedoFromStart) {
 }
 
 TEST_F(TextConsoleTest, LineEditing) {
-  term.keys("12\x7f" "3\r" "99\x1b" "7\r");
+  term.keys(
+      "12\x7f"
+      "3\r"
+      "99\x1b"
+      "7\r");
   EXPECT_EQ(con.inputNumber(""), 13.0f);
   EXPECT_EQ(screen.row(1), "13");
   EXPECT_EQ(con.inputNumber(""), 7.0f);
@@ -89,7 +93,10 @@ TEST_F(TextConsoleTest, LineEditing) {
 }
 
 TEST_F(TextConsoleTest, StringPrompt) {
-  term.keys("  Y  \r" "a,b\r" "\r");
+  term.keys(
+      "  Y  \r"
+      "a,b\r"
+      "\r");
   EXPECT_EQ(con.inputString("? "), "Y");
   EXPECT_EQ(con.inputString("? "), "");
   EXPECT_EQ(screen.row(3), "Redo from start");

@@ -105,20 +105,13 @@ void WindowConsole::lineFeed() {
 
 void WindowConsole::putChar(uint8_t ch) {
   switch (ch) {
-    case 7:
-      terminal_.bell();
-      return;
+    case 7: terminal_.bell(); return;
     case 8:
       if (screen_.cursorCol() > x1_) screen_.setCursor(screen_.cursorCol() - 1, screen_.cursorRow());
       return;
-    case 10:
-      lineFeed();
-      return;
-    case 13:
-      screen_.setCursor(x1_, screen_.cursorRow());
-      return;
-    default:
-      break;
+    case 10: lineFeed(); return;
+    case 13: screen_.setCursor(x1_, screen_.cursorRow()); return;
+    default: break;
   }
   screen_.at(screen_.cursorCol(), screen_.cursorRow()) = Cell{ch, attr_};
   if (screen_.cursorCol() == x2_) {

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "console/key_waits.hpp"
-#include "numeric/number_format.hpp"
-#include "numeric/real48.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
+#include "numeric/number_format.hpp"
+#include "numeric/real48.hpp"
 
 namespace console {
 
@@ -104,7 +104,7 @@ class WindowConsole {
   int x1_ = 1, y1_ = 1, x2_ = Screen::kCols, y2_ = Screen::kRows;
   int pendingScan_ = -1;
   std::string previousLine_;
-  std::string input_;      // the current input line, with its line end
+  std::string input_;  // the current input line, with its line end
   size_t inputPos_ = 0;
   bool haveInput_ = false;
 };

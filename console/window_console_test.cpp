@@ -73,7 +73,12 @@ TEST_F(WindowTest, ScrollingStaysInsideTheWindow) {
 }
 
 TEST_F(WindowTest, ControlCharacters) {
-  con.write("ab\x07" "c\x08" "d\r" "e\n" "f");
+  con.write(
+      "ab\x07"
+      "c\x08"
+      "d\r"
+      "e\n"
+      "f");
   EXPECT_EQ(screen.row(1), "ebd");
   EXPECT_EQ(screen.row(2), " f");
   EXPECT_EQ(term.bells, 1);
@@ -151,9 +156,13 @@ TEST_F(WindowTest, ReadNumberIsWordWise) {
 }
 
 TEST_F(WindowTest, LineEditorKeys) {
-  term.keys("abc\x08" "d\r");
+  term.keys(
+      "abc\x08"
+      "d\r");
   EXPECT_EQ(con.readLine(), "abd");
-  term.keys("xy\x1b" "\x04\x04\r");  // Esc clears; Ctrl-D brings back the previous line's characters
+  term.keys(
+      "xy\x1b"
+      "\x04\x04\r");  // Esc clears; Ctrl-D brings back the previous line's characters
   EXPECT_EQ(con.readLine(), "ab");
   term.keys("a\x06\r");  // Ctrl-F: all the rest of the previous line
   EXPECT_EQ(con.readLine(), "ab");

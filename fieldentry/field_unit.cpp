@@ -59,7 +59,8 @@ KeyClass classifyKey(console::Key key) {
     case 8: return KeyClass::Backspace;
     case 27: return KeyClass::Esc;
     case 32: return KeyClass::Blank;
-    case 45: case 46: return KeyClass::Numeric;
+    case 45:
+    case 46: return KeyClass::Numeric;
     default: break;
   }
   if (code >= '0' && code <= '9') return KeyClass::Numeric;
@@ -105,7 +106,11 @@ namespace {
 class FieldEditor {
  public:
   FieldEditor(FieldUnit& unit, console::Screen& screen, std::string text, const Field& field)
-      : unit_(unit), screen_(screen), f_(field), w_(std::max(field.width, 1)), l_(std::max(field.length, 1)),
+      : unit_(unit),
+        screen_(screen),
+        f_(field),
+        w_(std::max(field.width, 1)),
+        l_(std::max(field.length, 1)),
         text_(std::move(text)) {
     if (static_cast<int>(text_.size()) > l_) text_.resize(static_cast<size_t>(l_));
     text_.append(static_cast<size_t>(l_) - text_.size(), f_.pad);

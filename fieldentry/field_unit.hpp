@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/real48.hpp"
 #include "console/window_console.hpp"
+#include "numeric/real48.hpp"
 
 namespace fieldentry {
 

@@ -97,7 +97,7 @@ TEST_F(FieldTest, FullFieldRefusesAnotherCharacterAndKeepsItsText) {
     const char* text;
   };
   const Case cases[] = {
-      {"1296.5\r", "1296."},          // the sixth character, at the last cell
+      {"1296.5\r", "1296."},  // the sixth character, at the last cell
       {"144.39\r", "144.3"},
       {"12345\x1b[D\x1b[D7\r", "12345"},  // inserting in the middle would push the 5 out
   };
@@ -113,7 +113,7 @@ TEST_F(FieldTest, FullFieldRefusesAnotherCharacterAndKeepsItsText) {
 TEST_F(FieldTest, LongTextScrollsThroughTheField) {
   EXPECT_THROW(edit("", 3, 6, "abcde", Accept::Any), console::ScriptExhausted);
   EXPECT_EQ(cells(3), "cde");
-  EXPECT_EQ(screen.cursorCol(), 12);  // the last visible cell
+  EXPECT_EQ(screen.cursorCol(), 12);       // the last visible cell
   EXPECT_EQ(screen.at(13, 5).attr, 0x07);  // nothing drawn beyond the field
 }
 
@@ -136,7 +136,10 @@ TEST_F(FieldTest, BackspaceAndDel) {
 
 TEST_F(FieldTest, InsToggleGivesBlockCursorAndOverwrite) {
   EXPECT_EQ(edit("", 5, 5, "123\x1b[D\x1b[D\x1b[2~9\r"), "193");
-  EXPECT_EQ(edit("", 5, 5, "123\x1b[D\x1b[D" "9\r"), "1923");
+  EXPECT_EQ(edit("", 5, 5,
+                 "123\x1b[D\x1b[D"
+                 "9\r"),
+            "1923");
 }
 
 TEST_F(FieldTest, CursorShapeWhileWaitingForAKey) {
@@ -201,12 +204,12 @@ TEST(KeyClasses, Table) {
     bool ext;
     uint8_t code;
     uint8_t cls;
-  } cases[] = {{true, 59, 1},  {true, 68, 10}, {false, 13, 11}, {false, 9, 12},  {true, 15, 13},  {false, 8, 14},
-               {true, 72, 15}, {true, 80, 16}, {true, 77, 17},  {true, 75, 18},  {true, 83, 19},  {true, 82, 20},
-               {true, 71, 21}, {false, 27, 22}, {true, 79, 23}, {false, 33, 24}, {false, 44, 24}, {false, 47, 24},
-               {false, 58, 24}, {false, 254, 24}, {false, 45, 25}, {false, 46, 25}, {false, '0', 25},
-               {false, '9', 25}, {false, 32, 26}, {true, 73, 27}, {true, 81, 28}, {false, 255, 0},
-               {false, 1, 0}, {true, 84, 0}, {false, 127, 24}, {false, 0, 0}};
+  } cases[] = {{true, 59, 1},    {true, 68, 10},   {false, 13, 11}, {false, 9, 12},  {true, 15, 13},   {false, 8, 14},
+               {true, 72, 15},   {true, 80, 16},   {true, 77, 17},  {true, 75, 18},  {true, 83, 19},   {true, 82, 20},
+               {true, 71, 21},   {false, 27, 22},  {true, 79, 23},  {false, 33, 24}, {false, 44, 24},  {false, 47, 24},
+               {false, 58, 24},  {false, 254, 24}, {false, 45, 25}, {false, 46, 25}, {false, '0', 25}, {false, '9', 25},
+               {false, 32, 26},  {true, 73, 27},   {true, 81, 28},  {false, 255, 0}, {false, 1, 0},    {true, 84, 0},
+               {false, 127, 24}, {false, 0, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(classifyKey(Key{c.ext, c.code}), static_cast<KeyClass>(c.cls)) << c.ext << " " << int(c.code);
 }

@@ -1,20 +1,10 @@
 #include "launcher/launcher.hpp"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "console/app.hpp"
 #include "console/colours.hpp"
 #include "programs/registry.hpp"
-#include "console/interrupts.hpp"
-#ifdef __EMSCRIPTEN__
-#include "web/page_host.hpp"
-#endif
 
 namespace launcher {
 
@@ -53,8 +43,7 @@ void drawFooter(console::WindowConsole& con, console::Language language) {
   for (int i = 0; i < static_cast<int>(kPrograms.size()); ++i) drawLanguage(con, i, language);
   con.setTextAttr(kHint);
   con.gotoXY(6, 23);
-  con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) +
-            " starts, L language, Esc or q leaves");
+  con.write("Up/Down choose, Enter or 1-" + std::to_string(kPrograms.size()) + " starts, L language, Esc or q leaves");
   con.gotoXY(6, 24);
   con.write("Ctrl-C in a program returns to this menu; Ctrl-P saves the screen as text");
   con.clrEol();
@@ -130,69 +119,6 @@ void run(console::WindowConsole& con, const Starter& start, console::Language la
     con.terminal().resume();
     if (code < 0) note = std::string(kPrograms[chosen].name) + " could not be started";
   }
-}
-
-namespace {
-
-// The programs are looked up beside this executable, never on PATH; "" when
-// the program is not there.
-std::string pathBeside(const std::string& program) {
-  const std::string dir = console::executableFolder();
-  if (dir.empty()) return "";
-  std::string path = dir + program;
-  return access(path.c_str(), X_OK) == 0 ? path : "";
-}
-
-// The program's path and arguments as execv takes them.
-void exec(const std::string& path, const std::string& program, const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execv(path.c_str(), argv.data());
-}
-
-}  // namespace
-
-void execBeside(const std::string& program, const std::vector<std::string>& args) {
-  std::string path = pathBeside(program);
-  if (!path.empty()) exec(path, program, args);
-}
-
-int startBeside(const std::string& program, const std::vector<std::string>& args) {
-#ifdef __EMSCRIPTEN__
-  // In the web page the page runs the program, in the same terminal.
-  return web::startInPage(program, args);
-#endif
-  std::string path = pathBeside(program);
-  if (path.empty()) return -1;
-  pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    exec(path, program, args);
-    _exit(127);
-  }
-  int status = 0;
-  for (;;) {
-    if (waitpid(pid, &status, WUNTRACED) == pid) {
-      if (!WIFSTOPPED(status)) break;
-      // The program was stopped (Ctrl-Z, or from outside): stop with it, so
-      // the shell gets the terminal back, and go on together when continued.
-      if (console::underJobControl()) {
-        console::stopProcess();
-        kill(pid, SIGCONT);
-      }
-      continue;
-    }
-    if (errno != EINTR) return -1;
-    if (console::takeStopRequest()) {
-      // Stopped from outside while the program runs: it stops first, and its
-      // terminal modes are undone by the one who saved them, this menu.
-      kill(pid, SIGTSTP);
-    }
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
-  return 128 + WTERMSIG(status);
 }
 
 }  // namespace launcher

@@ -14,20 +14,12 @@ namespace launcher {
 // The menu lists the programs of programs/programs.def in its order.
 
 // Runs one program by name with these arguments and returns its exit code
-// (-1 when it cannot run).
+// (-1 when it cannot run); the program's host starts it (console/host.hpp).
 using Starter = std::function<int(const std::string& program, const std::vector<std::string>& args)>;
 
 // The menu loop; ends with Esc or q. L switches the language the translated
 // programs are started in ("--lang en" or "--lang sr"), Serbian at first
 // unless `language` says otherwise.
-void run(console::WindowConsole& con, const Starter& start,
-         console::Language language = console::Language::Serbian);
-
-// Starts a program that lies beside this executable, in the same terminal.
-int startBeside(const std::string& program, const std::vector<std::string>& args);
-
-// Becomes that program with these arguments; returns only when it cannot be
-// started.
-void execBeside(const std::string& program, const std::vector<std::string>& args = {});
+void run(console::WindowConsole& con, const Starter& start, console::Language language = console::Language::Serbian);
 
 }  // namespace launcher

@@ -51,7 +51,9 @@ TEST_F(LauncherTest, LeavesWithEscOrQ) {
 
 TEST_F(LauncherTest, OtherKeysDoNothingAndAFailedStartIsShown) {
   result = -1;
-  term.keys("9xZ\x1bOP\x1b[5~" "2");
+  term.keys(
+      "9xZ\x1bOP\x1b[5~"
+      "2");
   EXPECT_THROW(launcher::run(con, starter), console::ScriptExhausted);
   EXPECT_EQ(started, (std::vector<std::string>{"tormelix"}));
   EXPECT_EQ(screen.row(25), "     tormelix could not be started");

@@ -35,8 +35,6 @@ CheckedExtended operator*(CheckedExtended a, CheckedExtended b) {
 CheckedExtended operator/(CheckedExtended a, CheckedExtended b) {
   return a.ok_ && b.ok_ && b.v_ != 0 ? finite(a.v_ / b.v_) : CheckedExtended();
 }
-CheckedExtended sqrt(CheckedExtended a) {
-  return a.ok_ && a.v_ >= 0 ? CheckedExtended(sqrt(a.v_)) : CheckedExtended();
-}
+CheckedExtended sqrt(CheckedExtended a) { return a.ok_ && a.v_ >= 0 ? CheckedExtended(sqrt(a.v_)) : CheckedExtended(); }
 
 }  // namespace numeric

@@ -16,7 +16,7 @@ namespace numeric {
 
 class Checked {
  public:
-  Checked() = default;  // none
+  Checked() = default;                     // none
   Checked(Real48 v) : ok_(true), v_(v) {}  // NOLINT(google-explicit-constructor): reads like the formula
   Checked(int v) : ok_(true), v_(v) {}     // NOLINT(google-explicit-constructor)
   static Checked none() { return Checked(); }
@@ -40,13 +40,13 @@ class Checked {
 
 class CheckedExtended {
  public:
-  CheckedExtended() = default;  // none
+  CheckedExtended() = default;                       // none
   CheckedExtended(Extended v) : ok_(true), v_(v) {}  // NOLINT(google-explicit-constructor)
   CheckedExtended(Real48 v) : ok_(true), v_(v) {}    // NOLINT(google-explicit-constructor)
   CheckedExtended(int v) : ok_(true), v_(v) {}       // NOLINT(google-explicit-constructor)
   // This machine's long double, rounded to extended (exact on the x87).
   CheckedExtended(long double v) : ok_(true), v_(Extended(v)) {}  // NOLINT(google-explicit-constructor)
-  CheckedExtended(Checked v) : ok_(v.ok()), v_(v.value()) {}  // NOLINT(google-explicit-constructor)
+  CheckedExtended(Checked v) : ok_(v.ok()), v_(v.value()) {}      // NOLINT(google-explicit-constructor)
 
   bool ok() const { return ok_; }
   long double value() const { return v_.value(); }  // 0 when none

@@ -42,9 +42,7 @@ long double build(bool negative, u128 mag, int e, bool sticky) {
 }
 
 // Zeros, infinities and NaNs give exact results (or NaN) by the native rules.
-bool special(long double a, long double b) {
-  return a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b);
-}
+bool special(long double a, long double b) { return a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b); }
 
 }  // namespace
 

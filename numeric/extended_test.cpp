@@ -28,15 +28,15 @@ TEST(Extended, RoundsOnceToSixtyFourBits) {
   const Case cases[] = {
       {"1/3", third, 0x1.5555555555555556p-2L},
       {"2/3 (a tie away from the nearest below)", Extended(2) / 3, 0x1.5555555555555556p-1L},
-      {"1 + half an ulp: tie to even", one +
-                                           Extended::fromDecimal("5.42101086242752217003726400434970855712890625E-20"),
-       1.0L},
+      {"1 + half an ulp: tie to even",
+       one + Extended::fromDecimal("5.42101086242752217003726400434970855712890625E-20"), 1.0L},
       {"sqrt 2", sqrt(Extended(2)), 0x1.6a09e667f3bcc908p+0L},
       {"sqrt 1/3", sqrt(third), 0x1.279a74590331c4d2p-1L},
       {"50.8", 50.8_x, 0x1.9666666666666666p+5L},
       {"0.000000001", 0.000000001_x, 0x1.12e0be826d694b2ep-30L},
       {"1.1", 1.1_x, 0x1.199999999999999ap+0L},
-      {"1 - 2^-70 (below the last place)", one - Extended::fromDecimal("8.470329472543003390683225006796419620513916015625E-22"), 1.0L},
+      {"1 - 2^-70 (below the last place)",
+       one - Extended::fromDecimal("8.470329472543003390683225006796419620513916015625E-22"), 1.0L},
       {"cancellation", (Extended(1) + third) - Extended(1), 0x1.5555555555555558p-2L},
       {"largest value times 2", Extended::fromDecimal("1.18973149535723176502e4932") * 2,
        std::numeric_limits<long double>::infinity()},
@@ -102,7 +102,10 @@ struct Native {
     switch (rng() % 8) {
       case 0: e = static_cast<int>(rng() % 32760) - 16380; break;
       case 1: e = 16300 + static_cast<int>(rng() % 83); break;
-      case 2: e = -16445 - static_cast<int>(rng() % 60) + 63; m >>= rng() % 40; break;
+      case 2:
+        e = -16445 - static_cast<int>(rng() % 60) + 63;
+        m >>= rng() % 40;
+        break;
       default: e = static_cast<int>(rng() % 80) - 40; break;
     }
     if (rng() % 5 == 0) m &= ~((uint64_t(1) << (rng() % 63)) - 1);  // short significands, ties
@@ -118,12 +121,14 @@ bool same(long double a, long double b) {
 TEST(ExtendedOnTheX87, ArithmeticMatchesTheHardware) {
   Native n;
   for (int i = 0; i < 40000; ++i) {
-    volatile long double a = n.value(), b = i % 3 ? n.value() : a * std::ldexp(1.0L, static_cast<int>(n.rng() % 140) - 70);
+    volatile long double a = n.value(),
+                         b = i % 3 ? n.value() : a * std::ldexp(1.0L, static_cast<int>(n.rng() % 140) - 70);
     Extended x(a), y(b);
     if (i % 200 == 0) {
       // Now and then through the value's exact decimal spelling.
       Decimal d = exactDecimal(a);
-      Extended z = Extended::fromDecimal((std::signbit(a) ? "-" : "") + (d.digits.empty() ? "0" : d.digits) + "e" + std::to_string(d.exp10));
+      Extended z = Extended::fromDecimal((std::signbit(a) ? "-" : "") + (d.digits.empty() ? "0" : d.digits) + "e" +
+                                         std::to_string(d.exp10));
       ASSERT_TRUE(same(z.value(), a)) << d.digits << "e" << d.exp10;
     }
     ASSERT_TRUE(same((x + y).value(), a + b)) << static_cast<double>(a) << " + " << static_cast<double>(b);

@@ -156,7 +156,8 @@ std::string formatFixed(long double v, int width, int decimals, NumberBuild buil
   if (ext && (std::isnan(v) || std::isinf(v))) return formatScientific(v, width, build);
   if (decimals < 0) decimals = 0;
   if (decimals > (ext ? 18 : 11)) decimals = ext ? 18 : 11;
-  if (ext && std::fabs(v) >= 1e36L) return padLeft(scientific(std::signbit(v), roundSignificant(exactDecimal(v), 18, true), 18, 4), width);
+  if (ext && std::fabs(v) >= 1e36L)
+    return padLeft(scientific(std::signbit(v), roundSignificant(exactDecimal(v), 18, true), 18, 4), width);
   Decimal d = roundSignificant(exactDecimal(v), ext ? 18 : 12, ext);
   int at = -decimals;
   // The 6-byte build shows at most 11 significant digits; places beyond are 0.
@@ -215,8 +216,7 @@ RealConversion convertReal(std::string_view text, NumberBuild build) {
   }
   // A value beyond the 6-byte range does not fit.
   long double approx = std::strtold(number.c_str(), nullptr);
-  if (!std::isfinite(approx) || std::fabs(approx) > Real48::max().toLongDouble() * (1 + 1e-12L))
-    return fail(n - 1);
+  if (!std::isfinite(approx) || std::fabs(approx) > Real48::max().toLongDouble() * (1 + 1e-12L)) return fail(n - 1);
   std::optional<Real48> r = checkedFromDecimal(number);
   if (!r) return fail(n - 1);
   return RealConversion{r->toLongDouble(), 0};

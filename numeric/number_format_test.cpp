@@ -85,18 +85,39 @@ struct ConvCase {
 TEST(ConvertReal, ValuesAndErrorPositions) {
   const auto R = NumberBuild::Real48, X = NumberBuild::Extended;
   const ConvCase cases[] = {
-      {"12", R, 12, 0},       {"  12", R, 12, 0},     {"+12", R, 12, 0},    {"1.2e1", R, 12, 0},
-      {"12.", R, 12, 0},      {".5", R, 0.5L, 0},     {"-3.25", R, -3.25L, 0}, {"12 ", R, 0, 3},
-      {"", R, 0, 1},          {"   ", R, 0, 4},       {"E", R, 0, 1},       {"1.2.3", R, 0, 4},
-      {"1-2", R, 0, 2},       {".", R, 0, 2},         {".", X, 0, 0},       {"1e38", R, 1e38L, 0},
-      {"1e64", R, 0, 4},      {"1e-63", R, 0, 0},     {"1e-4000", X, 1e-4000L, 0}, {"1e4999", X, 0, 6}, {"1e63", R, 0, 4}, {"abc", R, 0, 1},  {"1e", R, 0, 3},
-      {"2e38", R, 0, 4},      {"1000000000000", R, 1e12L, 0},
+      {"12", R, 12, 0},
+      {"  12", R, 12, 0},
+      {"+12", R, 12, 0},
+      {"1.2e1", R, 12, 0},
+      {"12.", R, 12, 0},
+      {".5", R, 0.5L, 0},
+      {"-3.25", R, -3.25L, 0},
+      {"12 ", R, 0, 3},
+      {"", R, 0, 1},
+      {"   ", R, 0, 4},
+      {"E", R, 0, 1},
+      {"1.2.3", R, 0, 4},
+      {"1-2", R, 0, 2},
+      {".", R, 0, 2},
+      {".", X, 0, 0},
+      {"1e38", R, 1e38L, 0},
+      {"1e64", R, 0, 4},
+      {"1e-63", R, 0, 0},
+      {"1e-4000", X, 1e-4000L, 0},
+      {"1e4999", X, 0, 6},
+      {"1e63", R, 0, 4},
+      {"abc", R, 0, 1},
+      {"1e", R, 0, 3},
+      {"2e38", R, 0, 4},
+      {"1000000000000", R, 1e12L, 0},
   };
   for (const auto& c : cases) {
     RealConversion r = convertReal(c.text, c.b);
     EXPECT_EQ(r.errorPos, c.errorPos) << '"' << c.text << '"';
     // Both builds' values rounded from the literal (a wider long double on some machines).
-    long double expected = c.errorPos != 0 ? c.value : c.b == X ? Extended(c.value).value() : Real48(c.value).toLongDouble();
+    long double expected = c.errorPos != 0 ? c.value
+                           : c.b == X      ? Extended(c.value).value()
+                                           : Real48(c.value).toLongDouble();
     EXPECT_EQ(r.value, expected) << '"' << c.text << '"';
   }
 }
@@ -107,9 +128,17 @@ TEST(ConvertInteger, DecimalHexAndRange) {
     int32_t value;
     int errorPos;
   } cases[] = {
-      {"15", 15, 0},         {" -15", -15, 0},       {"$1F", 31, 0},         {"$ff", 255, 0},
-      {"2147483647", 2147483647, 0}, {"-2147483648", INT32_MIN, 0}, {"2147483648", 0, 10},
-      {"1.5", 0, 2},         {"", 0, 1},             {"+", 0, 2},            {"$", 0, 2},
+      {"15", 15, 0},
+      {" -15", -15, 0},
+      {"$1F", 31, 0},
+      {"$ff", 255, 0},
+      {"2147483647", 2147483647, 0},
+      {"-2147483648", INT32_MIN, 0},
+      {"2147483648", 0, 10},
+      {"1.5", 0, 2},
+      {"", 0, 1},
+      {"+", 0, 2},
+      {"$", 0, 2},
       {"12a", 0, 3},
   };
   for (const auto& c : cases) {

@@ -17,8 +17,8 @@ namespace numeric {
 
 namespace {
 
-constexpr int kBits = 40;          // significand bits, implicit one included
-constexpr int kMinExp = -128;      // value = 1.f x 2^E, E in [kMinExp, kMaxExp]
+constexpr int kBits = 40;      // significand bits, implicit one included
+constexpr int kMinExp = -128;  // value = 1.f x 2^E, E in [kMinExp, kMaxExp]
 constexpr int kMaxExp = 126;
 
 // Rounds sign * (mag + a sticky fraction below it) * 2^e to 6 bytes; none

@@ -12,6 +12,8 @@ float storeSingle(double v) {
   return static_cast<float>(v);
 }
 
-float displayRound(float v, double scale) { return storeSingle(std::floor(static_cast<double>(v) * scale + 0.5) / scale); }
+float displayRound(float v, double scale) {
+  return storeSingle(std::floor(static_cast<double>(v) * scale + 0.5) / scale);
+}
 
 }  // namespace numeric

@@ -24,7 +24,7 @@ TEST(DisplayRound, HalvesUpAtTheScale) {
     float v;
     double scale;
     float want;
-  } cases[] = {{104.8291f, 100, 104.83f}, {0.4017f, 100, 0.4f}, {2.25f, 10, 2.3f},
+  } cases[] = {{104.8291f, 100, 104.83f}, {0.4017f, 100, 0.4f},    {2.25f, 10, 2.3f},
                {-2.25f, 10, -2.2f},       {0.1234f, 1000, 0.123f}, {99.96f, 10, 100}};
   for (auto& k : cases) EXPECT_FLOAT_EQ(displayRound(k.v, k.scale), k.want) << k.v << " " << k.scale;
   // The largest float survives display rounding.

@@ -3,13 +3,13 @@
 
 # Manual pages and the changelog as Debian ships them: gzip -9 -n, without a
 # name or time stamp, so the same sources always give the same package.
-file(GLOB rfcalc_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/*.1)
+file(GLOB rfcalc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
 set(rfcalc_compressed)
 foreach(source ${rfcalc_pages} ${CMAKE_CURRENT_LIST_DIR}/changelog)
   get_filename_component(name ${source} NAME)
-  set(out ${CMAKE_BINARY_DIR}/doc/${name}.gz)
+  set(out ${PROJECT_BINARY_DIR}/doc/${name}.gz)
   add_custom_command(OUTPUT ${out}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/doc
                      COMMAND gzip -9 -n -c ${source} > ${out}
                      DEPENDS ${source} VERBATIM)
   list(APPEND rfcalc_compressed ${out})
@@ -41,7 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # package is made, see package_config.cmake) and libcups2 is recommended.
 set(CPACK_RFCALC_HELPER "")
 if(TARGET rfcalc-print)
-  set(CPACK_RFCALC_HELPER ${CMAKE_BINARY_DIR}/bin/rfcalc-print)
+  set(CPACK_RFCALC_HELPER ${PROJECT_BINARY_DIR}/bin/rfcalc-print)
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcups2")
 endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_config.cmake)

@@ -22,10 +22,10 @@ constexpr bool kTextEntry = std::is_same_v<F, TextEntry> || std::is_same_v<F, Tr
 template <typename F>
 constexpr bool kTranslatedEntry = std::is_same_v<F, TranslatedTextEntry> || std::is_same_v<F, TranslatedWindowEntry>;
 
-#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary)                                                \
-  static_assert(kTextEntry<decltype(&name::run)> == (ConsoleKind::kind == ConsoleKind::Text),              \
-                #name "::run takes the console its registry line names");                                  \
-  static_assert(kTranslatedEntry<decltype(&name::run)> == find(#name)->translated(),                       \
+#define RFCALC_PROGRAM(name, kind, numbers, speaks, summary)                                  \
+  static_assert(kTextEntry<decltype(&name::run)> == (ConsoleKind::kind == ConsoleKind::Text), \
+                #name "::run takes the console its registry line names");                     \
+  static_assert(kTranslatedEntry<decltype(&name::run)> == find(#name)->translated(),          \
                 #name "::run takes a language if and only if its registry line speaks Serbian");
 #include "programs/programs.def"
 #undef RFCALC_PROGRAM

@@ -29,9 +29,9 @@ TEST(Registry, StartedAsTheProgramItsNameNames) {
     const char* argv0;
     const char* program;  // nullptr: not a program
   } cases[] = {
-      {"pinet", "pinet"},         {"/usr/bin/qelvo", "qelvo"}, {"./build/bin/coilhelix", "coilhelix"},
-      {"rfcalc", nullptr},        {"/usr/bin/rfcalc", nullptr}, {"pinet-old", nullptr},
-      {"/usr/bin/pinet/", nullptr}, {"PINET", nullptr},         {"", nullptr},
+      {"pinet", "pinet"},           {"/usr/bin/qelvo", "qelvo"},  {"./build/bin/coilhelix", "coilhelix"},
+      {"rfcalc", nullptr},          {"/usr/bin/rfcalc", nullptr}, {"pinet-old", nullptr},
+      {"/usr/bin/pinet/", nullptr}, {"PINET", nullptr},           {"", nullptr},
   };
   for (const auto& c : cases) {
     const Registered* r = startedAs(c.argv0);

@@ -1,34 +1,30 @@
-// A program hosted by the web page: the page's terminal emulator, its keys,
-// Web Audio tones, printouts as downloads, and the page starting programs.
+// The host of a program in the web page (console/host.hpp): the page's
+// terminal emulator, its keys, printouts and saved screens as downloads, and
+// the page starting programs. Without a page (under Node) a module is hosted
+// as a process is: the pipe, the no-printer message, programs started in the
+// same module; either way whoever runs the module hears how it ended.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "console/app.hpp"
+#include "console/host.hpp"
 
 namespace web {
 
-// Whether a page hosts this program (else it runs on standard input and
-// output, as under Node).
+// Whether a page hosts this module.
 bool inPage();
 
-// Runs the program on the page's terminal; returns its exit code, which the
-// page also hears about.
-int runInPage(const console::ProgramBody& body);
+class PageHost : public console::Host {
+ public:
+  int run(const console::ProgramBody& body) override;
+  std::string saveScreen(const console::Screen& screen, std::string_view program, console::Language language) override;
+  console::PrintOutcome print(const std::string& title, const std::string& text) override;
+  int start(const std::string& program, const std::vector<std::string>& args) override;
 
-// The page runs another program with these arguments in the same terminal
-// and gives back its exit code once it ends (-1 when it cannot run).
-int startInPage(const std::string& program, const std::vector<std::string>& args = {});
-
-// The printout offered as a text download and to the browser's print dialog.
-bool printInPage(const std::string& title, const std::string& text);
-
-// A saved screen offered as a text download under that file name.
-bool saveInPage(const std::string& fileName, const std::string& text);
-
-// Tells whoever runs this module that the program ended (page or Node),
-// with the run-time error's line if there was one.
-void reportExit(int code, const std::string& message);
+ private:
+  int depth_ = 0;  // programs running: a program the menu started in this module is not the module's end
+};
 
 }  // namespace web

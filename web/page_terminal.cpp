@@ -2,14 +2,8 @@
 
 #include <emscripten.h>
 
-#include <exception>
-
-#include "console/halt.hpp"
-#include "web/page_host.hpp"
-
-// The page's side: Module.rfcalcHost, an object the page gives each module.
+// The page's terminal: Module.rfcalcHost, an object the page gives each module.
 // clang-format off
-EM_JS(int, rf_in_page, (), { return typeof Module.rfcalcHost === 'object' ? 1 : 0; });
 EM_JS(void, rf_write, (const char* p, int n), { Module.rfcalcHost.write(HEAPU8.slice(p, p + n)); });
 EM_JS(int, rf_take, (unsigned char* p, int max), {
   const bytes = Module.rfcalcHost.takeInput(max);
@@ -21,20 +15,6 @@ EM_JS(double, rf_now, (), { return Module.rfcalcHost.now(); });
 EM_JS(void, rf_sound, (int hz), { Module.rfcalcHost.sound(hz); });
 EM_JS(void, rf_no_sound, (), { Module.rfcalcHost.noSound(); });
 EM_JS(void, rf_bell, (), { Module.rfcalcHost.bell(); });
-// The arguments travel as one text, one per line.
-EM_ASYNC_JS(int, rf_start, (const char* name, const char* args), {
-  const text = UTF8ToString(args);
-  return await Module.rfcalcHost.start(UTF8ToString(name), text ? text.split('\n') : []);
-});
-EM_JS(int, rf_print, (const char* title, const char* text, int n), {
-  return Module.rfcalcHost.print(UTF8ToString(title), UTF8ToString(text, n)) ? 1 : 0;
-});
-EM_JS(int, rf_save, (const char* name, const char* text, int n), {
-  return Module.rfcalcHost.save(UTF8ToString(name), UTF8ToString(text, n)) ? 1 : 0;
-});
-EM_JS(void, rf_exit, (int code, const char* message), {
-  if (typeof Module.rfcalcDone === 'function') Module.rfcalcDone(code, UTF8ToString(message));
-});
 // clang-format on
 
 namespace web {
@@ -109,40 +89,5 @@ void PageTerminal::restore(const Screen& finalScreen) {
   present(finalScreen);
   write("\x1b[0m\x1b[?7h");
 }
-
-bool inPage() { return rf_in_page() != 0; }
-
-int runInPage(const console::ProgramBody& body) {
-  Screen screen;
-  PageTerminal terminal;
-  std::string error;
-  int code;
-  try {
-    code = console::runOn(terminal, screen, body, &error);
-  } catch (const std::exception& e) {
-    code = 70;  // as natively: the screen stays, the reason is said
-    error = e.what();
-  }
-  terminal.restore(screen);
-  // The page shows a run-time error's line beside the terminal.
-  reportExit(code, error);
-  return code;
-}
-
-int startInPage(const std::string& program, const std::vector<std::string>& args) {
-  std::string joined;
-  for (const std::string& a : args) joined += (joined.empty() ? "" : "\n") + a;
-  return rf_start(program.c_str(), joined.c_str());
-}
-
-bool printInPage(const std::string& title, const std::string& text) {
-  return rf_print(title.c_str(), text.data(), static_cast<int>(text.size())) != 0;
-}
-
-bool saveInPage(const std::string& fileName, const std::string& text) {
-  return rf_save(fileName.c_str(), text.data(), static_cast<int>(text.size())) != 0;
-}
-
-void reportExit(int code, const std::string& message) { rf_exit(code, message.c_str()); }
 
 }  // namespace web

@@ -54,8 +54,13 @@ struct Build {
   int width;              // the printer's widest scientific field
 };
 
-const Build kReal48{NumberBuild::Real48, 40, -200, 63, numeric::Real48::max().toLongDouble(),
-                    numeric::Real48::minPositive().toLongDouble(), 17};
+const Build kReal48{NumberBuild::Real48,
+                    40,
+                    -200,
+                    63,
+                    numeric::Real48::max().toLongDouble(),
+                    numeric::Real48::minPositive().toLongDouble(),
+                    17};
 const Build kExtended{NumberBuild::Extended, 64, -16445, 4998, LDBL_MAX, 0, 26};
 
 // v is the value of the text, rounded to nearest in the build's format.
@@ -75,16 +80,14 @@ void checkRounded(const Build& b, std::string_view text, long double v) {
     return;
   }
   fuzz::setHalfUlp(half, v, b.bits, b.minStepExp);
-  FUZZ_CHECK(fuzz::within(exact, value, half), "'%s' gave %.21Lg, not the nearest value",
-             fuzz::show(text).c_str(), v);
+  FUZZ_CHECK(fuzz::within(exact, value, half), "'%s' gave %.21Lg, not the nearest value", fuzz::show(text).c_str(), v);
 }
 
 void check(const Build& b, std::string_view text) {
   bool ext = b.build == NumberBuild::Extended;
   numeric::RealConversion r = numeric::convertReal(text, b.build);
   int n = static_cast<int>(text.size());
-  FUZZ_CHECK(r.errorPos >= 0 && r.errorPos <= n + 1, "'%s': error position %d", fuzz::show(text).c_str(),
-             r.errorPos);
+  FUZZ_CHECK(r.errorPos >= 0 && r.errorPos <= n + 1, "'%s': error position %d", fuzz::show(text).c_str(), r.errorPos);
   long exponent = 0;
   bool syntax = grammar(text, ext, exponent);
   if (r.errorPos != 0) {
@@ -95,16 +98,17 @@ void check(const Build& b, std::string_view text) {
       fuzz::setDecimal(exact, text);
       mpq_abs(exact.q, exact.q);
       fuzz::setExact(max, b.max);
-      FUZZ_CHECK(mpq_cmp(exact.q, max.q) > 0, "'%s' is a number in range but failed at %d",
-                 fuzz::show(text).c_str(), r.errorPos);
+      FUZZ_CHECK(mpq_cmp(exact.q, max.q) > 0, "'%s' is a number in range but failed at %d", fuzz::show(text).c_str(),
+                 r.errorPos);
     }
     return;
   }
   FUZZ_CHECK(syntax && exponent <= b.maxExponent, "'%s' converted but is no number", fuzz::show(text).c_str());
   long double v = r.value;
   FUZZ_CHECK(std::isfinite(v) && std::fabs(v) <= b.max, "'%s' gave %Lg", fuzz::show(text).c_str(), v);
-  if (!ext) FUZZ_CHECK(numeric::Real48(v).toLongDouble() == v, "'%s' gave %.21Lg, no 6-byte value",
-                       fuzz::show(text).c_str(), v);
+  if (!ext)
+    FUZZ_CHECK(numeric::Real48(v).toLongDouble() == v, "'%s' gave %.21Lg, no 6-byte value", fuzz::show(text).c_str(),
+               v);
   checkRounded(b, text, v);
 
   // The extended printer's 18 digits of the very largest values name a

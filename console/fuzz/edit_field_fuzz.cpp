@@ -7,8 +7,8 @@
 //
 // Input: eight bytes of parameters, a starting text (its length first), then
 // the bytes a terminal would send.
-#include <deque>
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "console/fuzz/fuzz_check.hpp"
@@ -34,7 +34,9 @@ Class classify(bool extended, uint8_t code, char mode, bool& refused) {
       case 77: return Right;
       case 83: return Del;
       case 82: return Ins;
-      case 15: case 71: case 79: return BeepKey;
+      case 15:
+      case 71:
+      case 79: return BeepKey;
       default: return Nothing;
     }
   }
@@ -130,19 +132,11 @@ struct Model {
           ++p;
           if (p == v + w) ++v;
           break;
-        case Del:
-          removeAt(p);
-          break;
-        case Ins:
-          insert = !insert;
-          break;
-        case BeepKey:
-          ++beeps;
-          break;
-        case Done:
-          return finish(text, pad);
-        case Nothing:
-          break;
+        case Del: removeAt(p); break;
+        case Ins: insert = !insert; break;
+        case BeepKey: ++beeps; break;
+        case Done: return finish(text, pad);
+        case Nothing: break;
       }
     }
   }
@@ -202,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     FUZZ_CHECK(want.has_value(), "edit %d: ended with '%s' where the model reads on", n, fuzz::show(text).c_str());
-    FUZZ_CHECK(text == *want, "edit %d: '%s', the keys make '%s'", n, fuzz::show(text).c_str(), fuzz::show(*want).c_str());
+    FUZZ_CHECK(text == *want, "edit %d: '%s', the keys make '%s'", n, fuzz::show(text).c_str(),
+               fuzz::show(*want).c_str());
     FUZZ_CHECK(static_cast<int>(text.size()) <= std::max(l, 1), "edit %d: %zu characters in a field of %d", n,
                text.size(), l);
     FUZZ_CHECK(text.empty() || text.back() != pad, "edit %d: ends in the pad", n);
@@ -216,10 +211,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       console::Cell now = screen.cells()[size_t(i)];
       int k = i - start;
       if (k >= 0 && k < cells) {
-        FUZZ_CHECK(now == (console::Cell{uint8_t(view[size_t(k)]), attr}), "edit %d: field cell %d shows %d, not %d",
-                   n, k, now.ch, uint8_t(view[size_t(k)]));
+        FUZZ_CHECK(now == (console::Cell{uint8_t(view[size_t(k)]), attr}), "edit %d: field cell %d shows %d, not %d", n,
+                   k, now.ch, uint8_t(view[size_t(k)]));
       } else if (k < 0 || k >= std::max(w, 1)) {
-        FUZZ_CHECK(now == before[size_t(i)], "edit %d: cell %d,%d outside the field changed", n, i % 80 + 1, i / 80 + 1);
+        FUZZ_CHECK(now == before[size_t(i)], "edit %d: cell %d,%d outside the field changed", n, i % 80 + 1,
+                   i / 80 + 1);
       }
     }
   }

@@ -21,7 +21,7 @@ namespace scan = console::scan;
 namespace {
 
 struct Sequence {
-  size_t length = 0;      // 0: the bytes from the Esc on are no complete sequence
+  size_t length = 0;           // 0: the bytes from the Esc on are no complete sequence
   std::optional<uint8_t> key;  // the key it encodes, if one we know
   bool plainNumbers = true;    // parameters of at most 5 digits each
 };
@@ -44,9 +44,9 @@ std::optional<uint8_t> letter(uint8_t c) {
 
 std::optional<uint8_t> tilde(long n) {
   static const std::pair<long, uint8_t> table[] = {
-      {1, scan::Home}, {7, scan::Home}, {2, scan::Ins},   {3, scan::Del},   {4, scan::End},   {8, scan::End},
-      {5, scan::PgUp}, {6, scan::PgDn}, {11, 59},         {12, 60},         {13, 61},         {14, 62},
-      {15, 63},        {17, 64},        {18, 65},         {19, 66},         {20, 67},         {21, 68}};
+      {1, scan::Home}, {7, scan::Home}, {2, scan::Ins}, {3, scan::Del}, {4, scan::End}, {8, scan::End},
+      {5, scan::PgUp}, {6, scan::PgDn}, {11, 59},       {12, 60},       {13, 61},       {14, 62},
+      {15, 63},        {17, 64},        {18, 65},       {19, 66},       {20, 67},       {21, 68}};
   for (auto [code, key] : table)
     if (code == n) return key;
   return std::nullopt;
@@ -66,7 +66,8 @@ Sequence sequenceAt(const std::vector<uint8_t>& b, size_t at) {
   if (b[i] != '[') return s;
   ++i;
   if (i < n && b[i] == '[') {
-    if (i + 1 < n && b[i + 1] >= 'A' && b[i + 1] <= 'E') s.length = i + 2 - at, s.key = uint8_t(scan::F1 + b[i + 1] - 'A');
+    if (i + 1 < n && b[i + 1] >= 'A' && b[i + 1] <= 'E')
+      s.length = i + 2 - at, s.key = uint8_t(scan::F1 + b[i + 1] - 'A');
     return s;
   }
   size_t params = i;
@@ -142,12 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A known sequence that came in time is not given as a lone Esc.
         Sequence s = sequenceAt(fed, pos);
         bool inTime = s.length > 0;
-        for (size_t j = pos + 1; inTime && j < pos + s.length; ++j) inTime = at[j] - at[j - 1] < console::KeyDecoder::kEscTimeoutMs;
+        for (size_t j = pos + 1; inTime && j < pos + s.length; ++j)
+          inTime = at[j] - at[j - 1] < console::KeyDecoder::kEscTimeoutMs;
         // (One longer than any key is given back as text.)
         bool bounded = s.length <= console::KeyDecoder::kMaxSequence;
         FUZZ_CHECK(!(inTime && s.key && s.plainNumbers && bounded),
-                   "key %zu: the sequence at byte %zu (%zu bytes) came as a lone Esc",
-                   k, pos, s.length);
+                   "key %zu: the sequence at byte %zu (%zu bytes) came as a lone Esc", k, pos, s.length);
       }
       ++pos;
       continue;
@@ -161,8 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Sequence s = sequenceAt(fed, pos);
     // (Numbers of many digits, which no terminal sends, may name any key.)
     FUZZ_CHECK(s.length > 0 && (!s.plainNumbers || (s.key && *s.key == key.code)),
-               "key %zu: extended %d at byte %zu is not what the bytes there encode (%zu bytes, key %d)", k, key.code, pos,
-               s.length, s.key ? *s.key : -1);
+               "key %zu: extended %d at byte %zu is not what the bytes there encode (%zu bytes, key %d)", k, key.code,
+               pos, s.length, s.key ? *s.key : -1);
     pos += s.length;
   }
   FUZZ_CHECK(pos == fed.size(), "%zu of %zu bytes lost", fed.size() - pos, fed.size());

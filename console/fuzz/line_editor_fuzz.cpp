@@ -48,15 +48,13 @@ struct Model {
         continue;
       }
       switch (c->code) {
-        case 13:
-          previous = s;
-          return s;
-        case 8: case 19:
+        case 13: previous = s; return s;
+        case 8:
+        case 19:
           if (!s.empty()) s.pop_back();
           break;
-        case 27: case 1:
-          s.clear();
-          break;
+        case 27:
+        case 1: s.clear(); break;
         case 4:
           if (s.size() < previous.size() && s.size() < 126) s += previous[s.size()];
           break;
@@ -111,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(want.has_value(), "line %d: '%s' without its Enter", n, fuzz::show(got).c_str());
     if (static_cast<int>(want->size()) > maxLength) want->resize(static_cast<size_t>(maxLength));
-    FUZZ_CHECK(got == *want, "line %d: '%s', the keys make '%s'", n, fuzz::show(got).c_str(), fuzz::show(*want).c_str());
+    FUZZ_CHECK(got == *want, "line %d: '%s', the keys make '%s'", n, fuzz::show(got).c_str(),
+               fuzz::show(*want).c_str());
     FUZZ_CHECK(static_cast<int>(got.size()) <= std::min(126, maxLength), "line %d: %zu characters, at most %d", n,
                got.size(), std::min(126, maxLength));
     for (char c : got) FUZZ_CHECK(static_cast<uint8_t>(c) >= 32, "line %d: control character %d", n, c);

@@ -73,8 +73,9 @@ void checkString(std::string_view line) {
     }
     bool tailBlank = line.find_first_not_of(' ', close + 1) == std::string_view::npos;
     FUZZ_CHECK(item.has_value() == tailBlank, "'%s': text after the quotes", fuzz::show(line).c_str());
-    if (item) FUZZ_CHECK(*item == line.substr(i + 1, close - i - 1), "'%s' gave '%s'", fuzz::show(line).c_str(),
-                         fuzz::show(*item).c_str());
+    if (item)
+      FUZZ_CHECK(*item == line.substr(i + 1, close - i - 1), "'%s' gave '%s'", fuzz::show(line).c_str(),
+                 fuzz::show(*item).c_str());
     return;
   }
   bool comma = line.find(',') != std::string_view::npos;
@@ -84,7 +85,8 @@ void checkString(std::string_view line) {
              fuzz::show(line).c_str(), fuzz::show(*item).c_str());
   FUZZ_CHECK(line.find(*item) != std::string_view::npos, "'%s' gave '%s', not in the line", fuzz::show(line).c_str(),
              fuzz::show(*item).c_str());
-  FUZZ_CHECK(item->size() + 0 <= line.size() && (i == std::string_view::npos ? item->empty() : line.substr(i).starts_with(*item)),
+  FUZZ_CHECK(item->size() + 0 <= line.size() &&
+                 (i == std::string_view::npos ? item->empty() : line.substr(i).starts_with(*item)),
              "'%s' gave '%s'", fuzz::show(line).c_str(), fuzz::show(*item).c_str());
 }
 

@@ -9,9 +9,9 @@
 // a cursor move or shape, a key read, a new terminal size, a frame.
 #include <algorithm>
 
-#include "console/testing/vt.hpp"
 #include "console/fuzz/fuzz_check.hpp"
 #include "console/renderer.hpp"
+#include "console/testing/vt.hpp"
 #include "console/viewport.hpp"
 
 using console::Cell;
@@ -71,12 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen.setCursor(c, r);
         break;
       }
-      case 2:
-        screen.setCursorShape(static_cast<console::CursorShape>(in.byte() % 3));
-        break;
-      case 3:
-        seen = screen.writes();
-        break;
+      case 2: screen.setCursorShape(static_cast<console::CursorShape>(in.byte() % 3)); break;
+      case 3: seen = screen.writes(); break;
       case 4:  // a new size, from the least window size to larger than the screen
         cols = console::kMinViewCols + in.byte() % 50;
         rows = console::kMinViewRows + in.byte() % 20;

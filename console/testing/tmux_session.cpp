@@ -82,8 +82,9 @@ TmuxSession::TmuxSession(Shell) {
   if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
   dir_ = tmpl;
   socket_ = dir_ + "/tmux.sock";
-  tmux("-f /dev/null new-session -d -x 80 -y 25 -e TERM=xterm-256color -e LANG=C.UTF-8 -e LC_ALL= -e LC_CTYPE= "
-       "\"env 'PS1=$ ' bash --norc --noprofile -i\"");
+  tmux(
+      "-f /dev/null new-session -d -x 80 -y 25 -e TERM=xterm-256color -e LANG=C.UTF-8 -e LC_ALL= -e LC_CTYPE= "
+      "\"env 'PS1=$ ' bash --norc --noprofile -i\"");
   tmux("set-option -g status off");
   tmux("resize-window -x 80 -y 25");
   std::ofstream(dir_ + "/shell") << tmux("display-message -p '#{pane_pid}'");

@@ -25,11 +25,12 @@ template <typename Id, size_t N>
 void expectEveryTextFits(const std::array<Translation<Id>, N>& table) {
   for (const Translation<Id>& row : table) {
     const std::string original = cp437(row.text[0]);
-    const std::string where = "row " + std::to_string(static_cast<size_t>(row.id)) + " \"" + std::string(row.text[0]) + "\"";
+    const std::string where =
+        "row " + std::to_string(static_cast<size_t>(row.id)) + " \"" + std::string(row.text[0]) + "\"";
     for (size_t l = 0; l < kLanguages; ++l) {
       const std::string text = cp437(row.text[l]);
-      const std::string in = where + " in " + languageName(static_cast<Language>(l)) + ": \"" +
-                             std::string(row.text[l]) + "\"";
+      const std::string in =
+          where + " in " + languageName(static_cast<Language>(l)) + ": \"" + std::string(row.text[l]) + "\"";
       EXPECT_FALSE(text.empty()) << in;
       switch (row.fit.kind) {
         case Fit::Same: EXPECT_EQ(text.size(), original.size()) << in; break;

@@ -68,7 +68,7 @@ Vt::Diff Vt::diff(const Grid& before, const Grid& after) {
         if (!inRun) {
           ++d.runs;
           auto digits = [](int n) { return static_cast<int>(std::to_string(n).size()); };
-          int jump = 3 + (c - lastCol > 1 ? digits(c - lastCol) : 0);  // ESC [ n C
+          int jump = 3 + (c - lastCol > 1 ? digits(c - lastCol) : 0);     // ESC [ n C
           int cup = 3 + digits(r + 1) + (c > 0 ? 1 + digits(c + 1) : 0);  // ESC [ r ; c H
           if (lastRow == r) {
             int gap = 0;

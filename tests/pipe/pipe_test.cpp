@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "programs/registry.hpp"
 #include "console/testing/built_program.hpp"
+#include "programs/registry.hpp"
 
 // Each registered program's worked example, <name>/worked_example.keys, is
 // typed into the program through its standard input; the screen it prints at
@@ -84,7 +84,6 @@ std::string runWithInput(const std::string& program, const std::string& input, i
   *code = WEXITSTATUS(status);
   return out;
 }
-
 
 std::string source(std::string_view program, const char* file) {
   return std::string(SOURCE_DIR) + "/" + std::string(program) + "/" + file;

@@ -17,12 +17,12 @@
 #include <thread>
 
 #include "console/halt.hpp"
-#include "console/testing/tmux_session.hpp"
 #include "console/screen.hpp"
+#include "console/testing/built_program.hpp"
 #include "console/testing/scripted_terminal.hpp"
+#include "console/testing/tmux_session.hpp"
 #include "console/text_console.hpp"
 #include "qelvo/dialogue.hpp"
-#include "console/testing/built_program.hpp"
 
 #ifndef HAVE_PRINT_HELPER
 #define HAVE_PRINT_HELPER 0  // built without the CUPS headers
@@ -40,7 +40,6 @@ std::string run(const std::string& cmd) {
   pclose(p);
   return out;
 }
-
 
 // Runs a shell command with the given environment entries set meanwhile.
 std::string runWith(const std::string& env, const std::string& cmd) { return run(env + " " + cmd); }
@@ -99,7 +98,9 @@ class PrintService : public ::testing::Test {
 TEST_F(PrintService, OnePrintoutIsOneTextJob) {
   std::string screen = run("printf 'x' | " + console::builtProgram("printdemo"));
   EXPECT_NE(screen.find("printed\nafter\n"), std::string::npos) << screen;
-  std::string want = "Frekvencija   ( MHz )" + std::string(18, ' ') + " 144 \r\nUgao  \xC2\xB1" "5\xC2\xB0\r\n";
+  std::string want = "Frekvencija   ( MHz )" + std::string(18, ' ') +
+                     " 144 \r\nUgao  \xC2\xB1"
+                     "5\xC2\xB0\r\n";
   EXPECT_EQ(printed(want.size()), want);
 }
 
@@ -126,7 +127,8 @@ TEST_F(PrintService, PausedQueueIsReportedAsWaiting) {
   std::string qelvo = run("printf ' 144\\r9\\r19.6\\r1\\rdD10\\r6\\r    D ' | " + console::builtProgram("qelvo"));
   std::string queued = run("CUPS_SERVER=" + dir_ + "/cups.sock lpstat -o textfile");
   run("CUPS_SERVER=" + dir_ + "/cups.sock cancel -a textfile; CUPS_SERVER=" + dir_ + "/cups.sock cupsenable textfile");
-  EXPECT_NE(tormelix.find("PRINTER PAUSED - THE JOB WAITS IN THE QUEUE - PRESS ANY KEY"), std::string::npos) << tormelix;
+  EXPECT_NE(tormelix.find("PRINTER PAUSED - THE JOB WAITS IN THE QUEUE - PRESS ANY KEY"), std::string::npos)
+      << tormelix;
   EXPECT_NE(qelvo.find("Stampac je pauziran, posao ceka u redu - pritisnite bilo koji taster"), std::string::npos)
       << qelvo;
   EXPECT_EQ(std::count(queued.begin(), queued.end(), '\n'), 2) << queued;
@@ -134,7 +136,8 @@ TEST_F(PrintService, PausedQueueIsReportedAsWaiting) {
 
 // A printer whose device fails after the job was accepted: not a success.
 TEST_F(PrintService, FailingPrinterIsNotReportedAsPrinted) {
-  std::string screen = runWith("PRINTER=broken", "sh -c \"printf ' w\\ra\\r1\\r100\\ry\\r' | " + console::builtProgram("tormelix") + "\"");
+  std::string screen = runWith(
+      "PRINTER=broken", "sh -c \"printf ' w\\ra\\r1\\r100\\ry\\r' | " + console::builtProgram("tormelix") + "\"");
   run("CUPS_SERVER=" + dir_ + "/cups.sock cancel -a broken");
   EXPECT_NE(screen.find("- PRESS ANY KEY"), std::string::npos) << screen;
   EXPECT_NE(screen.find("INDUCTANCE IN ( nH )      104.83"), std::string::npos) << screen;
@@ -260,8 +263,8 @@ TEST(SilentServer, PrintoutIsGivenUpAfterAboutTenSeconds) {
   ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   ASSERT_EQ(listen(fd, 16), 0);  // connections wait in the backlog, unanswered
   auto start = std::chrono::steady_clock::now();
-  std::string screen =
-      run("printf ' w\\ra\\r1\\r100\\ry\\r' | CUPS_SERVER=" + path + " timeout -s KILL 90 " + console::builtProgram("tormelix"));
+  std::string screen = run("printf ' w\\ra\\r1\\r100\\ry\\r' | CUPS_SERVER=" + path + " timeout -s KILL 90 " +
+                           console::builtProgram("tormelix"));
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   close(fd);
   run(std::string("rm -rf ") + tmpl);

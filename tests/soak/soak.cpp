@@ -1,5 +1,7 @@
 #include "tests/soak/soak.hpp"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -11,15 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "console/halt.hpp"
 #include "console/testing/scripted_terminal.hpp"
 
 namespace soak {
 
 namespace {
-
 
 // Thrown out of the program when the screen shows a bad number.
 struct BadScreen {};
@@ -103,9 +102,18 @@ class SoakTerminal : public console::Terminal {
       return {false, typesBadWord(c) ? uint8_t('0') : c};
     }
     if (r < 950) {
-      static constexpr uint8_t others[] = {console::scan::Home, console::scan::End,  console::scan::PgUp,
-                                           console::scan::PgDn, console::scan::Ins,  console::scan::Del,
-                                           console::scan::ShiftTab, 59, 60, 61, 68, 3};
+      static constexpr uint8_t others[] = {console::scan::Home,
+                                           console::scan::End,
+                                           console::scan::PgUp,
+                                           console::scan::PgDn,
+                                           console::scan::Ins,
+                                           console::scan::Del,
+                                           console::scan::ShiftTab,
+                                           59,
+                                           60,
+                                           61,
+                                           68,
+                                           3};
       return {true, others[std::uniform_int_distribution<size_t>(0, std::size(others) - 1)(rng_)]};
     }
     if (r < 952) return {false, 3};  // Ctrl-C: the program ends, and starts again

@@ -15,9 +15,9 @@ TEST(SoakHarness, FindsInfAndNanAsWordsOnly) {
   struct {
     const char* text;
     bool bad;
-  } cases[] = {{"  C1 =        INF pF", true}, {"L = -INF", true},  {"Q = nan", true},   {"x NaN", true},
-               {"inf", true},                 {"Information", false}, {"infinite", false}, {"banana", false},
-               {"Nanos", false},              {"12.5", false}};
+  } cases[] = {
+      {"  C1 =        INF pF", true}, {"L = -INF", true},  {"Q = nan", true}, {"x NaN", true},  {"inf", true},
+      {"Information", false},         {"infinite", false}, {"banana", false}, {"Nanos", false}, {"12.5", false}};
   for (const auto& c : cases) {
     console::Screen screen;
     std::string_view t = c.text;
@@ -27,7 +27,8 @@ TEST(SoakHarness, FindsInfAndNanAsWordsOnly) {
 }
 
 // A program that reads keys and, after some of them, misbehaves.
-std::function<void(console::Terminal&, console::Screen&)> program(int keysBefore, std::function<void(console::WindowConsole&)> then) {
+std::function<void(console::Terminal&, console::Screen&)> program(int keysBefore,
+                                                                  std::function<void(console::WindowConsole&)> then) {
   return [=](console::Terminal& t, console::Screen& s) {
     console::WindowConsole con(t, s, numeric::NumberBuild::Real48);
     for (int i = 0; i < keysBefore; ++i) con.readKey();

@@ -74,8 +74,7 @@ TEST_P(Soak, SurvivesRandomKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(runs()), [](const auto& info) {
   const SoakRun& r = info.param;
-  return std::string(r.registered.program.name) +
-         (r.language == console::Language::English ? "InEnglish" : "");
+  return std::string(r.registered.program.name) + (r.language == console::Language::English ? "InEnglish" : "");
 });
 
 }  // namespace

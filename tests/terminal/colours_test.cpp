@@ -6,13 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "console/testing/tmux_session.hpp"
 #include "console/testing/built_program.hpp"
+#include "console/testing/tmux_session.hpp"
 
 namespace {
 
 using console::TmuxSession;
-
 
 // The row (with its SGR sequences) that holds the text.
 std::string rowWith(TmuxSession& t, const std::string& text) {

@@ -4,15 +4,15 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/testing/built_program.hpp"
 #include "console/testing/tmux_session.hpp"
 #include "programs/registry.hpp"
-#include "console/testing/built_program.hpp"
 
 namespace {
 
@@ -25,8 +25,8 @@ struct Program {
 
 // Every registered program and the launcher.
 std::vector<Program> everyProgram() {
-  const std::map<std::string_view, std::string> firstScreens = {
-      {"qelvo", "PROGRAM QELVO"}, {"pinet", "What is the source resistance"}};
+  const std::map<std::string_view, std::string> firstScreens = {{"qelvo", "PROGRAM QELVO"},
+                                                                {"pinet", "What is the source resistance"}};
   std::vector<Program> all;
   for (const programs::Program& p : programs::kPrograms) {
     auto text = firstScreens.find(p.name);
@@ -37,7 +37,6 @@ std::vector<Program> everyProgram() {
 }
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
-
 
 class EveryProgram : public ::testing::TestWithParam<Program> {
  protected:

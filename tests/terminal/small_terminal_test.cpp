@@ -75,9 +75,7 @@ void qelvoDesign(int cols, int rows) {
   TmuxSession t(builtProgram("qelvo"), cols, rows);
   SHOWN(t, "Za nastavak bilo koji taster");
   t.press("Space");
-  answer(t, {{"SREDNJA FREKVENCIJA", "144"},
-             {"BROJ ELEMENATA", "16"},
-             {"PRECNIK BOOMA", "20"}});
+  answer(t, {{"SREDNJA FREKVENCIJA", "144"}, {"BROJ ELEMENATA", "16"}, {"PRECNIK BOOMA", "20"}});
   SHOWN(t, "KAKVU KONSTRUKCIJU ANTENE ZELITE:");
   answer(t, {{"Vas izbor", "1"}});
   SHOWN(t, "Da li su podaci ispravni ?");
@@ -217,8 +215,8 @@ TEST_F(SmallTerminal, VhfampIn80x24) {
              {"Unesi Cout (pF)?", "30"},
              {"Unesi Q faktor?", "5"}});
   SHOWN(t, "Jos jedan proracun (Y,N)?");
-  for (const char* row : {"C1 = 17 pF", "C2 = 32 pF", "C3 = 31 pF", "C4 = 54 pF", "L1 = 28 nH", "L3 = 41 nH",
-                          "L4 = 59 nH"})
+  for (const char* row :
+       {"C1 = 17 pF", "C2 = 32 pF", "C3 = 31 pF", "C4 = 54 pF", "L1 = 28 nH", "L3 = 41 nH", "L4 = 59 nH"})
     SHOWN(t, row);
   t.press("x");  // not an answer: the question is asked again
   t.press("q");
