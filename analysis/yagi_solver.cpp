@@ -99,6 +99,98 @@ class PairReactions {
   double twoCos_ = 0;
 };
 
+// Gauss-Legendre nodes and weights on [-1, 1], by Newton's method on P_n.
+void gaussLegendre(int n, std::vector<double>& x, std::vector<double>& w) {
+  x.assign(static_cast<size_t>(n), 0);
+  w.assign(static_cast<size_t>(n), 0);
+  for (int i = 0; i < (n + 1) / 2; ++i) {
+    double z = std::cos(kPi * (i + 0.75) / (n + 0.5)), dp = 1;
+    for (int it = 0; it < 100; ++it) {
+      double p0 = 1, p1 = z;
+      for (int m = 2; m <= n; ++m) {
+        const double p2 = ((2 * m - 1) * z * p1 - (m - 1) * p0) / m;
+        p0 = p1;
+        p1 = p2;
+      }
+      dp = n * (z * p1 - p0) / (z * z - 1);
+      const double step = p1 / dp;
+      z -= step;
+      if (std::fabs(step) < 1e-16) break;
+    }
+    x[static_cast<size_t>(i)] = -z;
+    x[static_cast<size_t>(n - 1 - i)] = z;
+    w[static_cast<size_t>(i)] = w[static_cast<size_t>(n - 1 - i)] = 2 / ((1 - z * z) * dp * dp);
+  }
+}
+
+// The reactions of one wire with itself under the exact kernel: the current
+// on the tube's surface and the field on its surface, i.e. the filament
+// reactions at distance rho = 2a sin t averaged over t in [0, pi/2]. On a wire
+// of equal segments they depend on the nodes' offset d = test - source only.
+class SelfReactions {
+ public:
+  SelfReactions(const Wire& w, double k, bool exact, int points) : span_(w.N - 2) {
+    z_.assign(static_cast<size_t>(2 * span_ + 1), Complex(0));
+    if (!exact) {
+      z_ = filament(w, k, w.radius);
+      return;
+    }
+    // The log singularity of the overlapping terms subtracted: z(rho) - c ln rho
+    // is smooth, and the mean of ln(2a sin t) over the ring is ln a.
+    std::vector<Complex> tiny1 = filament(w, k, 1e-6 * w.radius), tiny2 = filament(w, k, 1e-7 * w.radius);
+    std::vector<Complex> c(tiny1.size());
+    for (size_t i = 0; i < c.size(); ++i) c[i] = (tiny1[i] - tiny2[i]) / std::log(10.0);
+    std::vector<double> x, wt;
+    gaussLegendre(points, x, wt);
+    for (int i = 0; i < points; ++i) {
+      const double t = kPi / 4 * (1 + x[static_cast<size_t>(i)]);
+      const double rho = 2 * w.radius * std::sin(t);
+      const std::vector<Complex> zr = filament(w, k, rho);
+      const double weight = wt[static_cast<size_t>(i)] / 2;  // (2 / pi) dt = weight / 2 on [-1, 1]
+      for (size_t d = 0; d < z_.size(); ++d) z_[d] += weight * (zr[d] - c[d] * std::log(rho));
+    }
+    for (size_t d = 0; d < z_.size(); ++d) z_[d] += c[d] * std::log(w.radius);
+  }
+  Complex Z(int p, int q) const { return z_[static_cast<size_t>(p - q + span_)]; }
+
+ private:
+  // The filament reactions at distance rho for the offsets -span .. span.
+  std::vector<Complex> filament(const Wire& w, double k, double rho) const {
+    const int reach = span_ + 2;  // offsets of the spherical waves' E1 terms
+    std::vector<Complex> a(static_cast<size_t>(2 * reach + 1)), b(a.size());
+    for (int e = -reach; e <= reach; ++e) {
+      const double u = e * w.delta;
+      const double R = std::sqrt(rho * rho + u * u);
+      const double minus = u > 0 ? rho * rho / (R + u) : R - u;
+      const double plus = u < 0 ? rho * rho / (R - u) : R + u;
+      a[static_cast<size_t>(e + reach)] = exponentialIntegralJ(k * minus);
+      b[static_cast<size_t>(e + reach)] = exponentialIntegralJ(k * plus);
+    }
+    auto A = [&](int e) { return a[static_cast<size_t>(e + reach)]; };
+    auto B = [&](int e) { return b[static_cast<size_t>(e + reach)]; };
+    const Complex j(0, 1);
+    const double kd = k * w.delta;
+    // H(e): test node m's two halves against the wave from node m - e.
+    std::vector<Complex> h(static_cast<size_t>(2 * reach - 1));
+    for (int e = -reach + 1; e <= reach - 1; ++e) {
+      double phase = kd * (1 - e);
+      const Complex rise = std::polar(1.0, phase) * (A(e) - A(e - 1)) - std::polar(1.0, -phase) * (B(e - 1) - B(e));
+      phase = kd * (1 + e);
+      const Complex fall = std::polar(1.0, phase) * (B(e) - B(e + 1)) - std::polar(1.0, -phase) * (A(e + 1) - A(e));
+      h[static_cast<size_t>(e + reach - 1)] = (rise + fall) / (2.0 * j);
+    }
+    auto H = [&](int e) { return h[static_cast<size_t>(e + reach - 1)]; };
+    const Complex prefactor = j * kEta / (4 * kPi * std::sin(kd) * std::sin(kd));
+    const double twoCos = 2 * std::cos(kd);
+    std::vector<Complex> z(static_cast<size_t>(2 * span_ + 1));
+    for (int d = -span_; d <= span_; ++d) z[static_cast<size_t>(d + span_)] = prefactor * (H(d + 1) + H(d - 1) - twoCos * H(d));
+    return z;
+  }
+
+  int span_;
+  std::vector<Complex> z_;
+};
+
 // Gaussian elimination with partial pivoting of a dense complex system, real
 // and imaginary parts apart so that the inner loop vectorizes.
 std::vector<Complex> solveDense(int n, std::vector<double>& re, std::vector<double>& im, std::vector<Complex> rhs) {
@@ -272,7 +364,7 @@ YagiResult solveYagi(const YagiModel& model, const YagiOptions& options) {
       result.error = name + " is too thick for a thin-wire model (radius above a hundredth of the wavelength)";
       return result;
     }
-    const double length = w.length + (options.endCaps ? 2 * w.radius : 0);
+    double length = w.length;
     int N = yagiSegments(length, lambda, perHalfWave);
     // The reduced kernel wants segments longer than the wire is thick.
     while (N > 4 && length / N < 2 * w.radius) N -= 2;
@@ -280,6 +372,9 @@ YagiResult solveYagi(const YagiModel& model, const YagiOptions& options) {
       result.error = name + " is too thick for its length: fewer than 4 segments of 2 radii";
       return result;
     }
+    // The end correction depends on the segment it lengthens: a fixed point, reached in a few steps.
+    for (int it = 0; it < 4 && options.endCaps; ++it)
+      length = w.length + 2 * options.endCorrection * std::sqrt(w.radius * length / N);
     wires.push_back({w.x, length / 2, w.radius, length / N, N, unknowns});
     unknowns += N / 2;
     result.segments.push_back(N);
@@ -308,8 +403,13 @@ YagiResult solveYagi(const YagiModel& model, const YagiOptions& options) {
     const Wire& wi = wires[static_cast<size_t>(i)];
     for (int j = i; j < count; ++j) {
       const Wire& wj = wires[static_cast<size_t>(j)];
-      const double rho = i == j ? wi.radius : std::fabs(wi.x - wj.x);
-      const PairReactions Z(wi, wj, rho, k);
+      if (i == j) {
+        const SelfReactions Z(wi, k, options.exactKernel, options.kernelPoints);
+        for (int p = 0; p < wi.unknowns(); ++p)
+          for (int q = 0; q < wi.unknowns(); ++q) put(wi.offset + p, wi.offset + q, q > 0 ? Z.Z(p, q) + Z.Z(p, -q) : Z.Z(p, q));
+        continue;
+      }
+      const PairReactions Z(wi, wj, std::fabs(wi.x - wj.x), k);
       for (int p = 0; p < wi.unknowns(); ++p)
         for (int q = 0; q < wj.unknowns(); ++q) {
           const Complex direct = Z.Z(p, q);
@@ -320,9 +420,10 @@ YagiResult solveYagi(const YagiModel& model, const YagiOptions& options) {
   }
   std::vector<Complex> rhs(static_cast<size_t>(n));
   const Wire& fed = wires[static_cast<size_t>(model.driven)];
-  if (options.feedGap > 0) {
+  const double gap = options.feedGap > 0 ? options.feedGap : options.feedGapWavelengths * lambda;
+  if (gap > 0) {
     // 1 V spread evenly over the gap: each test function's mean over it.
-    const double g = std::min(options.feedGap, 2 * fed.half) / 2;
+    const double g = std::min(gap, 2 * fed.half) / 2;
     const double kd = k * fed.delta;
     for (int p = 0; p < fed.unknowns(); ++p) {
       const double y = p * fed.delta;  // the node; its halves [y - delta, y] rising, [y, y + delta] falling

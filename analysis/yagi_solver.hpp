@@ -1,8 +1,10 @@
 // A Yagi's straight parallel wires in free space, solved by the method of
 // moments: the elements lie along the y axis at positions x along the boom,
-// centred on the boom line (z = 0); the driven element is fed at its centre. Thin-wire (reduced) kernel, piecewise
-// sinusoidal basis and Galerkin testing, the reactions of parallel segments in
-// closed form (sine and cosine integrals). Lengths in metres.
+// centred on the boom line (z = 0); the driven element is fed at its centre.
+// Piecewise sinusoidal basis and Galerkin testing, the reactions of parallel
+// segments in closed form (sine and cosine integrals), a wire's own ones under
+// the exact kernel of a tube (the closed form averaged over its ring). Lengths
+// in metres.
 //
 // The two planes and their figures are those of a NEC-2 run of the same
 // antenna: "H" is the plane of the elements (azimuth phi from +x toward +y),
@@ -36,17 +38,29 @@ struct YagiOptions {
   int segmentsPerHalfWave = 0;
   // Width of the feed gap, m: the source is a uniform field of 1 V over it
   // (NEC-2's applied field over its source segment), the feed current the
-  // current at the centre. 0: a gap of zero width.
+  // current at the centre. 0 takes feedGapWavelengths; both 0, a gap of zero
+  // width (whose capacitance grows without end as segments shrink).
   double feedGap = 0;
-  // The charge on each flat end cap, modelled as the wire one radius longer
-  // at each end (NEC-2's free-end condition has the same effect: it matches
-  // NEC-2's forward gain to about 0.02 dB where the plain ends miss by 0.3).
+  double feedGapWavelengths = 0.05;
+  // Each end lengthened by endCorrection * sqrt(radius * segment): the
+  // sinusoidal basis drops to zero over the last segment, where the current
+  // of an open end falls as the square root of the distance to it, so the
+  // modelled wire is short by about that much. With it the figures settle as
+  // segments are refined (without it gain moves by 0.1 dB from 12 to 24 per
+  // half wave), and they agree with NEC-2's (0.24 measured on qelvo's designs).
   bool endCaps = true;
+  double endCorrection = 0.24;
+  // The exact kernel for each wire's reactions with itself (the current on
+  // the surface, the field on the surface), by Gauss-Legendre over the ring
+  // with kernelPoints points; else the reduced kernel (the current on the
+  // axis). Between wires the axis-to-axis distance is used either way.
+  bool exactKernel = true;
+  int kernelPoints = 8;
 };
 
 // The rule: 12 segments per half wave. Against 24, forward gain moves by up
-// to 0.1 dB and beam widths by about 1 degree; a feed near resonance moves by
-// a few ohms (the reduced kernel settles slowly as segments near 5 radii).
+// to 0.02 dB, beam widths by 0.07 degree and the feed by under 1 ohm on
+// qelvo's designs, 50 to 1296 MHz.
 constexpr int kSegmentsPerHalfWave = 12;
 // The thin-wire model holds for radii up to a hundredth of the wavelength.
 constexpr double kThickestRadius = 0.01;  // wavelengths

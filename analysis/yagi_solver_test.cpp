@@ -63,11 +63,46 @@ TEST(YagiSolver, ThinHalfWaveDipole) {
   }
 }
 
-TEST(YagiSolver, AThickerDipoleAgreesWithNec2) {
-  // Radius 1e-3 wavelength: NEC-2 84.82 + j48.01 (21 segments), 85.72 + j48.70 (41).
-  const YagiResult r = dipole(1e-3, 20);
-  EXPECT_NEAR(r.feed.real(), 85.0, 1.0);
-  EXPECT_NEAR(r.feed.imag(), 48.0, 4.0);
+TEST(YagiSolver, ThickerDipolesAgreeWithNec2) {
+  // Half-wave dipoles, the solver's own model (end correction, feed gap):
+  // nec2c's thin-wire kernel at 21 segments, its figures moving by 0.3, 0.9
+  // and 3.5 ohm going to 41 while the solver's settle.
+  struct Case {
+    double radius, R, X, ohms;
+  };
+  for (const Case& c : {Case{1e-4, 79.66, 45.12, 2.5}, Case{1e-3, 84.82, 48.01, 2.5}, Case{5e-3, 97.27, 50.54, 3}}) {
+    YagiOptions o;
+    o.segmentsPerHalfWave = 20;
+    const YagiResult r = solveYagi({kF, {{0, kLambda / 2, c.radius}}, 0}, o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_NEAR(r.feed.real(), c.R, c.ohms) << c.radius;
+    EXPECT_NEAR(r.feed.imag(), c.X, c.ohms) << c.radius;
+    o.segmentsPerHalfWave = 40;
+    EXPECT_NEAR(std::abs(solveYagi({kF, {{0, kLambda / 2, c.radius}}, 0}, o).feed - r.feed), 0, 0.6) << c.radius;
+  }
+}
+
+TEST(YagiSolver, ExactKernelQuadratureIsConverged) {
+  // The ring's Gauss-Legendre rule against one of four times the points, on
+  // the thickest wire the solver takes and on a thin one; and for a thin
+  // wire the exact kernel is the reduced one.
+  for (double radius : {kThickestRadius * kLambda, 1e-4}) {
+    YagiModel m{kF, {{0, 0.49, radius}, {0.2, 0.47, radius}, {0.35, 0.44, radius}}, 1};
+    YagiOptions o;
+    const YagiResult r = solveYagi(m, o);
+    o.kernelPoints = 32;
+    const YagiResult fine = solveYagi(m, o);
+    ASSERT_TRUE(r.ok && fine.ok);
+    EXPECT_NEAR(std::abs(r.feed - fine.feed), 0, 1e-6 * std::abs(fine.feed)) << radius;
+    EXPECT_NEAR(r.gainDbi, fine.gainDbi, 1e-7) << radius;
+  }
+  YagiOptions o;
+  const YagiResult exact = dipole(1e-6, 12);
+  o.segmentsPerHalfWave = 12;
+  o.endCaps = false;
+  o.exactKernel = false;
+  const YagiResult reduced = solveYagi({kF, {{0, kLambda / 2, 1e-6}}, 0}, o);
+  EXPECT_NEAR(std::abs(exact.feed - reduced.feed), 0, 0.01);
 }
 
 // A 6-element Yagi of round figures at 299.8 MHz: reflector, dipole, four directors.
@@ -114,26 +149,41 @@ TEST(YagiSolver, FiguresDoNotDependOnOrderPlaceOrDirection) {
 }
 
 TEST(YagiSolver, FiguresSettleAsSegmentsAreRefined) {
-  // A dipole's feed and gain: each refinement moves them less.
-  std::vector<YagiResult> d;
-  for (int n : {6, 12, 24, 48}) d.push_back(dipole(1e-4, n, true));
-  for (size_t i = 2; i < d.size(); ++i) {
-    EXPECT_LT(std::abs(d[i].feed - d[i - 1].feed), std::abs(d[i - 1].feed - d[i - 2].feed)) << i;
-    EXPECT_LT(std::fabs(d[i].gainDbi - d[i - 1].gainDbi), std::fabs(d[i - 1].gainDbi - d[i - 2].gainDbi)) << i;
+  // A thin and a thick dipole's feed and gain, from 6 to 48 segments per
+  // half wave: each against the finest within a bound that shrinks.
+  for (double radius : {1e-4, 4e-3}) {
+    std::vector<YagiResult> d;
+    for (int n : {6, 12, 24, 48}) d.push_back(dipole(radius, n, true));
+    for (size_t i = 0; i + 1 < d.size(); ++i) {
+      SCOPED_TRACE(std::to_string(radius) + " " + std::to_string(i));
+      EXPECT_LT(std::abs(d[i].feed - d[3].feed), 1.5 / (1 << i));
+      EXPECT_LT(std::fabs(d[i].gainDbi - d[3].gainDbi), 0.005);
+    }
   }
-  EXPECT_NEAR(std::abs(d[1].feed - d[3].feed), 0, 1.5);  // measured 1.2
-  // A Yagi's pattern figures: the rule's 12 segments against 24. (Its feed
-  // near resonance settles more slowly: a few ohms per doubling.)
-  std::vector<YagiResult> r;
-  for (int n : {12, 24}) {
-    YagiOptions o;
-    o.segmentsPerHalfWave = n;
-    r.push_back(solveYagi(sixElements(), o));
-    ASSERT_TRUE(r.back().ok);
+  // Yagis of thin and of thick elements (a hundredth of an element's
+  // length): the rule's 12 segments against 24 and 48. The thick one's feed
+  // reactance still moves (5 ohm from 12 to 24, 11 to 48, measured) as the
+  // segments come down to 2 radii and resolve the feed gap.
+  for (double radius : {0.003, 0.0045}) {
+    const double ohms = radius > 0.004 ? 12 : 1.5;
+    YagiModel m = sixElements();
+    for (auto& w : m.wires) w.radius = radius;
+    std::vector<YagiResult> r;
+    for (int n : {12, 24, 48}) {
+      YagiOptions o;
+      o.segmentsPerHalfWave = n;
+      r.push_back(solveYagi(m, o));
+      ASSERT_TRUE(r.back().ok) << r.back().error;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(std::to_string(radius) + " " + std::to_string(i));
+      EXPECT_NEAR(r[i].gainDbi, r[2].gainDbi, 0.03);
+      EXPECT_NEAR(r[i].frontToBackDb, r[2].frontToBackDb, 0.3);
+      EXPECT_NEAR(std::abs(r[i].feed - r[2].feed), 0, ohms / (1 + i));
+      EXPECT_NEAR(r[i].beamH, r[2].beamH, 0.15);
+      EXPECT_NEAR(r[i].beamV, r[2].beamV, 0.2);
+    }
   }
-  EXPECT_NEAR(r[0].gainDbi, r[1].gainDbi, 0.1);
-  EXPECT_NEAR(r[0].beamH, r[1].beamH, 1.5);
-  EXPECT_NEAR(r[0].beamV, r[1].beamV, 1.5);  // measured 1.05
 }
 
 TEST(YagiSolver, WhatCannotBeSolvedIsRefusedNamingTheWire) {

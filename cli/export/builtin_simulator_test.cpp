@@ -69,9 +69,10 @@ TEST(BuiltinSolver, AgreesWithNec2cOnQelvoDesigns) {
 }
 
 // Thicker elements for their wavelength (432 and 1296 MHz): the deck's
-// elements are cut to 8 radii, 9 to 13 segments, and nec2c itself moves by
-// 0.1 to 0.15 dB between its kernels there; the solver's reduced kernel at
-// segments of 5 radii is not settled either. The measured spread, held.
+// elements are cut to 8 radii or take the extended kernel, and nec2c itself
+// moves by up to 0.1 dB and 3 ohm when its segments are halved; the solver
+// meets the same bounds (feed reactance and front-to-back the closest, 2.1
+// ohm of a 3 % bound and 0.94 dB, measured).
 TEST(BuiltinSolver, StaysNearNec2cWhereElementsAreThick) {
   if (findOnPath("nec2c").empty()) GTEST_SKIP() << "nec2c is not installed";
   const std::vector<QelvoEntry> designs{
@@ -80,7 +81,7 @@ TEST(BuiltinSolver, StaysNearNec2cWhereElementsAreThick) {
   };
   for (const QelvoEntry& e : designs) {
     SCOPED_TRACE(std::to_string(e.frequency) + " MHz, " + std::to_string(e.elements) + " elements");
-    expectAgreement(simulateBoth(e), {0.35, 7.5, 7, 3, 1.5});
+    expectAgreement(simulateBoth(e), {0.1, 1, 2, 3, 1});
   }
 }
 
