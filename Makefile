@@ -122,6 +122,7 @@ test-web: build-tests
 	  node web/tests/replay_golden.mjs $(WEB_BUILD)/bin . && \
 	  node web/tests/native_vs_web.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node web/tests/hosted_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
+	  node --no-experimental-fetch web/tests/commands_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node --no-experimental-fetch $(WEB_BUILD)/bin/web_unit_test.js --gtest_brief=1 && \
 	  node web/tests/browser_test.mjs $(WEB_BUILD)/site .; \
 	else echo "test-web: emscripten is not installed; the web build is not tested"; fi

@@ -15,6 +15,7 @@
 #include "cli/command.hpp"
 #include "cli/exports.hpp"
 #include "cli/format.hpp"
+#include "cli/option_tables.hpp"
 #include "cli/plots.hpp"
 #include "numeric/runtime_error.hpp"
 #include "programs/registry.hpp"
@@ -696,6 +697,11 @@ double maxRowsOf(const std::string& text) {
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         console::Language screenLanguage) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    // --help --format json: every program's option table, for other front ends.
+    if (args.size() == 3 && args[1] == "--format" && args[2] == "json") {
+      out << optionTablesJson() << '\n';
+      return 0;
+    }
     printUsage(out);
     return 0;
   }

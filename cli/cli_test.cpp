@@ -154,7 +154,7 @@ TEST(TextFormat, WarningsOfTheDialogueFollowTheResults) {
 TEST(TextFormat, PimatchSaysWhatItDoesAtTheBandEdges) {
   Result narrow = rfcalc("pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100");
   EXPECT_EQ(narrow.code, 0);
-  EXPECT_TRUE(hasLinesInOrder(narrow.out, {"vswr_f1 = 3.6669176072506016", "vswr_f2 = 32.310398685984424",
+  EXPECT_TRUE(hasLinesInOrder(narrow.out, {"vswr_f1 = 3.66691760725", "vswr_f2 = 32.310398686",
                                            "warning: matched at F0 = 5.12 MHz only: VSWR 3.67 at 3.5 MHz and 32.3 "
                                            "at 7.5 MHz"}));
   Result wide = rfcalc("pimatch --ra 50 --rl 25 --f1 7 --f2 7.3 --cs 1");

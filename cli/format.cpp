@@ -191,6 +191,8 @@ std::string joined(const std::vector<std::string>& items, std::string_view sep) 
 
 }  // namespace
 
+std::string jsonQuoted(std::string_view text) { return jsonString(text); }
+
 std::string shortestFloat(float v) {
   if (v == 0) return std::signbit(v) ? "-0" : "0";
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
@@ -313,11 +315,14 @@ std::string number(const Field& f) {
     case Digits::Whole: return general(f.value, 17);
     case Digits::Simulated: return general(f.value, 6);
     case Digits::Double: {
-      for (int digits = 1; digits < 17; ++digits) {
+      // Twelve digits at most: the design's values are 6-byte reals of about
+      // twelve, and the last bits of a double analysis differ between the
+      // native and the web build's libraries.
+      for (int digits = 1; digits < 12; ++digits) {
         const std::string text = general(f.value, digits);
         if (std::strtod(text.c_str(), nullptr) == f.value) return text;
       }
-      return general(f.value, 17);
+      return general(f.value, 12);
     }
     case Digits::Real48: break;
   }

@@ -16,7 +16,7 @@ namespace cli {
 // The number type a value was computed in; it decides how many digits
 // identify the value exactly.
 // Double: an analysis of the design (band response, ratings), computed in
-// double precision.
+// double precision and shown to twelve significant digits.
 enum class Digits { Float, Real48, Whole, Simulated, Double };
 
 struct Field {

@@ -1,5 +1,7 @@
 #include "cli/export/nec_deck.hpp"
 
+#include <cstdarg>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,16 @@
 namespace rfexport {
 
 namespace {
+
+// A comment card's text, as printf writes it.
+[[gnu::format(printf, 1, 2)]] std::string printed(const char* format, ...) {
+  char line[160];
+  va_list values;
+  va_start(values, format);
+  std::vsnprintf(line, sizeof line, format, values);
+  va_end(values);
+  return line;
+}
 
 constexpr double kSpeedOfLight = 299.792458;  // m/us: lambda in m = c / F in MHz
 // The thin-wire kernel wants segments at least 8 radii long; below that the
@@ -166,20 +178,16 @@ std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& e, std::string* refusal
                           e.elementDiameter});
   a.driven = 1;
 
-  char line[128];
-  auto add = [&](const char* format, auto... values) {
-    std::snprintf(line, sizeof line, format, values...);
-    a.comments.push_back(line);
-  };
-  add("qelvo long Yagi: %g MHz, %d elements, boom %g mm, construction type %d", e.frequency, bare.count,
-      e.boomDiameter, e.type);
-  add("dipole diameter %g mm, element diameter %g mm", e.dipoleDiameter, e.elementDiameter);
+  auto add = [&](const std::string& line) { a.comments.push_back(line); };
+  add(printed("qelvo long Yagi: %g MHz, %d elements, boom %g mm, construction type %d", e.frequency, bare.count,
+      e.boomDiameter, e.type));
+  add(printed("dipole diameter %g mm, element diameter %g mm", e.dipoleDiameter, e.elementDiameter));
   add("positions and lengths as the element table shows them (mm, the dipole 1.02 times its computed length)");
   if (e.type != 1)
-    add("lengths WITHOUT the boom correction of %.1f mm that the table adds: NEC-2 does not model the boom",
-        static_cast<double>(corrected));
-  add("design: gain %.2f dBd, beam widths %.1f (horizontal) and %.1f (vertical) degrees", m.design.gainDbd,
-      m.design.beamH, m.design.beamV);
+    add(printed("lengths WITHOUT the boom correction of %.1f mm that the table adds: NEC-2 does not model the boom",
+                static_cast<double>(corrected)));
+  add(printed("design: gain %.2f dBd, beam widths %.1f (horizontal) and %.1f (vertical) degrees", m.design.gainDbd,
+              m.design.beamH, m.design.beamV));
   add("free space; elements along y, boom along +x from the reflector; fed at the dipole's centre");
   if (const std::string why = necRefusal(a); !why.empty()) {
     if (refusal) *refusal = why;
