@@ -116,6 +116,7 @@ void coilPass(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
     con.textColor(LightMagenta);
+    con.noteDesign({});
     CoilInputs in{F, {}, {}, {}};
     in.nH = rangedEntry(con, "           Coil Inductance (nH) = ");
     in.D = rangedEntry(con, "           Coil Inner Diam. (mm) = ");
@@ -123,6 +124,12 @@ void coilPass(WindowConsole& con, Real48 F) {
     const CoilResults res = coilDesign(in);
     // No design from these values: the rows say why, and they are asked again.
     if (!writeCoilResults(con, res)) continue;
+    con.noteDesign({"coilhelix",
+                    "coil",
+                    {{"freq", F.toDouble() / 1e6},
+                     {"inductance", in.nH.toDouble()},
+                     {"diameter", in.D.toDouble()},
+                     {"length", in.len.toDouble()}}});
     con.writeln();
     if (ask(con, "           New Coil Dim./Induct. (y/N) = ") != 'y') return;
   }
@@ -132,6 +139,7 @@ void helixPass(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
     con.textColor(LightGreen);
+    con.noteDesign({});
     HelixInputs in{F, {}, {}, {}};
     in.nH = rangedEntry(con, "           Helix Inductance (nH) = ");
     in.D = rangedEntry(con, "           Shield Inner Diam.(round) or Dimen.(square) (mm) = ");
@@ -142,6 +150,12 @@ void helixPass(WindowConsole& con, Real48 F) {
     in.H = rangedEntry(con, "");
     const HelixResults res = helixDesign(in);
     if (!writeHelixResults(con, res)) continue;
+    con.noteDesign({"coilhelix",
+                    "helix",
+                    {{"freq", F.toDouble() / 1e6},
+                     {"inductance", in.nH.toDouble()},
+                     {"diameter", in.D.toDouble()},
+                     {"length", in.H.toDouble()}}});
     con.writeln();
     if (ask(con, "           New Helix Dim./Induct. (y/N) = ") != 'y') return;
   }

@@ -28,9 +28,10 @@ int ProcessHost::run(const ProgramBody& body) {
   return runPiped(body);
 }
 
-std::string ProcessHost::saveScreen(const Screen& screen, std::string_view program, Language language) {
+std::string ProcessHost::saveScreen(const Screen& screen, std::string_view program, Language language,
+                                    std::string_view below) {
   const char* dir = std::getenv("RFCALC_SAVE_DIR");
-  return console::saveScreen(screen, program, dir ? dir : "", std::time(nullptr), language);
+  return console::saveScreen(screen, program, dir ? dir : "", std::time(nullptr), language, below);
 }
 
 PrintOutcome ProcessHost::print(const std::string& title, const std::string& text) {

@@ -27,9 +27,11 @@ class Host {
   // Runs the program on the host's terminal and reports its end; returns
   // its exit code.
   virtual int run(const ProgramBody& body) = 0;
-  // Saves the screen's text (Ctrl-P); returns the line that says where, or
-  // why it was not saved, for row 25.
-  virtual std::string saveScreen(const Screen& screen, std::string_view program, Language language) = 0;
+  // Saves the screen's text (Ctrl-P), and `below` after its rows (the design
+  // it shows, or nothing); returns the line that says where, or why it was
+  // not saved, for row 25.
+  virtual std::string saveScreen(const Screen& screen, std::string_view program, Language language,
+                                 std::string_view below) = 0;
   // One printout of UTF-8 text under that title.
   virtual PrintOutcome print(const std::string& title, const std::string& text) = 0;
   // Starts another program in the same terminal; its exit code, -1 when it
@@ -44,7 +46,8 @@ class Host {
 class ProcessHost : public Host {
  public:
   int run(const ProgramBody& body) override;
-  std::string saveScreen(const Screen& screen, std::string_view program, Language language) override;
+  std::string saveScreen(const Screen& screen, std::string_view program, Language language,
+                         std::string_view below) override;
   PrintOutcome print(const std::string& title, const std::string& text) override;
   int start(const std::string& program, const std::vector<std::string>& args) override;
 

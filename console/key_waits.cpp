@@ -99,7 +99,7 @@ std::string savedScreenStem(std::string_view program, std::time_t when) {
 }
 
 std::string saveScreen(const Screen& screen, std::string_view program, std::string_view dir, std::time_t when,
-                       Language language) {
+                       Language language, std::string_view below) {
   const bool sr = language == Language::Serbian;
   const std::string stem = savedScreenStem(program, when);
   std::string prefix = dir.empty() ? "" : std::string(dir) + (dir.back() == '/' ? "" : "/");
@@ -115,7 +115,7 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
   }
   std::string failed = sr ? "Ekran nije snimljen: " : "Screen not saved: ";
   if (fd < 0) return failed + reason(errno, language);
-  bool ok = writeAll(fd, screen.dump());
+  bool ok = writeAll(fd, screen.dump() + std::string(below));
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -138,7 +138,7 @@ std::string savedElsewhere(bool saved, std::string_view name, Language language)
 Key KeyWaits::read(const Screen& shown, const Screen& saved) {
   Key k = terminal_.readKey(shown);
   while (!k.extended && k.code == kCtrlP) {
-    const std::string said = host().saveScreen(saved, program_, language_);
+    const std::string said = host().saveScreen(saved, program_, language_, describeDesign(design_));
     Screen withMessage = shown;  // the message is the newest row: in view on any terminal
     statusRow(withMessage, said);
     k = terminal_.readKey(withMessage);

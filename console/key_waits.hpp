@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/design_note.hpp"
 #include "console/language.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
@@ -25,6 +26,10 @@ class KeyWaits {
     language_ = language;
   }
 
+  // The design on the screen from now on (an empty note: none), written
+  // below a saved screen's rows.
+  void noteDesign(DesignNote note) { design_ = std::move(note); }
+
   // The next key of the program.
   Key next();
   // The next key at a wait where any key goes on: the look-back view first.
@@ -39,6 +44,7 @@ class KeyWaits {
   Screen& screen_;
   std::string program_ = "rfcalc";
   Language language_ = Language::English;
+  DesignNote design_;
 };
 
 // The screen `back` lines before the live one: the kept scrolled-off lines,
@@ -53,7 +59,7 @@ std::string savedScreenStem(std::string_view program, std::time_t when);
 // (a -2, -3 ... before .txt if that name is taken) in dir, or the working
 // directory when dir is empty. The one-line message that says where, or why not.
 std::string saveScreen(const Screen& screen, std::string_view program, std::string_view dir, std::time_t when,
-                       Language language);
+                       Language language, std::string_view below = {});
 
 // The message for a screen saved elsewhere (a download of that name), or one
 // that could not be.

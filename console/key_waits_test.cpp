@@ -158,6 +158,29 @@ TEST_F(SaveScreen, CtrlPWritesTheScreenAndNamesTheFileUntilTheNextKey) {
   EXPECT_EQ(files().size(), 3u);
 }
 
+// Below the screen's rows, the design on it as the command line that
+// recomputes it; with no design noted, the rows alone.
+TEST_F(SaveScreen, TheDesignOnTheScreenFollowsItsRows) {
+  con.identify("pinet", Language::English);
+  const std::string live = screen.dump();
+  con.noteDesign({"pinet", "", {{"rs", 2000}, {"rl", 50}, {"q", 12}, {"freq", 7.0000000000001}}});
+  term.keys("\x10y");
+  con.waitKey();
+  con.noteDesign({"tormelix", "wire", {{"diameter", 0.1f, true}, console::NotedEntry::choice("shape", "round")}});
+  term.keys("\x10y");
+  con.waitKey();
+  con.noteDesign({});
+  term.keys("\x10y");
+  con.waitKey();
+  std::vector<std::string> texts;
+  for (const fs::path& f : files()) texts.push_back(read(f));
+  std::sort(texts.begin(), texts.end());
+  std::vector<std::string> expected{live, live + "rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7\n",
+                                    live + "rfcalc tormelix wire --diameter 0.100000001 --shape round\n"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(texts, expected);
+}
+
 TEST_F(SaveScreen, WhileLookingBackSavesTheViewAndWhileTypingTakesNoCharacter) {
   term.keys(kPgUp + "\x10" + "x");
   con.waitKey();

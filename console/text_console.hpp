@@ -43,6 +43,8 @@ class TextConsole : public LineChannel {
   Terminal& terminal() { return terminal_; }
   // The program's name and language, for the screen save and the look-back view.
   void identify(std::string_view program, Language language) { keys_.identify(program, language); }
+  // The design the screen shows now, for a saved screen (see KeyWaits).
+  void noteDesign(DesignNote note) { keys_.noteDesign(std::move(note)); }
 
   void textMode();  // selects the 80x25 colour mode: a blank screen
   void cls();

@@ -34,6 +34,8 @@ class WindowConsole {
   NumberBuild build() const { return build_; }
   // The program's name and language, for the screen save and the look-back view.
   void identify(std::string_view program, Language language) { keys_.identify(program, language); }
+  // The design the screen shows now, for a saved screen (see KeyWaits).
+  void noteDesign(DesignNote note) { keys_.noteDesign(std::move(note)); }
 
   void window(int x1, int y1, int x2, int y2);
   void clrScr();

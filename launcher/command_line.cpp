@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 
 #include "cli/cli.hpp"
+#include "console/design_note.hpp"
 
 namespace launcher {
 
@@ -73,6 +75,26 @@ void holdClosedDescriptors() {
 }
 
 }  // namespace
+
+namespace {
+
+// The command line of the design and what it prints: the inputs and every
+// result with all its digits.
+std::string fullDescription(const console::DesignNote& note) {
+  const std::string line = console::commandLineOf(note);
+  std::vector<std::string> args;
+  std::istringstream words(line);
+  for (std::string w; words >> w;) args.push_back(w);
+  args.erase(args.begin());  // "rfcalc"
+  std::istringstream in;
+  std::ostringstream out, err;
+  cli::runCommandLine(args, in, out, err, note.program == "qelvo" ? console::Language::Serbian : console::Language::English);
+  return line + "\n" + out.str();
+}
+
+}  // namespace
+
+void describeDesignsInFull() { console::installDesignDescriber(fullDescription); }
 
 std::optional<int> commandLine(const std::vector<std::string>& args, console::Language screen) {
   holdClosedDescriptors();

@@ -14,4 +14,8 @@ namespace launcher {
 // the language of qelvo's --format screen lines.
 std::optional<int> commandLine(const std::vector<std::string>& args, console::Language screen);
 
+// Where the build has the command line, a saved screen's design is written
+// with its full-digit results, as the command line gives them.
+void describeDesignsInFull();
+
 }  // namespace launcher

@@ -32,6 +32,7 @@ bool languageOnly(int argc, const char* const* argv) {
 // more: the command line. Every calculator runs in this process, so a copy of
 // the executable alone is the whole suite.
 int main(int argc, char** argv) {
+  launcher::describeDesignsInFull();
   if (const programs::Registered* r = programs::startedAs(argc > 0 ? argv[0] : ""))
     return programs::runMain(r->program, r->run, argc, argv);
   // How the menu starts a program where its host leaves that to this process.

@@ -5,4 +5,6 @@ namespace launcher {
 
 std::optional<int> commandLine(const std::vector<std::string>&, console::Language) { return std::nullopt; }
 
+void describeDesignsInFull() {}
+
 }  // namespace launcher

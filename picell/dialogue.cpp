@@ -96,6 +96,7 @@ class CellProgram {
     if (v.reason == pinet::Reason::QTooLow) {
       // No values at any frequency: nothing more to ask.
       writeCellResult(con_, t_.language(), kind_, v, {});
+      noteDesign(1_r);
       waitKeyAfterMessage();
       return;
     }
@@ -104,12 +105,14 @@ class CellProgram {
     do {
       const Real48 f = readPositive(17, t_[Text::FrequencyPrompt]);
       writeCellResult(con_, t_.language(), kind_, v, pinet::componentValues(r.x, f));
+      noteDesign(f);
     } while (newFrequencyQuestion());
   }
 
   // Reads Rs, RL, Ri and Q; false when the Pi-L cell cannot take these
   // resistances and the user goes back to the menu.
   bool cellDialogue() {
+    con_.noteDesign({});
     in_ = CellInputs{};
     in_.kind = kind_;
     con_.clrScr();
@@ -147,6 +150,17 @@ class CellProgram {
 
   Real48 readPositive(int row, std::string_view prompt) {
     return fieldentry::readAccepted(fields_, 10, row, prompt, kField, entryAccepted);
+  }
+
+  // The cell at frequency f, for a saved screen.
+  void noteDesign(Real48 f) {
+    console::DesignNote note{"picell", kind_ == CellKind::Pi ? "pi" : "pil", {}};
+    note.entries.push_back({"rs", in_.Rs.toDouble()});
+    note.entries.push_back({"rl", in_.RL.toDouble()});
+    if (kind_ == CellKind::PiL) note.entries.push_back({"ri", in_.Ri.toDouble()});
+    note.entries.push_back({"q", in_.Q.toDouble()});
+    note.entries.push_back({"freq", f.toDouble()});
+    con_.noteDesign(std::move(note));
   }
 
   bool newFrequencyQuestion() {

@@ -35,6 +35,7 @@ class Program {
   }
 
   void designRun() {
+    con_.noteDesign({});
     con_.clrScr();
     DesignInputs in;
     in.Ra = askPositive(10, 10, "Amplifier output impedance [ohms] ");
@@ -44,8 +45,11 @@ class Program {
     in.Cs = askPositive(10, 18, "Stray capacitance at the source end [pF] ");
 
     design_ = synthesize(in);
+    entries_ = {{"ra", in.Ra.toDouble()}, {"rl", in.Rl.toDouble()}, {"f1", in.F1.toDouble()},
+                {"f2", in.F2.toDouble()}, {"cs", in.Cs.toDouble()}};
     if (design_.solved) con_.clrScr();
     writeDesign(con_, design_);
+    con_.noteDesign({"pimatch", "", entries_});
     if (design_.status() != verdict::Status::Made) return;
     con_.gotoXY(10, 17);
     con_.write("Check VSWR vs frequency (Y/n)  ");
@@ -78,6 +82,10 @@ class Program {
     }
     Real48 Qu = askSweepReal(21, "Unloaded Q = ", 5);
     Sweep sweep(design_, {Fs, St, N, Qu});
+    std::vector<console::NotedEntry> sweepEntries = entries_;
+    sweepEntries.insert(sweepEntries.end(), {{"start", Fs.toDouble()}, {"step", St.toDouble()},
+                                             {"steps", static_cast<double>(N)}, {"qu", Qu.toDouble()}});
+    con_.noteDesign({"pimatch", "sweep", sweepEntries});
 
     int done = 0;
     while (done < N) {
@@ -108,6 +116,7 @@ class Program {
   console::WindowConsole& con_;
   fieldentry::FieldUnit unit_;
   Design design_;
+  std::vector<console::NotedEntry> entries_;  // the design's, for a saved screen
 };
 
 }  // namespace

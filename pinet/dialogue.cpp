@@ -87,6 +87,7 @@ void run(console::WindowConsole& con) {
   con.setTextAttr(kTextAttr);
   con.clrScr();
   do {
+    con.noteDesign({});
     const PiInputs in = piDialogue(con, fields);
     const PiReactanceResult r = piReactances(in);
     const Verdict v = verdictOf(r);
@@ -95,6 +96,9 @@ void run(console::WindowConsole& con) {
     const Real48 f =
         fieldentry::readAccepted(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField, entryAccepted);
     writeSummary(con, in, v, componentValues(r, f));
+    con.noteDesign({"pinet",
+                    "",
+                    {{"rs", in.Rs.toDouble()}, {"rl", in.RL.toDouble()}, {"q", in.Q.toDouble()}, {"freq", f.toDouble()}}});
   } while (anotherRun(con));
   con.setTextAttr(saved);
   con.clrScr();

@@ -148,6 +148,7 @@ bool refuse(TextConsole& con, const Texts& t, DiameterRefusal why) {
 // One design from data entry to the last result page; false when a diameter
 // was refused.
 bool designRun(TextConsole& con, const Texts& t) {
+  con.noteDesign({});
   Entry e;
   Design d;
   for (;;) {
@@ -166,6 +167,14 @@ bool designRun(TextConsole& con, const Texts& t) {
   e.elementDiameter = askUntil(con, t[Text::ElementPrompt], diameterAccepted);
   d.elements = computeElements(d.basic, e.elements, e.type, d.dipole.length, e.elementDiameter);
   if (refuse(con, t, refusalOf(d.elements))) return false;
+  con.noteDesign({"qelvo",
+                  "",
+                  {{"freq", e.frequency, true},
+                   {"elements", e.elements, true},
+                   {"boom", e.boomDiameter, true},
+                   console::NotedEntry::choice("type", std::to_string(static_cast<int>(e.type))),
+                   {"dipole", e.dipoleDiameter, true},
+                   {"element", e.elementDiameter, true}}});
   showResults(con, t, e, d);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/colours.hpp"
 #include "console/screen.hpp"
@@ -76,6 +77,13 @@ void hardCopy(TextConsole& c, std::initializer_list<PrintLine> lines) {
     c.waitKey();
     c.newline();
   }
+}
+
+// The branch's entries, as the command line takes them, for a saved screen.
+void note(TextConsole& c, std::string_view command, std::initializer_list<std::pair<const char*, float>> entries) {
+  console::DesignNote n{"tormelix", std::string(command), {}};
+  for (const auto& [option, value] : entries) n.entries.emplace_back(option, value, true);
+  c.noteDesign(std::move(n));
 }
 
 // The closing questions of a branch; true when the user wants other values.
@@ -167,6 +175,7 @@ void dimensionsNotice(TextConsole& c) {
 // True for analysis. Wire and line section answer a wrong letter with the
 // notice again; strap and coil ask again below.
 bool analysisOrSynthesis(TextConsole& c, std::string_view prompt, bool askBelow) {
+  c.noteDesign({});
   dimensionsNotice(c);
   for (;;) {
     std::string a = c.inputString(prompt);
@@ -185,6 +194,7 @@ bool wireAnalysis(TextConsole& c) {
   float l = askPositive(c, "LENGTH                    ");
   float L = wireInductance(mmToMils(d), mmToMils(l));
   bool ok = wireAnalysisRows(c, analysisOutcome(L), L);
+  note(c, "wire", {{"diameter", d}, {"length", l}});
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
                 {{"WIRE DIAMETER         ", dec1(d)},
                  {"LENGTH                ", dec1(l)},
@@ -198,6 +208,7 @@ bool wireSynthesis(TextConsole& c) {
   LengthSynthesis s = wireLength(mmToMils(d), L);
   float l = milsToMm(s.length);
   bool ok = synthesisRows(c, synthesisOutcome(s, l), l, "mm", s.reached);
+  note(c, "wire", {{"diameter", d}, {"inductance", L}});
   return finish(c, ok, "WANT HARD COPY    ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
                 {{"WIRE DIAMETER           ", dec1(d)},
                  {"INDUCTANCE IN ( nH )    ", dec2(L)},
@@ -214,6 +225,7 @@ bool strapAnalysis(TextConsole& c) {
   StrapShape shape = strapShape(mmToMils(mm.t), mmToMils(mm.w));
   float L = strapInductance(shape.t, shape.w, shape.C, mmToMils(l));
   bool ok = strapAnalysisRows(c, analysisOutcome(L), L);
+  note(c, "strap", {{"thickness", t}, {"width", w}, {"length", l}});
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N ) ",
                 {{"THICKNESS              ", dec1(mm.t)},
                  {"WIDTH                  ", dec1(mm.w)},
@@ -231,6 +243,7 @@ bool strapSynthesis(TextConsole& c) {
   LengthSynthesis s = strapLength(shape.t, shape.w, shape.C, L);
   float l = milsToMm(s.length);
   bool ok = synthesisRows(c, synthesisOutcome(s, l), l, "MM", s.reached);
+  note(c, "strap", {{"thickness", t}, {"width", w}, {"inductance", L}});
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
                 {{"THICKNESS             ", dec1(mm.t)},
                  {"WIDTH                 ", dec1(mm.w)},
@@ -245,6 +258,7 @@ bool coilAnalysis(TextConsole& c) {
   float N = c.inputNumber("# OF TURNS                  ");
   float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), N);
   bool ok = coilAnalysisRows(c, finiteOutcome({L}), L);
+  note(c, "coil", {{"diameter", D}, {"length", len}, {"turns", N}});
   const std::string label = cp437("INDUCTANCE IN ( µH )  ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES  ( Y OR N) ",
                 {{"COIL DIAMETER         ", dec1(D)},
@@ -260,6 +274,7 @@ bool coilSynthesis(TextConsole& c) {
   float L = askPositive(c, cp437("INDUCTANCE IN  ( µH )      "));
   float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), L);
   bool ok = coilSynthesisRows(c, finiteOutcome({N}), N);
+  note(c, "coil", {{"diameter", D}, {"length", len}, {"inductance", L}});
   const std::string label = cp437("INDUCTANCE IN ( µH )   ");
   return finish(c, ok, "WANT HARD COPY    ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES    ( Y OR N) ",
                 {{"COIL DIAMETER          ", dec1(D)},
@@ -276,6 +291,7 @@ bool lineSynthesis(TextConsole& c) {
   float L = askPositive(c, "INDUCTANCE IN ( nH )    ");
   LineFromInductance r = lineFromInductance(Z0, mhzToHz(f), L);
   bool ok = lineSynthesisRows(c, finiteOutcome({r.x, r.n, r.Cs}), r);
+  note(c, "line", {{"z0", Z0}, {"freq", f}, {"inductance", L}});
   const std::string z0Label = cp437("LINE Z0 ( Ω )                 ");
   return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N) ",
                 {{z0Label, Z0},
@@ -292,6 +308,7 @@ bool lineAnalysis(TextConsole& c) {
   float n = c.inputNumber("LENGTH IN WAVELENGTHS   ");
   LineFromLength r = lineFromLength(Z0, mhzToHz(f), n);
   bool ok = lineAnalysisRows(c, lineOutcome(r), r);
+  note(c, "line", {{"z0", Z0}, {"freq", f}, {"wavelengths", n}});
   const std::string z0Label = cp437("LINE Z0  ( Ω )         ");
   return finish(c, ok, "WANT HARD COPY  ( Y / N )  ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
                 {{z0Label, Z0},

@@ -143,6 +143,7 @@ bool anotherRun(console::WindowConsole& con, const Texts& t) {
 void run(console::WindowConsole& con, console::Language language) {
   const Texts t(kTexts, language);
   do {
+    con.noteDesign({});
     con.clrScr();
     for (size_t row = 0; row < kSchematic.size(); ++row)
       con.writeln(cp437(schematicRow(t, row)));
@@ -153,6 +154,16 @@ void run(console::WindowConsole& con, console::Language language) {
     for (size_t i = 0; i < values.size(); ++i) *values[i] = readValue(con, t[kPrompts[i]]);
     con.writeln(std::string(80, '_'));
     writeResults(con, language, matchingComponents(in));
+    con.noteDesign({"vhfamp",
+                    "",
+                    {{"rul", in.Rul.toDouble()},
+                     {"rb", in.Rb.toDouble()},
+                     {"riz", in.Riz.toDouble()},
+                     {"vcc", in.Vcc.toDouble()},
+                     {"po", in.Po.toDouble()},
+                     {"freq", in.F.toDouble()},
+                     {"cout", in.Cout.toDouble()},
+                     {"q", in.Q.toDouble()}}});
   } while (anotherRun(con, t));
 }
 

@@ -64,12 +64,13 @@ int PageHost::run(const console::ProgramBody& body) {
   return code;
 }
 
-std::string PageHost::saveScreen(const console::Screen& screen, std::string_view program, console::Language language) {
-  if (!inPage()) return console::processHost().saveScreen(screen, program, language);
+std::string PageHost::saveScreen(const console::Screen& screen, std::string_view program, console::Language language,
+                                 std::string_view below) {
+  if (!inPage()) return console::processHost().saveScreen(screen, program, language, below);
   // The file is the browser's download; the module's own file system would
   // keep it out of the user's reach.
   const std::string name = console::savedScreenStem(program, std::time(nullptr)) + ".txt";
-  const std::string text = screen.dump();
+  const std::string text = screen.dump() + std::string(below);
   return console::savedElsewhere(rf_save(name.c_str(), text.data(), static_cast<int>(text.size())) != 0, name,
                                  language);
 }

@@ -19,7 +19,8 @@ bool inPage();
 class PageHost : public console::Host {
  public:
   int run(const console::ProgramBody& body) override;
-  std::string saveScreen(const console::Screen& screen, std::string_view program, console::Language language) override;
+  std::string saveScreen(const console::Screen& screen, std::string_view program, console::Language language,
+                         std::string_view below) override;
   console::PrintOutcome print(const std::string& title, const std::string& text) override;
   int start(const std::string& program, const std::vector<std::string>& args) override;
 

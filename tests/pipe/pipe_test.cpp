@@ -122,6 +122,35 @@ TEST_P(ThroughAPipe, PrintsTheWorkedExample) { expectWorkedExample(GetParam().na
 
 // The language comes from --lang, else from RFCALC_LANG, never from the
 // locale; a program that speaks English only takes the option too.
+// Ctrl-P after the worked example: below the 25 rows, the command line that
+// recomputes the design, and what that command line prints for it.
+TEST_P(ThroughAPipe, ASavedScreenSaysWhatWasDesigned) {
+  const std::string name(GetParam().name);
+  char dir[] = "/tmp/rfcalc-saved-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  int code = -1;
+  runWithInput("RFCALC_SAVE_DIR=" + std::string(dir) + " " + program,
+               readKeys(source(name, "worked_example.keys")).bytes + "\x10", &code);
+  std::string saved;
+  if (FILE* ls = popen(("cat " + std::string(dir) + "/*.txt").c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, ls)) > 0;) saved.append(buf, n);
+    pclose(ls);
+  }
+  std::system(("rm -rf " + std::string(dir)).c_str());
+  std::istringstream lines(saved);
+  std::string line, below;
+  for (int row = 0; row < 25 && std::getline(lines, line); ++row) {
+  }
+  std::getline(lines, line);
+  ASSERT_TRUE(line.starts_with("rfcalc " + name + " ")) << saved;
+  for (std::string rest; std::getline(lines, rest);) below += rest + "\n";
+  int again = -1;
+  const std::string out = runWithInput(console::builtProgram("rfcalc") + line.substr(6), "", &again);
+  EXPECT_EQ(again, 0) << line;
+  EXPECT_EQ(below, out) << line;
+}
+
 TEST_P(ThroughAPipe, SpeaksTheLanguageItIsAskedFor) {
   const std::string english = GetParam().translated() ? "worked_example.en" : "worked_example";
   struct Case {
