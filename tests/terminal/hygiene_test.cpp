@@ -104,6 +104,22 @@ TEST_P(EveryProgram, InterruptsActAtOnceBehindA100kBPaste) {
   }
 }
 
+// Refused keys pasted into a field cost one refusal tone, not one each: the
+// value typed after the burst is read at once.
+TEST(PastedIntoAField, TheEntryAfterTheBurstIsReadWithinASecond) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession t(console::builtProgram("pinet"));
+  ASSERT_TRUE(t.waitFor("What is the source resistance"));
+  t.paste(std::string(10000, 'x'));
+  const auto start = std::chrono::steady_clock::now();
+  t.enter("2000");
+  EXPECT_TRUE(t.waitFor("What is the load resistance", 1000)) << t.screen();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(ms.count(), 1000);
+  t.press("C-c");
+  EXPECT_EQ(t.waitExit(), 255);
+}
+
 // The whole notice, wrapped and centred, in a terminal too small for a window.
 const char kNotice30x8[] =
     "\n"
