@@ -546,6 +546,8 @@ TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
         if (r.code == 0) ++designed;
         std::string lower = r.out;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // "nan" is also in "resonant" (coilhelix's f_resonant), which is dropped first.
+        for (size_t at; (at = lower.find("resonan")) != std::string::npos;) lower.erase(at, 7);
         // "inf" also spells the word "info", which the output never has.
         EXPECT_EQ(lower.find("nan"), std::string::npos) << args << format << "\n" << r.out;
         EXPECT_EQ(lower.find("inf"), std::string::npos) << args << format << "\n" << r.out;
