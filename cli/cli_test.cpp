@@ -705,6 +705,17 @@ TEST(ModernFigures, CoilhelixWireOfItsOwnOrGiven) {
     EXPECT_EQ(thin.at(name), chosen.at(name)) << name;
 }
 
+// A synthesis gives the figures of the coil it found: those of its N turns.
+TEST(ModernFigures, SynthesisFiguresAreForTheTurnsFound) {
+  const auto found = figures(rfcalc("tormelix coil --diameter 10 --length 20 --inductance 0.4 --awg 18 --freq 14").out);
+  char turns[40];
+  std::snprintf(turns, sizeof turns, "%.9g", found.at("N"));
+  const auto wound =
+      figures(rfcalc(std::string("tormelix coil --diameter 10 --length 20 --awg 18 --freq 14 --turns ") + turns).out);
+  for (const char* name : {"L_accurate", "self_capacitance", "srf", "q", "esr"})
+    EXPECT_DOUBLE_EQ(found.at(name), wound.at(name)) << name;
+}
+
 TEST(ModernFigures, RefusedWireOptions) {
   const Refusal cases[] = {
       {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --awg 24",

@@ -3,7 +3,8 @@
 // figures, the modern ones of analysis/coil for the coil or helix it proposes.
 #include "coilhelix/command.hpp"
 
-#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "analysis/coil.hpp"
@@ -80,9 +81,9 @@ std::optional<Wire> wireOption(Inputs& in, Report& out) {
   const std::string typed = in.text("wire");
   const cli::QuantityText q = cli::parseQuantity(typed, Unit::mm);
   if (!q.error.empty()) throw InputError{"--wire", typed, q.error};
-  double mm = 0;
-  const auto read = std::from_chars(q.text.data(), q.text.data() + q.text.size(), mm);
-  if (read.ec != std::errc() || read.ptr != q.text.data() + q.text.size()) in.refuse("wire", "beyond the number range");
+  // strtod, not from_chars: the web build's C++ library has no floating from_chars.
+  const double mm = std::strtod(q.text.c_str(), nullptr);
+  if (!std::isfinite(mm)) in.refuse("wire", "beyond the number range");
   if (!(mm > 0)) in.refuse("wire");
   out.inputs.push_back(result("wire", "mm", mm, Digits::Double));
   return Wire{mm, false};

@@ -5,7 +5,8 @@
 // double, beside the original's single-precision formula).
 #include "tormelix/command.hpp"
 
-#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "analysis/coil.hpp"
@@ -40,9 +41,9 @@ double decimalOption(Inputs& in, Report& out, std::string_view name, Unit unit) 
   const std::string typed = in.text(name);
   const cli::QuantityText q = cli::parseQuantity(typed, unit);
   if (!q.error.empty()) throw InputError{"--" + std::string(name), typed, q.error};
-  double v = 0;
-  const auto read = std::from_chars(q.text.data(), q.text.data() + q.text.size(), v);
-  if (read.ec != std::errc() || read.ptr != q.text.data() + q.text.size()) in.refuse(name, "beyond the number range");
+  // strtod, not from_chars: the web build's C++ library has no floating from_chars.
+  const double v = std::strtod(q.text.c_str(), nullptr);
+  if (!std::isfinite(v)) in.refuse(name, "beyond the number range");
   if (!(v > 0)) in.refuse(name);
   out.inputs.push_back(cli::result(name, cli::unitName(unit), v, Digits::Double));
   return v;
