@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace analysis {
 
@@ -186,6 +187,8 @@ HelixFigures helicalResonator(const HelicalResonator& h) {
   out.Qu = 50 * De * std::sqrt(f0);
   const double ratio = h.d / (De * kInchMm), slender = h.b / h.d;
   out.classicalProportions = ratio >= 0.45 && ratio <= 0.65 && slender >= 1 && slender <= 2.5;
+  out.diameterRatio = ratio;
+  out.lengthRatio = slender;
   return out;
 }
 
@@ -201,6 +204,9 @@ CoilFigures coilFigures(const CoilFigureInputs& in) {
   out.lAccurateUh = L.L * 1e6;
   out.selfCapacitancePf = C.C * 1e12;
   out.srfMhz = C.srf / 1e6;
+  out.lengthOverDiameter = w.length / w.D;
+  out.inMedhurstTable = out.lengthOverDiameter >= 1 && out.lengthOverDiameter <= 5;
+  out.inFitRange = C.inFitRange;
   if (in.freqMhz > 0) {
     const LossFigures loss = coilLosses(w, in.freqMhz * 1e6);
     out.withFrequency = true;
@@ -208,6 +214,42 @@ CoilFigures coilFigures(const CoilFigureInputs& in) {
     out.esrOhm = loss.esr;
     out.aboveSrf = loss.aboveSrf;
   }
+  return out;
+}
+
+namespace {
+
+// A figure in a sentence, to the digits a reader needs.
+std::string shortly(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", v);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> coilWarnings(const CoilFigures& c) {
+  std::vector<std::string> out;
+  if (!c.ok()) return out;
+  if (c.withFrequency && c.aboveSrf)
+    out.push_back("the frequency is at or above the srf (" + shortly(c.srfMhz) +
+                  " MHz): the winding is no inductance there, and q and esr mean little");
+  const std::string ratio = "length/diameter " + shortly(c.lengthOverDiameter);
+  if (!c.inFitRange)
+    out.push_back(ratio + " is far outside Medhurst's table (1 to 5) and its fit (0.1 to 50): self_capacitance and "
+                          "srf are rough estimates");
+  else if (!c.inMedhurstTable)
+    out.push_back(ratio + " is outside Medhurst's table (1 to 5): self_capacitance is from the fitted curve, to "
+                          "about 5 %");
+  return out;
+}
+
+std::vector<std::string> helixWarnings(const HelixFigures& h) {
+  std::vector<std::string> out;
+  if (h.ok() && !h.classicalProportions)
+    out.push_back("the helix is far from the classical proportions (d/D " + shortly(h.diameterRatio) + ", b/d " +
+                  shortly(h.lengthRatio) +
+                  "; the design equations are made for 0.45 to 0.65 and 1 to 2.5): f_resonant and qu_model are rough");
   return out;
 }
 

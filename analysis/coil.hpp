@@ -48,7 +48,9 @@
 // of 1.2 S (N = 1590 / (f0 S), Qu = 60 S sqrt(f0)).
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace analysis {
 
@@ -140,6 +142,8 @@ struct HelixFigures {
   // shield's diameter, or 1.2 x the square's side): near the proportions the
   // equations were made for.
   bool classicalProportions = false;
+  double diameterRatio = 0;  // d / De
+  double lengthRatio = 0;    // b / d
   bool ok() const { return fault == Fault::None; }
 };
 HelixFigures helicalResonator(const HelicalResonator& h);
@@ -166,8 +170,17 @@ struct CoilFigures {
   double q = 0;
   double esrOhm = 0;
   bool aboveSrf = false;
+  double lengthOverDiameter = 0;  // winding length over mean diameter
+  bool inMedhurstTable = false;   // l/D within 1 to 5, his measured table
+  bool inFitRange = false;        // l/D within 0.1 to 50, the fit's good range
   bool ok() const { return fault == Fault::None; }
 };
 CoilFigures coilFigures(const CoilFigureInputs& in);
+
+// What a user should know of the figures' standing, one sentence each: a
+// frequency at or above the SRF, l/D outside Medhurst's table or its fit, a
+// helix far from the classical proportions. Empty when the figures stand.
+std::vector<std::string> coilWarnings(const CoilFigures& c);
+std::vector<std::string> helixWarnings(const HelixFigures& h);
 
 }  // namespace analysis

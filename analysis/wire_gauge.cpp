@@ -61,6 +61,12 @@ std::optional<double> swgDiameterMm(int n) {
 std::optional<int> parseAwg(std::string_view text) { return parseGauge(text, kAwgFirst, kAwgLast); }
 std::optional<int> parseSwg(std::string_view text) { return parseGauge(text, kSwgFirst, kSwgLast); }
 
+std::optional<double> gaugeDiameterMm(Gauge g, std::string_view text) {
+  const std::optional<int> n = g == Gauge::Awg ? parseAwg(text) : parseSwg(text);
+  if (!n) return std::nullopt;
+  return g == Gauge::Awg ? awgDiameterMm(*n) : swgDiameterMm(*n);
+}
+
 std::string gaugeName(int n) {
   if (n < 0) return std::to_string(1 - n) + "/0";
   return std::to_string(n);

@@ -28,6 +28,15 @@ std::optional<double> swgDiameterMm(int n);
 std::optional<int> parseAwg(std::string_view text);
 std::optional<int> parseSwg(std::string_view text);
 
+// Either gauge, for the places that take both.
+enum class Gauge { Awg, Swg };
+// The sizes each gauge has, as a user reads them.
+inline constexpr std::string_view kAwgSizes = "0000 (also 4/0 or -3) to 56";
+inline constexpr std::string_view kSwgSizes = "7/0 (also -6) to 50";
+// A size as written to its diameter in mm; nothing for a text that names no
+// size of the gauge.
+std::optional<double> gaugeDiameterMm(Gauge g, std::string_view text);
+
 // The usual name: "4/0" for -3, "24" for 24.
 std::string gaugeName(int n);
 

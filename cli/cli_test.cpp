@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <streambuf>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -516,11 +519,15 @@ TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
       {"tormelix strap", {"thickness", "width", "inductance"}},
       {"tormelix coil", {"diameter", "length", "turns"}},
       {"tormelix coil", {"diameter", "length", "inductance"}},
+      {"tormelix coil", {"diameter", "length", "turns", "wire", "freq"}},
+      {"tormelix coil", {"diameter", "length", "inductance", "awg"}},
       {"tormelix line", {"z0", "freq", "wavelengths"}},
       {"tormelix line", {"z0", "freq", "inductance"}},
       {"pimatch", {"ra", "rl", "f1", "f2", "cs"}},
       {"pimatch sweep", {"ra", "rl", "f1", "f2", "cs", "start", "step", "steps", "qu"}},
       {"coilhelix coil", {"freq", "inductance", "diameter", "length"}},
+      {"coilhelix coil", {"freq", "inductance", "diameter", "length", "wire"}},
+      {"coilhelix coil", {"freq", "inductance", "diameter", "length", "swg"}},
       {"coilhelix helix", {"freq", "inductance", "diameter", "length"}},
       {"picell pi", {"rs", "rl", "q", "freq"}},
       {"picell pil", {"rs", "rl", "ri", "q", "freq"}},
@@ -546,6 +553,8 @@ TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
         if (r.code == 0) ++designed;
         std::string lower = r.out;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // "nan" is also in "resonant" (coilhelix's f_resonant), which is dropped first.
+        for (size_t at; (at = lower.find("resonan")) != std::string::npos;) lower.erase(at, 7);
         // "inf" also spells the word "info", which the output never has.
         EXPECT_EQ(lower.find("nan"), std::string::npos) << args << format << "\n" << r.out;
         EXPECT_EQ(lower.find("inf"), std::string::npos) << args << format << "\n" << r.out;
@@ -553,6 +562,292 @@ TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
     }
   }
   EXPECT_GT(designed, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// The results of a text output by name (words left out).
+std::map<std::string, double> figures(const std::string& out) {
+  std::map<std::string, double> values;
+  const std::regex line("^([A-Za-z_]+) = (-?[0-9.]+(e[-+]?[0-9]+)?)( .*)?$");
+  std::smatch m;
+  for (const std::string& l : lines(out))
+    if (std::regex_match(l, m, line)) values[m[1]] = std::stod(m[2]);
+  return values;
+}
+
+// A figure as a page quotes it: the value rounded to the decimals shown.
+struct Quoted {
+  std::string name;
+  std::string value;
+};
+
+::testing::AssertionResult quotes(const std::map<std::string, double>& got, const Quoted& q) {
+  auto it = got.find(q.name);
+  if (it == got.end()) return ::testing::AssertionFailure() << q.name << " missing";
+  const size_t point = q.value.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(q.value.size() - point - 1);
+  const double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+  if (std::fabs(it->second - std::stod(q.value)) <= half) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << q.name << " = " << it->second << ", the page quotes " << q.value;
+}
+
+// The command-line examples of a manual page's MODERN FIGURES section: each
+// "$ rfcalc ..." line with the "name = value" lines that follow it.
+struct PageExample {
+  std::string args;
+  std::vector<Quoted> quoted;
+};
+std::vector<PageExample> modernExamples(const std::string& page) {
+  std::ifstream f(std::string(SOURCE_DIR) + "/man/" + page);
+  std::vector<PageExample> examples;
+  bool inSection = false, inExample = false;
+  const std::regex figure("^([A-Za-z_]+) = ([-0-9.]+)( .*)?$");
+  std::smatch m;
+  for (std::string l; std::getline(f, l);) {
+    for (size_t at; (at = l.find("\\-")) != std::string::npos;) l.replace(at, 2, "-");
+    if (l.rfind(".SH", 0) == 0) inSection = l == ".SH MODERN FIGURES";
+    if (!inSection) continue;
+    if (l == ".EE") inExample = false;
+    if (l.rfind("$ rfcalc ", 0) == 0) {
+      examples.push_back({l.substr(9), {}});
+      inExample = true;
+    } else if (inExample && std::regex_match(l, m, figure)) {
+      examples.back().quoted.push_back({m[1], m[2]});
+    }
+  }
+  return examples;
+}
+
+// The worked examples of tormelix(1) and coilhelix(1) give the figures the
+// pages quote; the square shield is quoted in a sentence.
+TEST(ModernFigures, TheManualPagesWorkedExamples) {
+  std::vector<PageExample> examples = modernExamples("tormelix.1");
+  const std::vector<PageExample> coilhelix = modernExamples("coilhelix.1");
+  ASSERT_EQ(examples.size(), 1u);
+  ASSERT_EQ(coilhelix.size(), 2u);
+  examples.insert(examples.end(), coilhelix.begin(), coilhelix.end());
+  examples.push_back({"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30 --shield square",
+                      {{"f_resonant", "414.81"}, {"qu_model", "962.22"}}});
+  for (const PageExample& e : examples) {
+    ASSERT_FALSE(e.quoted.empty()) << e.args;
+    Result r = rfcalc(e.args);
+    EXPECT_EQ(r.code, 0) << e.args << "\n" << r.err;
+    const auto got = figures(r.out);
+    for (const Quoted& q : e.quoted) EXPECT_TRUE(quotes(got, q)) << e.args;
+  }
+  // The original's figures beside them are those without the wire.
+  const auto plain = figures(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10").out);
+  const auto wound = figures(rfcalc(examples.front().args).out);
+  EXPECT_EQ(wound.at("L"), plain.at("L"));
+  EXPECT_TRUE(quotes(wound, {"L", "0.40"}));
+}
+
+// A gauge gives the wire as its diameter in mm (tables quote them to 0.0001
+// in), whichever way its size is written; the straight wire takes it as its
+// diameter.
+TEST(ModernFigures, WireByGauge) {
+  const struct {
+    const char* wire;
+    double mm;
+  } cases[] = {
+      {"--awg 24", 0.51054},  {"--awg 21", 0.7239}, {"--awg 0000", 11.684}, {"--awg 4/0", 11.684},
+      {"--awg -3", 11.684},   {"--awg 0", 8.2525},   {"--awg 56", 0.012446}, {"--swg 22", 0.7112},
+      {"--swg 7/0", 12.7},    {"--swg 50", 0.0254},
+  };
+  for (const auto& c : cases) {
+    for (const std::string args : {"tormelix coil --diameter 30 --length 40 --turns 3 ",
+                                   "tormelix wire --length 100 ",
+                                   "coilhelix coil --freq 1 --inductance 1000 --diameter 100 --length 400 "}) {
+      Result r = rfcalc(args + c.wire);
+      EXPECT_EQ(r.code, 0) << args << c.wire << "\n" << r.out << r.err;
+      const auto got = figures(r.out);
+      ASSERT_TRUE(got.count("wire")) << args << c.wire << "\n" << r.out;
+      EXPECT_NEAR(got.at("wire"), c.mm, 0.00127) << args << c.wire;
+    }
+  }
+  Result gauge = rfcalc("tormelix wire --awg 24 --length 100");
+  const double d = figures(gauge.out).at("wire");
+  char typed[40];
+  std::snprintf(typed, sizeof typed, "%.17g", d);
+  EXPECT_EQ(figures(rfcalc(std::string("tormelix wire --length 100 --diameter ") + typed).out).at("L"),
+            figures(gauge.out).at("L"));
+  // A wire in mm is an input, not a result; the gauge's size is kept as written.
+  const std::vector<std::string> given = lines(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --wire 1").out);
+  EXPECT_EQ(std::count_if(given.begin(), given.end(), [](const std::string& l) { return l.rfind("wire = ", 0) == 0; }),
+            1);
+  EXPECT_NE(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --awg 4/0 --format json").out.find(
+                "\"awg\":\"4/0\""),
+            std::string::npos);
+  // coilhelix names the sizes inside its proposed range (0.634 to 0.792 mm).
+  Result range = rfcalc("coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20");
+  EXPECT_TRUE(hasLinesInOrder(range.out, {"awg_in_range = 21", "swg_in_range = 22"})) << range.out;
+  EXPECT_TRUE(hasLinesInOrder(rfcalc("coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 1e9").out,
+                              {"awg_in_range = none", "swg_in_range = none"}));
+}
+
+// Without a wire, coilhelix winds its coil with the middle of its proposed
+// range; the figures follow the wire chosen.
+TEST(ModernFigures, CoilhelixWireOfItsOwnOrGiven) {
+  const std::string coil = "coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20";
+  const auto chosen = figures(rfcalc(coil).out);
+  EXPECT_NEAR(chosen.at("wire"), (chosen.at("wire_spaced_min") + chosen.at("wire_spaced_max")) / 2, 1e-9);
+  const auto middle = figures(rfcalc(coil + " --wire " + std::to_string(chosen.at("wire"))).out);
+  EXPECT_NEAR(middle.at("L_accurate"), chosen.at("L_accurate"), 1e-6);
+  const auto thin = figures(rfcalc(coil + " --wire 0.3").out);
+  // A thinner wire: other figures, more loss.
+  EXPECT_NE(thin.at("L_accurate"), chosen.at("L_accurate"));
+  EXPECT_GT(thin.at("esr"), chosen.at("esr"));
+  // The original's figures stay as they are.
+  for (const char* name : {"N", "wire_spaced_min", "wire_spaced_max", "wire_close", "Qu"})
+    EXPECT_EQ(thin.at(name), chosen.at(name)) << name;
+}
+
+// A synthesis gives the figures of the coil it found: those of its N turns.
+TEST(ModernFigures, SynthesisFiguresAreForTheTurnsFound) {
+  const auto found = figures(rfcalc("tormelix coil --diameter 10 --length 20 --inductance 0.4 --awg 18 --freq 14").out);
+  char turns[40];
+  std::snprintf(turns, sizeof turns, "%.9g", found.at("N"));
+  const auto wound =
+      figures(rfcalc(std::string("tormelix coil --diameter 10 --length 20 --awg 18 --freq 14 --turns ") + turns).out);
+  for (const char* name : {"L_accurate", "self_capacitance", "srf", "q", "esr"})
+    EXPECT_DOUBLE_EQ(found.at(name), wound.at(name)) << name;
+}
+
+TEST(ModernFigures, RefusedWireOptions) {
+  const Refusal cases[] = {
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --awg 24",
+       "--wire: give at most one of --wire, --awg and --swg"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --awg 24 --swg 22", "give at most one of"},
+      {"tormelix wire --diameter 1 --swg 22 --length 100", "--diameter: give at most one of --diameter, --awg and --swg"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --wire 1 --swg 22",
+       "give at most one of --wire, --awg and --swg"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --awg 57",
+       "--awg 57: no size of the gauge; allowed: 0000 (also 4/0 or -3) to 56"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --awg 5/0", "--awg 5/0: no size of the gauge"},
+      {"tormelix wire --length 100 --awg twelve", "--awg twelve: no size of the gauge"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --swg 51",
+       "--swg 51: no size of the gauge; allowed: 7/0 (also -6) to 50"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --swg 8/0", "--swg 8/0: no size"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 0", "--wire 0: out of range; allowed: above 0"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --wire -1", "--wire -1: out of range"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1nF", "--wire 1nF: unknown unit"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --freq 14", "--freq 14: gives q and esr of the wire"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 0", "--freq 0: out of range"},
+      {"tormelix wire --length 100", "--diameter: required"},
+  };
+  for (const Refusal& c : cases) {
+    Result r = rfcalc(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+  }
+}
+
+// A winding that cannot exist is no result, the original's figures with it.
+TEST(ModernFigures, WindingsThatCannotExistAreNoResult) {
+  const Refusal cases[] = {
+      {"tormelix coil --diameter 10 --length 5 --turns 10 --wire 1",
+       "no solution: the pitch is less than the wire diameter: the turns would overlap"},
+      {"tormelix coil --diameter 10 --length 20 --inductance 0.4 --awg 4/0", "no solution: the pitch is less"},
+      {"tormelix coil --diameter 1 --length 20 --turns 10 --wire 1",
+       "no solution: the wire is as thick as the coil's mean diameter or thicker"},
+      {"tormelix coil --diameter 10 --length 20 --turns 0.5 --wire 1 --freq 14",
+       "no solution: a winding needs at least one turn"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --wire 1.3",
+       "no solution: the pitch is less than the wire diameter"},
+  };
+  for (const Refusal& c : cases) {
+    for (const char* format : {"", " --format json"}) {
+      Result r = rfcalc(c.args + std::string(format));
+      EXPECT_EQ(r.code, 1) << c.args << format;
+      // json has the reason as its failure.
+      const std::string reason = *format ? std::string(c.message).substr(std::strlen("no solution: ")) : c.message;
+      EXPECT_NE(r.out.find(reason), std::string::npos) << c.args << format << "\n" << r.out;
+      for (const char* bad : {"L = ", "N = ", "Qu = ", "L_accurate", "\"L\":", "\"N\":", "modern"})
+        EXPECT_EQ(r.out.find(bad), std::string::npos) << c.args << format << "\n" << r.out;
+    }
+  }
+  // The original's no result keeps its own reason.
+  Result original = rfcalc("tormelix coil --diameter 10 --length 20 --turns 1e30 --wire 1");
+  EXPECT_EQ(original.code, 1);
+  EXPECT_NE(original.out.find("no solution: values out of range"), std::string::npos) << original.out;
+}
+
+// Every modern figure is labelled as such, and the model's limits are warnings.
+TEST(ModernFigures, LabelledAndWarned) {
+  const Refusal cases[] = {
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 14",
+       "warning: L_accurate, self_capacitance, srf, q, esr: modern figures (Nagaoka-Rosa, Medhurst, Dowell); L is the "
+       "original formula's"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1",
+       "warning: L_accurate, self_capacitance, srf: modern figures (Nagaoka-Rosa, Medhurst); L is the original "
+       "formula's"},
+      {"tormelix coil --diameter 10 --length 20 --inductance 0.4 --wire 1", "; N is the original formula's"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
+       "warning: L_accurate, self_capacitance, srf, q, esr: modern figures (Nagaoka-Rosa, Medhurst, Dowell); N and Qu "
+       "are the original formulas'"},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30",
+       "warning: f_resonant, qu_model: modern figures"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 400",
+       "warning: the frequency is at or above the srf (365.2 MHz)"},
+      {"tormelix coil --diameter 10 --length 5 --turns 4 --wire 1",
+       "warning: length/diameter 0.5 is outside Medhurst's table (1 to 5)"},
+      {"tormelix coil --diameter 100 --length 4 --turns 3 --wire 1", "warning: length/diameter 0.04 is far outside"},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 100",
+       "warning: the helix is far from the classical proportions (d/D 0.55, b/d 8.182"},
+  };
+  for (const Refusal& c : cases) {
+    Result r = rfcalc(c.args);
+    EXPECT_EQ(r.code, 0) << c.args << r.err;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    // json carries the same lines.
+    EXPECT_NE(rfcalc(c.args + std::string(" --format json")).out.find(std::string(c.message).substr(9)),
+              std::string::npos)
+        << c.args;
+  }
+  // Within the models' ranges nothing more is said; without the wire, tormelix is as it was.
+  Result quiet = rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 14");
+  EXPECT_EQ(lines(quiet.out).back().rfind("warning: L_accurate", 0), 0u) << quiet.out;
+  EXPECT_EQ(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10").out,
+            "diameter = 10 mm\nlength = 20 mm\nturns = 10\nL = 0.4017347 uH\n");
+  // The help says which figures are modern.
+  for (const char* command : {"tormelix coil", "coilhelix coil", "coilhelix helix"}) {
+    Result help = rfcalc(std::string(command) + " --help");
+    EXPECT_NE(help.out.find("are modern figures"), std::string::npos) << command << "\n" << help.out;
+  }
+  EXPECT_NE(rfcalc("coilhelix coil --help").out.find("else the middle of the range for"), std::string::npos);
+}
+
+// The screens are the faithful programs': no option of the modern figures changes them.
+TEST(ModernFigures, ScreenFormatUnchanged) {
+  const struct {
+    const char* plain;
+    const char* wound;
+  } cases[] = {
+      {"tormelix coil --diameter 10 --length 20 --turns 10",
+       "tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 14"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10", "tormelix coil --diameter 10 --length 20 --turns 10 --awg 24"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10",
+       "tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 400"},
+      {"tormelix coil --diameter 10 --length 20 --inductance .4", "tormelix coil --diameter 10 --length 20 --inductance .4 --swg 22"},
+      {"tormelix wire --diameter 11.684 --length 100", "tormelix wire --awg 4/0 --length 100"},
+      {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
+       "coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --awg 21"},
+  };
+  for (const auto& c : cases) {
+    Result plain = rfcalc(c.plain + std::string(" --format screen"));
+    Result wound = rfcalc(c.wound + std::string(" --format screen"));
+    EXPECT_EQ(plain.code, 0) << c.plain;
+    EXPECT_EQ(wound.code, 0) << c.wound;
+    ASSERT_FALSE(plain.out.empty());
+    EXPECT_EQ(wound.out, plain.out) << c.wound;
+  }
+  // The worked coil's golden rows, with a gauge given.
+  EXPECT_TRUE(hasLinesInOrder(rfcalc(std::string(kWorked[3].args) + " --awg 21 --format screen").out,
+                              goldenRows("coilhelix", kWorked[3].rows)));
 }
 
 }  // namespace

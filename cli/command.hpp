@@ -80,6 +80,9 @@ class Inputs {
   float single(std::string_view name, bool (*accepted)(float));
   // One of the choices listed in the option's range, separated by "|".
   std::string word(std::string_view name);
+  // The text given (or the default), for a value no number type reads (a
+  // wire gauge such as "4/0"); the command keeps it as an input itself.
+  std::string text(std::string_view name) const;
 
   // Refuses the value of an option, with the values allowed (by default the
   // option's own range).
@@ -87,7 +90,6 @@ class Inputs {
 
  private:
   const OptionSpec& optionNamed(std::string_view name) const;
-  std::string text(std::string_view name) const;  // the given text or the default
   std::string decimal(std::string_view name) const;
   void keep(const OptionSpec& option, double value, Digits digits);
 

@@ -1,7 +1,14 @@
 // coilhelix on the command line: a single-layer air-core coil, or a helix in
-// a round or square shield, at a working frequency.
+// a round or square shield, at a working frequency. Beside the original's
+// figures, the modern ones of analysis/coil for the coil or helix it proposes.
 #include "coilhelix/command.hpp"
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "analysis/coil.hpp"
+#include "analysis/wire_gauge.hpp"
 #include "cli/screen_text.hpp"
 #include "coilhelix/design.hpp"
 #include "coilhelix/dialogue.hpp"
@@ -12,6 +19,7 @@ namespace coilhelix {
 namespace {
 
 using cli::Digits;
+using cli::InputError;
 using cli::Inputs;
 using cli::OptionSpec;
 using cli::Report;
@@ -49,12 +57,53 @@ Real48 frequency(Inputs& in) {
   return F;
 }
 
+// The wire given for the modern figures: --wire in mm (read in double) or a
+// gauge, at most one; nothing when none is given. A gauge's size is kept as typed.
+struct Wire {
+  double mm = 0;
+  bool reported = false;  // among the results: a gauge's diameter, or the one chosen
+};
+std::optional<Wire> wireOption(Inputs& in, Report& out) {
+  if (in.given("wire") + in.given("awg") + in.given("swg") > 1)
+    throw InputError{"--wire", "", "give at most one of --wire, --awg and --swg"};
+  for (const auto& [name, gauge] : {std::pair{"awg", analysis::Gauge::Awg}, std::pair{"swg", analysis::Gauge::Swg}}) {
+    if (!in.given(name)) continue;
+    const std::string typed = in.text(name);
+    const std::optional<double> mm = analysis::gaugeDiameterMm(gauge, typed);
+    if (!mm) in.refuse(name, "no size of the gauge");
+    cli::Field f;
+    f.name = name;
+    f.word = typed;
+    out.inputs.push_back(f);
+    return Wire{*mm, true};
+  }
+  if (!in.given("wire")) return std::nullopt;
+  const std::string typed = in.text("wire");
+  const cli::QuantityText q = cli::parseQuantity(typed, Unit::mm);
+  if (!q.error.empty()) throw InputError{"--wire", typed, q.error};
+  // strtod, not from_chars: the web build's C++ library has no floating from_chars.
+  const double mm = std::strtod(q.text.c_str(), nullptr);
+  if (!std::isfinite(mm)) in.refuse("wire", "beyond the number range");
+  if (!(mm > 0)) in.refuse("wire");
+  out.inputs.push_back(result("wire", "mm", mm, Digits::Double));
+  return Wire{mm, false};
+}
+
+// A gauge's size inside the proposed range, as a word ("none" when the range holds none).
+cli::Field gaugeWord(std::string_view name, const std::optional<analysis::GaugeSize>& size) {
+  cli::Field f;
+  f.name = name;
+  f.word = size ? analysis::gaugeName(size->n) : "none";
+  return f;
+}
+
 void runCoil(Inputs& in, Report& out) {
   CoilInputs c;
   c.F = frequency(in);
   c.nH = ranged(in, "inductance");
   c.D = ranged(in, "diameter");
   c.len = ranged(in, "length");
+  const std::optional<Wire> given = wireOption(in, out);
   const CoilResults r = coilDesign(c);
   if (out.wantScreen)
     out.screen = console::capturedRows(NumberBuild::Extended,
@@ -65,6 +114,30 @@ void runCoil(Inputs& in, Report& out) {
   out.results.push_back(result("wire_spaced_max", "mm", static_cast<double>(r.wireSpacedMax), Digits::Real48));
   out.results.push_back(real("wire_close", "mm", r.p));
   out.results.push_back(real("Qu", "", r.Qu));
+
+  const double low = static_cast<double>(r.wireSpacedMin), high = static_cast<double>(r.wireSpacedMax);
+  const analysis::GaugesInRange sizes = analysis::gaugesBetween(low, high);
+  out.results.push_back(gaugeWord("awg_in_range", sizes.awgNearest));
+  out.results.push_back(gaugeWord("swg_in_range", sizes.swgNearest));
+  // Without a wire given, the middle of the range for space between the turns.
+  const Wire wire = given ? *given : Wire{(low + high) / 2, true};
+  const analysis::CoilFigures m = analysis::coilFigures({r.N.toDouble(), c.D.toDouble(), analysis::DiameterIs::Inner,
+                                                         c.len.toDouble(), wire.mm, c.F.toDouble() / 1e6});
+  if (!m.ok()) {
+    out.solved = false;
+    out.failure = std::string(analysis::faultReason(m.fault));
+    return;
+  }
+  if (wire.reported) out.results.push_back(result("wire", "mm", wire.mm, Digits::Double));
+  out.results.push_back(result("L_accurate", "uH", m.lAccurateUh, Digits::Double));
+  out.results.push_back(result("self_capacitance", "pF", m.selfCapacitancePf, Digits::Double));
+  out.results.push_back(result("srf", "MHz", m.srfMhz, Digits::Double));
+  out.results.push_back(result("q", "", m.q, Digits::Double));
+  out.results.push_back(result("esr", "ohm", m.esrOhm, Digits::Double));
+  out.warnings.push_back(
+      "L_accurate, self_capacitance, srf, q, esr: modern figures (Nagaoka-Rosa, Medhurst, Dowell); N and Qu are the "
+      "original formulas'");
+  for (std::string& w : analysis::coilWarnings(m)) out.warnings.push_back(std::move(w));
 }
 
 void runHelix(Inputs& in, Report& out) {
@@ -86,9 +159,23 @@ void runHelix(Inputs& in, Report& out) {
   out.results.push_back(result("wire_max", "mm", static_cast<double>(r.wireMax), Digits::Real48));
   out.results.push_back(square ? result("Qu", "", static_cast<double>(r.QuSquare), Digits::Real48)
                                : real("Qu", "", r.Qu));
+  const analysis::HelixFigures m = analysis::helicalResonator(
+      {r.N.toDouble(), r.d.toDouble(), r.b.toDouble(), h.D.toDouble(), h.H.toDouble(),
+       square ? analysis::Shield::Square : analysis::Shield::Round});
+  if (!m.ok()) {
+    out.solved = false;
+    out.failure = std::string(analysis::faultReason(m.fault));
+    return;
+  }
+  out.results.push_back(result("f_resonant", "MHz", m.f0 / 1e6, Digits::Double));
+  out.results.push_back(result("qu_model", "", m.Qu, Digits::Double));
   if (static_cast<double>(h.H.toLongDouble()) < static_cast<double>(shieldLengthHint(h.D)))
     out.warnings.push_back("the shield is shorter than 1.1 times its diameter (" +
                            fix(shieldLengthHint(h.D), 0) + " mm)");
+  out.warnings.push_back(
+      "f_resonant, qu_model: modern figures (the helical resonator of Macalpine and Schildknecht, the helix as "
+      "built, qu_model at f_resonant); Qu is the original formula's, at the working frequency");
+  for (std::string& w : analysis::helixWarnings(m)) out.warnings.push_back(std::move(w));
 }
 
 const OptionSpec kFreq{"freq", Unit::MHz, "working frequency", "above 0 to 1e12", ""};
@@ -102,11 +189,33 @@ cli::ProgramSpec commandSpec() {
             {kFreq,
              {"inductance", Unit::nH, "coil inductance", "above 0 to 1e12", ""},
              {"diameter", Unit::mm, "coil inner diameter", "above 0 to 1e12", ""},
-             {"length", Unit::mm, "coil (winding) length", "above 0 to 1e12", ""}},
-            {{"N", "turns"}, {"wire_spaced_min", "mm"}, {"wire_spaced_max", "mm"}, {"wire_close", "mm"}, {"Qu", ""}},
+             {"length", Unit::mm, "coil (winding) length", "above 0 to 1e12", ""},
+             {"wire", Unit::mm, "wire diameter, bare, for the modern figures", "above 0",
+              "(optional; or --awg, --swg)"},
+             {"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes, "(instead of --wire)"},
+             {"swg", Unit::None, "wire by Standard Wire Gauge (BS 3737)", analysis::kSwgSizes,
+              "(instead of --wire)"}},
+            {{"N", "turns"},
+             {"wire_spaced_min", "mm"},
+             {"wire_spaced_max", "mm"},
+             {"wire_close", "mm"},
+             {"Qu", ""},
+             {"awg_in_range", ""},
+             {"swg_in_range", ""},
+             {"wire", "mm"},
+             {"L_accurate", "uH"},
+             {"self_capacitance", "pF"},
+             {"srf", "MHz"},
+             {"q", ""},
+             {"esr", "ohm"}},
             {},
             runCoil,
-            "wire_spaced_min to wire_spaced_max: wire with space between the turns; wire_close: close-wound."},
+            "wire_spaced_min to wire_spaced_max: wire with space between the turns; wire_close: close-wound.\n"
+            "awg_in_range, swg_in_range: the gauge sizes nearest the middle of that range (\"none\" if it holds none).\n"
+            "L_accurate, self_capacitance, srf, q and esr (at --freq) are modern figures in double (Nagaoka-Rosa,\n"
+            "Medhurst, Dowell; see coilhelix(1)) for the coil proposed: N turns over the length, its mean diameter\n"
+            "the inner diameter plus the wire. The wire is --wire, --awg or --swg, else the middle of the range for\n"
+            "space between the turns; wire is the one taken. A wire too thick for the pitch is no result (exit 1)."},
            {"helix",
             "a helix in a shield",
             {kFreq,
@@ -114,10 +223,20 @@ cli::ProgramSpec commandSpec() {
              {"diameter", Unit::mm, "shield inner diameter (round) or side (square)", "above 0 to 1e12", ""},
              {"length", Unit::mm, "shield inner length, best above 1.1 x diameter", "above diameter/2 to 1e12", ""},
              {"shield", Unit::None, "shield shape", "round|square", "round"}},
-            {{"d", "mm"}, {"b", "mm"}, {"N", "turns"}, {"wire_min", "mm"}, {"wire_max", "mm"}, {"Qu", ""}},
+            {{"d", "mm"},
+             {"b", "mm"},
+             {"N", "turns"},
+             {"wire_min", "mm"},
+             {"wire_max", "mm"},
+             {"Qu", ""},
+             {"f_resonant", "MHz"},
+             {"qu_model", ""}},
             {},
             runHelix,
-            "d is the helix mean diameter, b its winding length; Qu is for the chosen shield."}},
+            "d is the helix mean diameter, b its winding length; Qu is for the chosen shield.\n"
+            "f_resonant and qu_model are modern figures in double: the helix as designed resonates at f_resonant\n"
+            "in its shield (the helical resonator of Macalpine and Schildknecht; see coilhelix(1)), qu_model its\n"
+            "unloaded Q there; the working frequency is reached with a tuning capacitance."}},
           "rfcalc coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
           false};
 }

@@ -1,8 +1,16 @@
 // tormelix on the command line: inductance of a straight wire, a flat strap,
 // a single-layer coil and a shorted line section. Each command analyses (from
 // the dimensions) or synthesises (from a wanted inductance), by the options given.
+// With the wire, the coil also has the modern figures of analysis/coil (in
+// double, beside the original's single-precision formula).
 #include "tormelix/command.hpp"
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "analysis/coil.hpp"
+#include "analysis/wire_gauge.hpp"
 #include "cli/screen_text.hpp"
 #include "tormelix/design.hpp"
 #include "tormelix/dialogue.hpp"
@@ -11,6 +19,7 @@ namespace tormelix {
 
 namespace {
 
+using cli::Digits;
 using cli::InputError;
 using cli::Inputs;
 using cli::LineCatcher;
@@ -25,6 +34,80 @@ bool analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
                      "give either --" + std::string(dimension) + " (analysis) or --" + std::string(wanted) +
                          " (synthesis)"};
   return a;
+}
+
+// A value of the modern figures, read in double in the option's unit.
+double decimalOption(Inputs& in, Report& out, std::string_view name, Unit unit) {
+  const std::string typed = in.text(name);
+  const cli::QuantityText q = cli::parseQuantity(typed, unit);
+  if (!q.error.empty()) throw InputError{"--" + std::string(name), typed, q.error};
+  // strtod, not from_chars: the web build's C++ library has no floating from_chars.
+  const double v = std::strtod(q.text.c_str(), nullptr);
+  if (!std::isfinite(v)) in.refuse(name, "beyond the number range");
+  if (!(v > 0)) in.refuse(name);
+  out.inputs.push_back(cli::result(name, cli::unitName(unit), v, Digits::Double));
+  return v;
+}
+
+// The wire's diameter in mm: `diameter` (--wire, or the straight wire's
+// --diameter) or a gauge, at most one of them. A gauge's size is kept as
+// typed, its diameter among the results.
+struct Wire {
+  double mm = 0;
+  bool byGauge = false;
+};
+void oneWireOption(const Inputs& in, std::string_view diameter) {
+  const std::string d(diameter);
+  if (in.given(diameter) + in.given("awg") + in.given("swg") > 1)
+    throw InputError{"--" + d, "", "give at most one of --" + d + ", --awg and --swg"};
+}
+std::optional<Wire> gaugeOption(Inputs& in, Report& out) {
+  for (const auto& [name, gauge] : {std::pair{"awg", analysis::Gauge::Awg}, std::pair{"swg", analysis::Gauge::Swg}}) {
+    if (!in.given(name)) continue;
+    const std::string typed = in.text(name);
+    const std::optional<double> mm = analysis::gaugeDiameterMm(gauge, typed);
+    if (!mm) in.refuse(name, "no size of the gauge");
+    cli::Field f;
+    f.name = name;
+    f.word = typed;
+    out.inputs.push_back(f);
+    return Wire{*mm, true};
+  }
+  return std::nullopt;
+}
+// Nothing when no wire is given.
+std::optional<Wire> wireOption(Inputs& in, Report& out, std::string_view diameter) {
+  oneWireOption(in, diameter);
+  if (std::optional<Wire> gauge = gaugeOption(in, out)) return gauge;
+  if (!in.given(diameter)) return std::nullopt;
+  return Wire{decimalOption(in, out, diameter, Unit::mm), false};
+}
+
+// The coil as wound: the library's figures, or its reason why the winding
+// cannot exist, which makes the whole design no result. `original` names the
+// original formula's result.
+void modernFigures(Report& out, const analysis::CoilFigureInputs& winding, const Wire& wire,
+                   std::string_view original) {
+  const analysis::CoilFigures c = analysis::coilFigures(winding);
+  if (!c.ok()) {
+    out.solved = false;
+    out.failure = std::string(analysis::faultReason(c.fault));
+    return;
+  }
+  if (wire.byGauge) out.results.push_back(cli::result("wire", "mm", wire.mm, Digits::Double));
+  out.results.push_back(cli::result("L_accurate", "uH", c.lAccurateUh, Digits::Double));
+  out.results.push_back(cli::result("self_capacitance", "pF", c.selfCapacitancePf, Digits::Double));
+  out.results.push_back(cli::result("srf", "MHz", c.srfMhz, Digits::Double));
+  if (c.withFrequency) {
+    out.results.push_back(cli::result("q", "", c.q, Digits::Double));
+    out.results.push_back(cli::result("esr", "ohm", c.esrOhm, Digits::Double));
+  }
+  out.warnings.push_back(std::string(c.withFrequency ? "L_accurate, self_capacitance, srf, q, esr: modern figures "
+                                                       "(Nagaoka-Rosa, Medhurst, Dowell); "
+                                                     : "L_accurate, self_capacitance, srf: modern figures "
+                                                       "(Nagaoka-Rosa, Medhurst); ") +
+                         std::string(original) + " is the original formula's");
+  for (std::string& w : analysis::coilWarnings(c)) out.warnings.push_back(std::move(w));
 }
 
 std::string_view failureText(Outcome o) {
@@ -61,7 +144,12 @@ void synthesis(Report& out, const LengthSynthesis& s, std::string_view unit) {
 }
 
 void runWire(Inputs& in, Report& out) {
-  const float d = in.single("diameter", entryAccepted);
+  // A gauge stands for the diameter typed, as the dialogue would take it.
+  oneWireOption(in, "diameter");
+  const std::optional<Wire> gauge = gaugeOption(in, out);
+  if (!gauge && !in.given("diameter"))
+    throw InputError{"--diameter", "", "required (wire diameter, above 0; or --awg, --swg)"};
+  const float d = gauge ? static_cast<float>(gauge->mm) : in.single("diameter", entryAccepted);
   if (analysis(in, "length", "inductance")) {
     const float L = wireInductance(mmToMils(d), mmToMils(in.single("length", entryAccepted)));
     const Outcome o = analysisOutcome(L);
@@ -70,6 +158,7 @@ void runWire(Inputs& in, Report& out) {
   } else {
     synthesis(out, wireLength(mmToMils(d), in.single("inductance", entryAccepted)), "mm");
   }
+  if (gauge && out.solved) out.results.push_back(cli::result("wire", "mm", gauge->mm, Digits::Double));
 }
 
 void runStrap(Inputs& in, Report& out) {
@@ -89,17 +178,28 @@ void runStrap(Inputs& in, Report& out) {
 void runCoil(Inputs& in, Report& out) {
   const float D = in.single("diameter", entryAccepted);
   const float len = in.single("length", entryAccepted);
-  if (analysis(in, "turns", "inductance")) {
-    const float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), in.single("turns"));
-    const Outcome o = finiteOutcome({L});
-    if (reportRows(out, o, [&](LineCatcher& c) { coilAnalysisRows(c, o, L); }))
-      out.results.push_back(cli::single("L", "uH", L));
-  } else {
-    const float N = coilTurns(diameterToRadiusInches(D), mmToInches(len), in.single("inductance", entryAccepted));
-    const Outcome o = finiteOutcome({N});
-    if (reportRows(out, o, [&](LineCatcher& c) { coilSynthesisRows(c, o, N); }))
-      out.results.push_back(cli::single("N", "turns", N));
+  const bool byTurns = analysis(in, "turns", "inductance");
+  const float entry = byTurns ? in.single("turns") : in.single("inductance", entryAccepted);
+  const std::optional<Wire> wire = wireOption(in, out, "wire");
+  double f = 0;
+  if (in.given("freq")) {
+    if (!wire) throw InputError{"--freq", in.text("freq"), "gives q and esr of the wire: give --wire, --awg or --swg"};
+    f = decimalOption(in, out, "freq", Unit::MHz);
   }
+  float N = entry;
+  if (byTurns) {
+    const float L = coilInductance(diameterToRadiusInches(D), mmToInches(len), N);
+    const Outcome o = finiteOutcome({L});
+    if (!reportRows(out, o, [&](LineCatcher& c) { coilAnalysisRows(c, o, L); })) return;
+    out.results.push_back(cli::single("L", "uH", L));
+  } else {
+    N = coilTurns(diameterToRadiusInches(D), mmToInches(len), entry);
+    const Outcome o = finiteOutcome({N});
+    if (!reportRows(out, o, [&](LineCatcher& c) { coilSynthesisRows(c, o, N); })) return;
+    out.results.push_back(cli::single("N", "turns", N));
+  }
+  // The formula's diameter is to the wire centres: the mean diameter.
+  if (wire) modernFigures(out, {N, D, analysis::DiameterIs::Mean, len, wire->mm, f}, *wire, byTurns ? "L" : "N");
 }
 
 void runLine(Inputs& in, Report& out) {
@@ -123,19 +223,31 @@ void runLine(Inputs& in, Report& out) {
   }
 }
 
+// The gauges, each instead of the wire's diameter in mm.
+const cli::OptionSpec kAwg{"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes, "(instead of --wire)"};
+const cli::OptionSpec kSwg{"swg", Unit::None, "wire by Standard Wire Gauge (BS 3737)", analysis::kSwgSizes,
+                           "(instead of --wire)"};
+const cli::OptionSpec kStraightAwg{"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes,
+                                   "(instead of --diameter)"};
+const cli::OptionSpec kStraightSwg{"swg", Unit::None, "wire by Standard Wire Gauge (BS 3737)", analysis::kSwgSizes,
+                                   "(instead of --diameter)"};
+
 }  // namespace
 
 cli::ProgramSpec commandSpec() {
   return {"tormelix",
           {{"wire",
             "a straight round wire",
-            {{"diameter", Unit::mm, "wire diameter", "above 0", ""},
+            {{"diameter", Unit::mm, "wire diameter", "above 0", "(or --awg, --swg)"},
+             kStraightAwg,
+             kStraightSwg,
              {"length", Unit::mm, "length: gives the inductance", "above 0", "(or --inductance)"},
              {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
-            {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}},
+            {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}, {"wire", "mm"}},
             {},
             runWire,
             "Give --length for the inductance, or --inductance for the length (and the inductance reached).\n"
+            "The wire is --diameter or a gauge (--awg, --swg; wire is then its diameter).\n"
             "A length much shorter than the wire is thick gives no inductance (exit 1)."},
            {"strap",
             "a flat strap",
@@ -150,14 +262,30 @@ cli::ProgramSpec commandSpec() {
             "A wanted inductance that no length reaches is no result (exit 1)."},
            {"coil",
             "a single-layer coil",
-            {{"diameter", Unit::mm, "coil diameter", "above 0", ""},
+            {{"diameter", Unit::mm, "coil diameter, to the wire centres (the mean diameter)", "above 0", ""},
              {"length", Unit::mm, "coil length", "above 0", ""},
              {"turns", Unit::None, "number of turns: gives the inductance", "any number", "(or --inductance)"},
-             {"inductance", Unit::uH, "wanted inductance: gives the turns", "above 0", "(or --turns)"}},
-            {{"L", "uH"}, {"N", "turns"}},
+             {"inductance", Unit::uH, "wanted inductance: gives the turns", "above 0", "(or --turns)"},
+             {"wire", Unit::mm, "wire diameter, bare: gives the modern figures", "above 0",
+              "(optional; or --awg, --swg)"},
+             kAwg,
+             kSwg,
+             {"freq", Unit::MHz, "frequency, with the wire: gives q and esr", "above 0", "(optional)"}},
+            {{"L", "uH"},
+             {"N", "turns"},
+             {"wire", "mm"},
+             {"L_accurate", "uH"},
+             {"self_capacitance", "pF"},
+             {"srf", "MHz"},
+             {"q", ""},
+             {"esr", "ohm"}},
             {},
             runCoil,
-            "Give --turns for the inductance, or --inductance (uH) for the turns."},
+            "Give --turns for the inductance, or --inductance (uH) for the turns.\n"
+            "L and N are the original formula's (a current sheet). With the wire (--wire, --awg or --swg; wire is a\n"
+            "gauge's diameter): L_accurate, self_capacitance, srf, and with --freq q and esr, are modern figures in\n"
+            "double (Nagaoka-Rosa, Medhurst, Dowell; see tormelix(1)), for the N found in a synthesis. A winding that\n"
+            "cannot exist (the turns do not fit the length, a wire as thick as the coil) is no result (exit 1)."},
            {"line",
             "a shorted transmission-line section standing for an inductance (the menu's MICROSTRIP)",
             {{"z0", Unit::Ohm, "line impedance", "above 0", ""},
