@@ -560,13 +560,21 @@ std::vector<BatchColumn> batchHeader(std::string_view program, const Command& c,
       col.unit = h.substr(b + 1, h.size() - b - 2);
       h.resize(b);
     }
-    for (const std::string& s : seen)
-      if (s == h) throw Usage{where + "\"" + clipped(h) + "\" named twice"};
+    bool again = false;
+    for (const std::string& s : seen) again = again || s == h;
+    bool output = false;
+    for (const std::string& name : outputs) output = output || name == h;
+    // A result named as an option (the wire a gauge gives) follows the
+    // options in the command's own csv: that second column is the result's.
+    if (again && !(output && findOption(c, h))) throw Usage{where + "\"" + clipped(h) + "\" named twice"};
     seen.push_back(h);
+    if (again) {
+      col.ignored = true;
+      columns.push_back(col);
+      continue;
+    }
     const OptionSpec* o = findOption(c, h);
     if (!o) {
-      bool output = false;
-      for (const std::string& name : outputs) output = output || name == h;
       if (!output) throw Usage{where + "\"" + clipped(h) + "\" is not an option of this command"};
       col.ignored = true;
       columns.push_back(col);

@@ -409,6 +409,11 @@ TEST(Batch, HeaderUnitsSpreadsheetsAndItsOwnOutput) {
   Result back = rfcalc("pinet --batch - --format csv", sweep);
   EXPECT_EQ(back.code, 0) << back.err;
   EXPECT_EQ(back.out, sweep);
+  // Also where a result shares an option's name (the wire a gauge gives).
+  const std::string coil = rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --awg 18 --format csv").out;
+  Result coilBack = rfcalc("tormelix coil --batch - --format csv", coil);
+  EXPECT_EQ(coilBack.code, 0) << coilBack.err;
+  EXPECT_EQ(coilBack.out, coil);
 }
 
 // What a batch or the options get wrong is refused with exit 2, nothing
