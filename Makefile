@@ -81,6 +81,9 @@ bench: deps-bench build
 	@./build-bench/rfbench --bin $(BUILD)/bin --runs 5
 	@./build-bench/cli_bench --bin $(BUILD)/bin
 	@./build-bench/solver_bench
+	@if [ -f $(WEB_BUILD)/bin/rfcalc_commands.js ]; then \
+	  node --no-experimental-fetch bench/solver_wasm.mjs $(BUILD)/bin $(WEB_BUILD)/bin; \
+	else echo "solver in WebAssembly: not measured (make web builds it)"; fi
 
 # The suite in a web page: every program compiled to WebAssembly with
 # emscripten (its own configure, apart from the native build) and put
