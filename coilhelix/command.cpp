@@ -10,6 +10,7 @@
 #include "analysis/coil.hpp"
 #include "analysis/wire_gauge.hpp"
 #include "cli/screen_text.hpp"
+#include "cli/wire_options.hpp"
 #include "coilhelix/design.hpp"
 #include "coilhelix/dialogue.hpp"
 #include "console/row_capture.hpp"
@@ -57,36 +58,16 @@ Real48 frequency(Inputs& in) {
   return F;
 }
 
-// The wire given for the modern figures: --wire in mm (read in double) or a
-// gauge, at most one; nothing when none is given. A gauge's size is kept as typed.
+// The wire of the modern figures; `reported`: among the results (a gauge's
+// diameter, or the one chosen from the range).
 struct Wire {
   double mm = 0;
-  bool reported = false;  // among the results: a gauge's diameter, or the one chosen
+  bool reported = false;
 };
-std::optional<Wire> wireOption(Inputs& in, Report& out) {
-  if (in.given("wire") + in.given("awg") + in.given("swg") > 1)
-    throw InputError{"--wire", "", "give at most one of --wire, --awg and --swg"};
-  for (const auto& [name, gauge] : {std::pair{"awg", analysis::Gauge::Awg}, std::pair{"swg", analysis::Gauge::Swg}}) {
-    if (!in.given(name)) continue;
-    const std::string typed = in.text(name);
-    const std::optional<double> mm = analysis::gaugeDiameterMm(gauge, typed);
-    if (!mm) in.refuse(name, "no size of the gauge");
-    cli::Field f;
-    f.name = name;
-    f.word = typed;
-    out.inputs.push_back(f);
-    return Wire{*mm, true};
-  }
-  if (!in.given("wire")) return std::nullopt;
-  const std::string typed = in.text("wire");
-  const cli::QuantityText q = cli::parseQuantity(typed, Unit::mm);
-  if (!q.error.empty()) throw InputError{"--wire", typed, q.error};
-  // strtod, not from_chars: the web build's C++ library has no floating from_chars.
-  const double mm = std::strtod(q.text.c_str(), nullptr);
-  if (!std::isfinite(mm)) in.refuse("wire", "beyond the number range");
-  if (!(mm > 0)) in.refuse("wire");
-  out.inputs.push_back(result("wire", "mm", mm, Digits::Double));
-  return Wire{mm, false};
+std::optional<Wire> givenWire(Inputs& in, Report& out) {
+  const std::optional<cli::WireOption> given = cli::wireOption(in, out);
+  if (!given) return std::nullopt;
+  return Wire{given->mm, given->byGauge};
 }
 
 // A gauge's size inside the proposed range, as a word ("none" when the range holds none).
@@ -103,7 +84,7 @@ void runCoil(Inputs& in, Report& out) {
   c.nH = ranged(in, "inductance");
   c.D = ranged(in, "diameter");
   c.len = ranged(in, "length");
-  const std::optional<Wire> given = wireOption(in, out);
+  const std::optional<Wire> given = givenWire(in, out);
   const CoilResults r = coilDesign(c);
   if (out.wantScreen)
     out.screen = console::capturedRows(NumberBuild::Extended,

@@ -12,6 +12,7 @@
 #include "analysis/coil.hpp"
 #include "analysis/wire_gauge.hpp"
 #include "cli/screen_text.hpp"
+#include "cli/wire_options.hpp"
 #include "tormelix/design.hpp"
 #include "tormelix/dialogue.hpp"
 
@@ -36,52 +37,7 @@ bool analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
   return a;
 }
 
-// A value of the modern figures, read in double in the option's unit.
-double decimalOption(Inputs& in, Report& out, std::string_view name, Unit unit) {
-  const std::string typed = in.text(name);
-  const cli::QuantityText q = cli::parseQuantity(typed, unit);
-  if (!q.error.empty()) throw InputError{"--" + std::string(name), typed, q.error};
-  // strtod, not from_chars: the web build's C++ library has no floating from_chars.
-  const double v = std::strtod(q.text.c_str(), nullptr);
-  if (!std::isfinite(v)) in.refuse(name, "beyond the number range");
-  if (!(v > 0)) in.refuse(name);
-  out.inputs.push_back(cli::result(name, cli::unitName(unit), v, Digits::Double));
-  return v;
-}
-
-// The wire's diameter in mm: `diameter` (--wire, or the straight wire's
-// --diameter) or a gauge, at most one of them. A gauge's size is kept as
-// typed, its diameter among the results.
-struct Wire {
-  double mm = 0;
-  bool byGauge = false;
-};
-void oneWireOption(const Inputs& in, std::string_view diameter) {
-  const std::string d(diameter);
-  if (in.given(diameter) + in.given("awg") + in.given("swg") > 1)
-    throw InputError{"--" + d, "", "give at most one of --" + d + ", --awg and --swg"};
-}
-std::optional<Wire> gaugeOption(Inputs& in, Report& out) {
-  for (const auto& [name, gauge] : {std::pair{"awg", analysis::Gauge::Awg}, std::pair{"swg", analysis::Gauge::Swg}}) {
-    if (!in.given(name)) continue;
-    const std::string typed = in.text(name);
-    const std::optional<double> mm = analysis::gaugeDiameterMm(gauge, typed);
-    if (!mm) in.refuse(name, "no size of the gauge");
-    cli::Field f;
-    f.name = name;
-    f.word = typed;
-    out.inputs.push_back(f);
-    return Wire{*mm, true};
-  }
-  return std::nullopt;
-}
-// Nothing when no wire is given.
-std::optional<Wire> wireOption(Inputs& in, Report& out, std::string_view diameter) {
-  oneWireOption(in, diameter);
-  if (std::optional<Wire> gauge = gaugeOption(in, out)) return gauge;
-  if (!in.given(diameter)) return std::nullopt;
-  return Wire{decimalOption(in, out, diameter, Unit::mm), false};
-}
+using Wire = cli::WireOption;
 
 // The coil as wound: the library's figures, or its reason why the winding
 // cannot exist, which makes the whole design no result. `original` names the
@@ -145,8 +101,8 @@ void synthesis(Report& out, const LengthSynthesis& s, std::string_view unit) {
 
 void runWire(Inputs& in, Report& out) {
   // A gauge stands for the diameter typed, as the dialogue would take it.
-  oneWireOption(in, "diameter");
-  const std::optional<Wire> gauge = gaugeOption(in, out);
+  const bool gauged = in.given("awg") || in.given("swg");
+  const std::optional<Wire> gauge = gauged ? cli::wireOption(in, out, "diameter") : std::nullopt;
   if (!gauge && !in.given("diameter"))
     throw InputError{"--diameter", "", "required (wire diameter, above 0; or --awg, --swg)"};
   const float d = gauge ? static_cast<float>(gauge->mm) : in.single("diameter", entryAccepted);
@@ -180,11 +136,11 @@ void runCoil(Inputs& in, Report& out) {
   const float len = in.single("length", entryAccepted);
   const bool byTurns = analysis(in, "turns", "inductance");
   const float entry = byTurns ? in.single("turns") : in.single("inductance", entryAccepted);
-  const std::optional<Wire> wire = wireOption(in, out, "wire");
+  const std::optional<Wire> wire = cli::wireOption(in, out, "wire");
   double f = 0;
   if (in.given("freq")) {
     if (!wire) throw InputError{"--freq", in.text("freq"), "gives q and esr of the wire: give --wire, --awg or --swg"};
-    f = decimalOption(in, out, "freq", Unit::MHz);
+    f = cli::decimalOption(in, out, "freq", Unit::MHz);
   }
   float N = entry;
   if (byTurns) {
