@@ -17,6 +17,7 @@
 #include "cli/format.hpp"
 #include "cli/option_tables.hpp"
 #include "cli/plots.hpp"
+#include "cli/schematic.hpp"
 #include "numeric/runtime_error.hpp"
 #include "programs/registry.hpp"
 
@@ -134,13 +135,14 @@ Format parseFormat(const std::string& f, const Command& c, std::string_view prog
   if (f == "csv") return Format::Csv;
   if (f == "screen") return Format::Screen;
   if (f == "svg") return Format::Svg;
+  if (f == "schematic-svg") return Format::SchematicSvg;
   if (f == "nec" || f == "spice") {
     if (c.exportFormat != f)
       throw Usage{"--format " + f + ": rfcalc " + std::string(program) + " has " +
                   (c.exportFormat.empty() ? std::string("no export") : "--format " + std::string(c.exportFormat))};
     return f == "nec" ? Format::Nec : Format::Spice;
   }
-  throw Usage{"--format " + clipped(f) + ": unknown format; allowed: text, json, csv, screen, svg, nec, spice"};
+  throw Usage{"--format " + clipped(f) + ": unknown format; allowed: text, json, csv, screen, svg, schematic-svg, nec, spice"};
 }
 
 // What the common options ask of every design of the command.
@@ -430,7 +432,7 @@ class Runner {
       check();
       return;
     }
-    if (format_ == Format::Svg) {
+    if (format_ == Format::Svg || format_ == Format::SchematicSvg) {
       // Drawn once every design is made.
       plotted_.push_back(std::move(r));
       return;
@@ -441,6 +443,7 @@ class Runner {
 
   // --format svg: the plot of the designs made, on standard output.
   void plot(const PlotRequest& request) {
+    if (format_ == Format::SchematicSvg) return schematic(request.title);
     std::string error;
     const std::string svg = plotSvg(plotted_, request, error);
     if (svg.empty()) {
@@ -450,6 +453,21 @@ class Runner {
     }
     errno = 0;
     out_ << svg;
+    check();
+  }
+
+  // --format schematic-svg: the design's network; a design without one is
+  // said as every format says it.
+  void schematic(const std::string& command) {
+    if (plotted_.empty()) return;  // refused: already said
+    const SchematicResult s = schematicOf(plotted_, command);
+    if (s.svg.empty()) {
+      say(err_, "rfcalc " + std::string(program_.name) + ": " + s.error);
+      status_ = worse(status_, s.designFailed ? 1 : 2);
+      return;
+    }
+    errno = 0;
+    out_ << s.svg;
     check();
   }
 
@@ -843,6 +861,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                 " of several designs: give --output DIR for one file a design (a simulator reads one deck a file)"};
   }
   if (f == Format::Svg && batchFile) throw Usage{"--format svg: one design, its --band or a --sweep; not a batch"};
+  if (f == Format::SchematicSvg && (batchFile || sweep || band))
+    throw Usage{"--format schematic-svg: the network of one design; no --batch, --sweep or --band"};
 
   // Only the screen lines of a program written in Serbian have a language.
   if (lang && !console::languageFromCode(*lang)) throw Usage{"--lang " + clipped(*lang) + ": allowed: en, sr"};
@@ -873,11 +893,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       runner.design(given, "");
     }
     plotRequest.swept = s.option;
-    if (f == Format::Svg) runner.plot(plotRequest);
+    if (f == Format::Svg || f == Format::SchematicSvg) runner.plot(plotRequest);
     return runner.status();
   }
   runner.design(given, "");
-  if (f == Format::Svg) runner.plot(plotRequest);
+  if (f == Format::Svg || f == Format::SchematicSvg) runner.plot(plotRequest);
   return runner.status();
 }
 

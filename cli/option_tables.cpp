@@ -63,7 +63,7 @@ std::string optionTablesJson() {
   }
   s += "],\"common\":[";
   const std::pair<const char*, const char*> common[] = {
-      {"format", "text|json|csv|screen|svg|nec|spice"},
+      {"format", "text|json|csv|screen|svg|schematic-svg|nec|spice"},
       {"band", "START:STOP:STEP, a made network (or with --simulate the antenna) over a band"},
       {"qu", "the inductors' unloaded Q of --band's analysis"},
       {"plot", "what --format svg draws: a column, or smith"},

@@ -20,13 +20,20 @@ const programs = JSON.parse(execFileSync(process.execPath, ['--no-experimental-f
 const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 const menu = programs.map((p) => `      <li data-name="${p.name}"><a class="program" href="?program=${p.name}">${p.name}</a>` +
     `<span>${escape(p.description)}</span><a class="manual" href="man/${p.name}.html">manual</a></li>`).join('\n');
+// The forms' option tables, from the command line's module itself, in the page
+// so that a form is drawn before the module has loaded.
+const optionTables = execFileSync(process.execPath, ['--no-experimental-fetch', '-e',
+  `require(${JSON.stringify(path.join(bin, 'rfcalc_commands.js'))})()` +
+  ".then((m) => process.stdout.write(m.cwrap('rfcalcOptionTables', 'string', [])()))"], { encoding: 'utf8' })
+    .replace(/</g, '\\u003c');
 const page = readFileSync(path.join(web, 'site', 'index.html'), 'utf8')
     .replace('<!--PROGRAM MENU-->', menu)
-    .replace('<!--PROGRAM LIST-->', JSON.stringify(programs));
+    .replace('<!--PROGRAM LIST-->', JSON.stringify(programs))
+    .replace('<!--OPTION TABLES-->', () => optionTables);
 writeFileSync(path.join(site, 'index.html'), page);
-for (const f of ['page.js', 'page.css']) copyFileSync(path.join(web, 'site', f), path.join(site, f));
+for (const f of ['page.js', 'page.css', 'workbench.js', 'workbench.css']) copyFileSync(path.join(web, 'site', f), path.join(site, f));
 
-for (const name of ['rfcalc', ...programs.map((p) => p.name)])
+for (const name of ['rfcalc', 'rfcalc_commands', ...programs.map((p) => p.name)])
   for (const ext of ['js', 'wasm']) copyFileSync(path.join(bin, `${name}.${ext}`), path.join(site, `${name}.${ext}`));
 
 const xterm = path.join(web, 'node_modules', '@xterm', 'xterm');

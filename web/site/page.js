@@ -274,9 +274,10 @@
     fit();
     window.addEventListener('resize', fit);
     term.focus();
-    if (first !== 'rfcalc') await run(first);
+    const lang = window.rfcalcLangArgs ? window.rfcalcLangArgs() : [];
+    if (first !== 'rfcalc') await run(first, lang);
     for (;;) {
-      const { code } = await run('rfcalc');
+      const { code } = await run('rfcalc', lang);
       if (code === -1) break;  // it could not be loaded: the status line says why
       // The menu was left (or broken off): in a page there is nowhere else to go.
       term.write('\x1b[0m\x1b[2J\x1b[H\x1b[?25lrfcalc has ended. Press any key for the menu.');
@@ -285,5 +286,6 @@
       input.length = 0;
     }
   }
-  window.rfcalcReady = main();
+  // The form view shows no terminal: it starts with the Screen view.
+  if (!window.rfcalcFormView) window.rfcalcReady = main();
 })();

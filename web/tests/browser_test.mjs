@@ -65,7 +65,8 @@ async function open(query, prompt) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.errors = errors;
-  await page.goto(`${base}${query}`);
+  // A program's link opens its form; these tests type at its screen.
+  await page.goto(`${base}${query}${query.includes('program=') ? '&view=screen' : ''}`);
   await page.waitForFunction(() => window.rfcalcTerminal !== undefined);
   await waitForScreen(page, showing(prompt));
   return page;

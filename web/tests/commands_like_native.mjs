@@ -29,6 +29,8 @@ const cases = [
   ['pinet', '--rs', '2000', '--q', '12', '--freq', '7', '--band', '6:8:0.5', '--qu', '150', '--format', 'csv'],
   ['qelvo', '--freq', '144', '--elements', '16', '--boom', '20', '--type', '1', '--dipole', '10', '--element', '6',
    '--simulate', '--format', 'json'],
+  ['vhfamp', '--rul', '50', '--rb', '5', '--riz', '50', '--vcc', '12', '--po', '10', '--freq', '144', '--cout', '30',
+   '--q', '5', '--format', 'schematic-svg'],
   ['qelvo', '--freq', '432', '--elements', '25', '--boom', '15', '--type', '3', '--dipole', '8', '--element', '5',
    '--simulate', '--format', 'svg'],
 ];
