@@ -96,14 +96,18 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 # npm itself: Debian's npm package, unless this machine's nodejs brings it.
 web-npm: deps-web
 	@command -v npm >/dev/null || scripts/install-deps web_npm
-	@cd web && ([ -d node_modules/@xterm/xterm ] && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefer-offline)
+	@cd web && ([ -d node_modules/@xterm/xterm ] && [ -d node_modules/playwright-core ] || \
+	  npm ci --no-audit --no-fund --prefer-offline --loglevel=error >/dev/null)
 
 deps-web:
 	@scripts/install-deps web
 
+# As quiet as the native build: the configure step is shown only when it
+# fails, the build's progress is one line (scripts/build).
 web-modules: deps-web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@out=$$($(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release 2>&1) || \
+	  { printf '%s\n' "$$out" >&2; exit 1; }
+	@$(WEB_ENV) scripts/build $(WEB_BUILD) -j $(JOBS)
 
 web: web-npm web-modules
 	@node web/make_site.mjs . $(WEB_BUILD)
