@@ -24,7 +24,7 @@ EM_JS(int, rf_print, (const char* title, const char* text, int n), {
 // name, in out, or an empty one when nothing was saved.
 EM_JS(void, rf_save, (const char* name, const char* text, int n, char* out, int max), {
   const saved = Module.rfcalcHost.save(UTF8ToString(name), UTF8ToString(text, n));
-  stringToUTF8(typeof saved === 'string' ? saved : (saved ? UTF8ToString(name) : ''), out, max);
+  stringToUTF8(typeof saved === "string" ? saved : (saved ? UTF8ToString(name) : ""), out, max);
 });
 EM_JS(void, rf_exit, (int code, const char* message), {
   if (typeof Module.rfcalcDone === 'function') Module.rfcalcDone(code, UTF8ToString(message));
