@@ -97,7 +97,10 @@
     return (text || 'printout').trim().toLowerCase().replace(/[^a-z0-9]+/g, '-').replace(/^-|-$/g, '') || 'printout';
   }
 
-  // A text file to download, named on the status line as well.
+  // A text file to download, named on the status line as well. Chromium
+  // drops downloads started too close together (ten at once are kept), so
+  // each waits a moment after the one before.
+  let downloads = Promise.resolve();
   function download(label, name, text) {
     const url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
     const link = document.createElement('a');
@@ -105,7 +108,10 @@
     link.download = name;
     link.textContent = name;
     statusLine.replaceChildren(label, link);
-    link.click();
+    downloads = downloads.then(() => {
+      link.click();
+      return new Promise((resolve) => setTimeout(resolve, 150));
+    });
   }
 
   // A saved screen (Ctrl-P): the download alone, under a name not given
