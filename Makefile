@@ -117,8 +117,9 @@ serve-web: web
 
 # Under Node: every worked example through the WebAssembly builds, random
 # designs through them and the native builds side by side, hard copies and
-# the menu's starts through both, and the unit tests that need no native
-# library; in Chromium: the page, typed at.
+# the menu's starts through both, the unit tests that need no native
+# library and the server's refusals; in Chromium: the page, typed at, and on a
+# phone (taps, offline, the language kept).
 # The set-up installs emscripten for the tests; a machine without it (and
 # without the means to install it) skips them.
 test-web: build-tests
@@ -128,7 +129,9 @@ test-web: build-tests
 	  node web/tests/hosted_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node --no-experimental-fetch web/tests/commands_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node --no-experimental-fetch $(WEB_BUILD)/bin/web_unit_test.js --gtest_brief=1 && \
-	  node web/tests/browser_test.mjs $(WEB_BUILD)/site .; \
+	  node web/tests/serve_test.mjs && \
+	  node web/tests/browser_test.mjs $(WEB_BUILD)/site . && \
+	  node web/tests/phone_test.mjs $(WEB_BUILD)/site .; \
 	else echo "test-web: emscripten is not installed; the web build is not tested"; fi
 
 # First screen, page weight and key-to-screen time in headless Chromium.

@@ -410,9 +410,11 @@
     }
   }
   // The offline copy of the whole site (sw.js, from the build), made in the
-  // background once the page has loaded.
+  // background once the page has loaded; each visit asks whether the site has
+  // been built anew since (offline the question fails, quietly).
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update()).catch(() => {}));
   }
   window.rfcalcReady = main();
 })();

@@ -3,7 +3,7 @@
 // taps on menu rows, the layout, the offline copy, the language kept, the
 // loader, quick Ctrl-P, Ctrl-C behind a paste, the controls by keyboard.
 // Usage: node phone_test.mjs <site folder> <source folder>
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -21,7 +21,7 @@ const browser = await chromium.launch({
   args: ['--autoplay-policy=no-user-gesture-required'],
 });
 
-const profiles = [];  // removed at the end
+const profiles = [];  // folders made for a test, removed at the end
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const desktop = { viewport: { width: 1280, height: 800 } };
 
@@ -100,7 +100,13 @@ async function tapRow(page, text) {
 
 const tests = {
   async 'phone: one column, text of 16 px or more, nothing wider than the page'() {
-    const page = await open('?program=pinet', 'What is the source resistance');
+    // A full screen, in the rows and in the screen reader's copy of them.
+    const page = await open('?program=picell', 'PI-L');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await tapKeys(page, keysOf('picell').slice(4));
+    await waitForScreen(page, sameAs(golden('picell')));
+    await page.waitForFunction(() => document.querySelector('#terminal .xterm-accessibility-tree').textContent.includes('C1 ='));
     const layout = await page.evaluate(() => {
       const small = [];
       for (const e of document.querySelectorAll('body *')) {
@@ -214,6 +220,37 @@ const tests = {
       if (!files.includes(f)) throw new Error(`the offline copy lacks ${f}`);
     return null;
   },
+  async 'a new build\'s worker replaces the old copy'() {
+    // A copy of the site whose build is then changed in place.
+    const copy = mkdtempSync(path.join(tmpdir(), 'rfcalc-site-'));
+    profiles.push(copy);
+    cpSync(site, copy, { recursive: true });
+    let own = await serve(copy, 0);
+    const page = await open('?program=pinet', 'What is the source resistance', { ...phone, server: own });
+    const cacheNames = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('rfcalc-')));
+    const controlled = () => page.evaluate(() => !!navigator.serviceWorker.controller);
+    await until(async () => (await controlled()) && (await cacheNames()).length === 1, 20000, 'no offline copy');
+    const [old] = await cacheNames();
+    const sw = path.join(copy, 'sw.js');
+    writeFileSync(path.join(copy, 'page.css'), `${readFileSync(path.join(copy, 'page.css'), 'utf8')}\n/* rebuilt */\n`);
+    writeFileSync(sw, readFileSync(sw, 'utf8').replace(/const version = "[0-9a-f]+"/, 'const version = "0123456789abcdef"'));
+    // The server anew on the same port (it keeps each file's compressed copy).
+    const port = own.address().port;
+    own.closeAllConnections();
+    await new Promise((resolve) => own.close(resolve));
+    own = await serve(copy, port);
+    await page.reload();
+    await until(async () => (await cacheNames()).join() === 'rfcalc-0123456789abcdef', 20000,
+        `the caches after the new build: ${(await cacheNames()).join()} (before: ${old})`);
+    // The page now comes from the new copy.
+    await page.reload();
+    await waitForScreen(page, showing('What is the source resistance'));
+    const css = await page.evaluate(() => fetch('page.css').then((r) => r.text()));
+    if (!css.includes('rebuilt')) throw new Error('the new build\'s files are not served');
+    own.closeAllConnections();
+    own.close();
+    return page;
+  },
   async 'installable: a manifest, an icon, a worker; Chromium finds nothing missing'() {
     // A profile of its own: Chromium installs nothing from an incognito one.
     const profile = mkdtempSync(path.join(tmpdir(), 'rfcalc-profile-'));
@@ -260,9 +297,13 @@ const tests = {
     return page;
   },
   async 'the loader takes only the registry\'s names: ?program=page loads nothing twice'() {
-    server.sent = [];
-    const page = await open('?program=page', 'rfcalc - RF design calculators for radio amateurs', desktop);
-    const asked = server.sent.map((r) => r.path);
+    // The page's own requests (not the offline copy's, which a worker makes).
+    const context = await browser.newContext({ ...desktop });
+    const asked = [];
+    context.on('request', (r) => {
+      if (!r.serviceWorker()) asked.push(new URL(r.url()).pathname);
+    });
+    const page = await open('?program=page', 'rfcalc - RF design calculators for radio amateurs', desktop, context);
     const pageScripts = asked.filter((p) => p === '/page.js').length;
     if (pageScripts !== 1) throw new Error(`page.js was sent ${pageScripts} times`);
     if (asked.includes('/page.wasm')) throw new Error('page.wasm was asked for');
