@@ -99,14 +99,18 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 # npm itself: Debian's npm package, unless this machine's nodejs brings it.
 web-npm: deps-web
 	@command -v npm >/dev/null || scripts/install-deps web_npm
-	@cd web && ([ -d node_modules/@xterm/xterm ] && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefer-offline)
+	@cd web && ([ -d node_modules/@xterm/xterm ] && [ -d node_modules/playwright-core ] || \
+	  npm ci --no-audit --no-fund --prefer-offline --loglevel=error >/dev/null)
 
 deps-web:
 	@scripts/install-deps web
 
+# As quiet as the native build: the configure step is shown only when it
+# fails, the build's progress is one line (scripts/build).
 web-modules: deps-web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@out=$$($(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release 2>&1) || \
+	  { printf '%s\n' "$$out" >&2; exit 1; }
+	@$(WEB_ENV) scripts/build $(WEB_BUILD) -j $(JOBS)
 
 web: web-npm web-modules
 	@node web/make_site.mjs . $(WEB_BUILD)
@@ -116,9 +120,10 @@ serve-web: web
 
 # Under Node: every worked example through the WebAssembly builds, random
 # designs through them and the native builds side by side, hard copies and
-# the menu's starts through both, and the unit tests that need no native
-# library; in Chromium: the page, typed at, and its forms against the native
-# command line.
+# the menu's starts through both, the unit tests that need no native
+# library and the server's refusals; in Chromium: the page, typed at, its
+# forms against the native command line, and on a phone (taps, offline, the
+# language kept).
 # The set-up installs emscripten for the tests; a machine without it (and
 # without the means to install it) skips them.
 test-web: build-tests
@@ -128,8 +133,10 @@ test-web: build-tests
 	  node web/tests/hosted_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node --no-experimental-fetch web/tests/commands_like_native.mjs $(BUILD)/bin $(WEB_BUILD)/bin && \
 	  node --no-experimental-fetch $(WEB_BUILD)/bin/web_unit_test.js --gtest_brief=1 && \
+	  node web/tests/serve_test.mjs && \
 	  node web/tests/browser_test.mjs $(WEB_BUILD)/site . && \
-	  node web/tests/workbench_test.mjs $(BUILD)/bin $(WEB_BUILD)/site; \
+	  node web/tests/workbench_test.mjs $(BUILD)/bin $(WEB_BUILD)/site && \
+	  node web/tests/phone_test.mjs $(WEB_BUILD)/site .; \
 	else echo "test-web: emscripten is not installed; the web build is not tested"; fi
 
 # First screen, page weight and key-to-screen time in headless Chromium.

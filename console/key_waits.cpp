@@ -36,7 +36,10 @@ void drawBack(Screen& onto, const Screen& live, size_t back, int rows) {
   onto.setCursorShape(CursorShape::Hidden);
 }
 
-void statusRow(Screen& s, std::string_view text) {
+// The message is UTF-8 (a folder's name may be anything): row 25 shows it in
+// the screen's own character set.
+void statusRow(Screen& s, std::string_view utf8) {
+  const std::string text = cp437(utf8);
   s.fill(1, Screen::kRows, Screen::kCols, Screen::kRows, Cell{' ', kStatusAttr});
   for (size_t i = 0; i < text.size() && i < static_cast<size_t>(Screen::kCols); ++i)
     s.at(static_cast<int>(i) + 1, Screen::kRows) = Cell{static_cast<uint8_t>(text[i]), kStatusAttr};
@@ -126,7 +129,7 @@ std::string saveScreen(const Screen& screen, std::string_view program, std::stri
     return failed + reason(err, language);
   }
   std::string said = savedTo(language);
-  if (said.size() + path.size() > static_cast<size_t>(Screen::kCols)) path = path.substr(prefix.size());
+  if (cp437(said + path).size() > static_cast<size_t>(Screen::kCols)) path = path.substr(prefix.size());
   return said + path;
 }
 

@@ -181,6 +181,25 @@ TEST_F(SaveScreen, TheDesignOnTheScreenFollowsItsRows) {
   EXPECT_EQ(texts, expected);
 }
 
+// A save folder named in UTF-8 is shown on row 25 in the screen's CP437, or
+// with stand-ins where CP437 has no such character, never as its bytes.
+TEST_F(SaveScreen, AUtf8FolderIsShownInTheScreensCharacterSet) {
+  const fs::path folder = dir / "ü€Š";
+  fs::create_directory(folder);
+  setenv("RFCALC_SAVE_DIR", folder.c_str(), 1);
+  con.identify("pinet", Language::English);
+  term.keys("\x10y");
+  EXPECT_EQ(con.waitKey(), "y");
+  auto saved = std::vector<fs::path>(fs::directory_iterator(folder), fs::directory_iterator());
+  ASSERT_EQ(saved.size(), 1u);
+  ASSERT_EQ(shown.size(), 2u);
+  const std::string name = saved[0].filename().string();
+  // ü is CP437's own (0x81), € and Š are stand-ins.
+  const std::string full = "Screen saved to " + dir.string() + "/\x81?S/" + name;
+  EXPECT_EQ(shown[1].row(25), full.size() <= 80 ? full : "Screen saved to " + name);
+  for (int c = 1; c <= Screen::kCols; ++c) EXPECT_LT(shown[1].at(c, 25).ch, 0xC0) << c;  // no UTF-8 lead byte shown
+}
+
 TEST_F(SaveScreen, WhileLookingBackSavesTheViewAndWhileTypingTakesNoCharacter) {
   term.keys(kPgUp + "\x10" + "x");
   con.waitKey();

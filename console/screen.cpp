@@ -55,28 +55,48 @@ uint8_t unicodeToCp437(char32_t cp) {
   return 0;
 }
 
+namespace {
+
+// Serbian Latin's letters that CP437 lacks, without their accents.
+char latinStandIn(char32_t cp) {
+  switch (cp) {
+    case 0x0106:
+    case 0x010C: return 'C';  // Ć Č
+    case 0x0107:
+    case 0x010D: return 'c';  // ć č
+    case 0x0110: return 'D';  // Đ
+    case 0x0111: return 'd';  // đ
+    case 0x0160: return 'S';  // Š
+    case 0x0161: return 's';  // š
+    case 0x017D: return 'Z';  // Ž
+    case 0x017E: return 'z';  // ž
+    default: return '?';
+  }
+}
+
+}  // namespace
+
 std::string cp437(std::string_view utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
-    auto b = static_cast<uint8_t>(utf8[i]);
-    char32_t cp;
-    int len;
-    if (b < 0x80) {
-      cp = b;
-      len = 1;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      cp = ((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-      cp = ((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
-      len = 3;
-    } else {
-      cp = '?';
-      len = 1;
+    const auto b = static_cast<uint8_t>(utf8[i]);
+    const int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    bool whole = len > 0 && i + static_cast<size_t>(len) <= utf8.size();
+    for (int k = 1; whole && k < len; ++k) {
+      const auto c = static_cast<uint8_t>(utf8[i + static_cast<size_t>(k)]);
+      whole = (c & 0xC0) == 0x80;
+      cp = (cp << 6) | (c & 0x3F);
     }
-    uint8_t c = cp < 0x80 ? static_cast<uint8_t>(cp) : unicodeToCp437(cp);
-    out += static_cast<char>(c == 0 ? '?' : c);
-    i += len;
+    // One character, one cell: a byte that starts no whole character is one '?'.
+    if (!whole) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    const uint8_t c = cp < 0x80 ? static_cast<uint8_t>(cp) : unicodeToCp437(cp);
+    out += c == 0 ? latinStandIn(cp) : static_cast<char>(c);
+    i += static_cast<size_t>(len);
   }
   return out;
 }

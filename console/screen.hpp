@@ -91,7 +91,9 @@ void appendUtf8(std::string& out, uint8_t ch);
 // The CP437 byte for a Unicode code point, or 0 when it has none.
 uint8_t unicodeToCp437(char32_t cp);
 // A CP437 text from UTF-8 source text, so that program texts can be written
-// with their real glyphs ("°", "±", "µ", "Ω", box drawing).
+// with their real glyphs ("°", "±", "µ", "Ω", box drawing). A character CP437
+// lacks is one ASCII stand-in: Serbian Latin's letters without their accents,
+// anything else (and a byte of no whole UTF-8 character) '?'.
 std::string cp437(std::string_view utf8);
 
 }  // namespace console

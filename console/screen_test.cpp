@@ -32,6 +32,25 @@ TEST(Cp437, FromUtf8SourceText) {
   EXPECT_EQ(cp437("plain"), "plain");
 }
 
+// Text from outside (a folder's name): one cell per character whatever it
+// holds, so the columns after it stay where they are.
+TEST(Cp437, OneStandInPerCharacterCp437Lacks) {
+  struct Case {
+    const char* utf8;
+    const char* cp437;
+  };
+  const Case cases[] = {
+      {"/home/jürgen", "/home/j\x81rgen"},             // ü is in CP437
+      {"Šabac Čačak Đurđa Ž", "Sabac Cacak Durda Z"},  // Serbian Latin
+      {"a€b", "a?b"},                                  // €: none, one ?
+      {"a📡b", "a?b"},                                  // a four-byte character
+      {"caf\xE9 x", "caf? x"},                         // Latin-1, not UTF-8
+      {"x\xE2\x82", "x??"},                            // cut short at the end
+      {"\xC3(", "?("},                                 // no continuation byte
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp437(c.utf8), c.cp437) << c.utf8;
+}
+
 TEST(Screen, RowsAndDump) {
   Screen s;
   s.at(1, 1).ch = 'a';

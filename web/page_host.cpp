@@ -20,8 +20,11 @@ EM_ASYNC_JS(int, rf_start, (const char* name, const char* args), {
 EM_JS(int, rf_print, (const char* title, const char* text, int n), {
   return Module.rfcalcHost.print(UTF8ToString(title), UTF8ToString(text, n)) ? 1 : 0;
 });
-EM_JS(int, rf_save, (const char* name, const char* text, int n), {
-  return Module.rfcalcHost.save(UTF8ToString(name), UTF8ToString(text, n)) ? 1 : 0;
+// The page may give the download another name (one not given before): that
+// name, in out, or an empty one when nothing was saved.
+EM_JS(void, rf_save, (const char* name, const char* text, int n, char* out, int max), {
+  const saved = Module.rfcalcHost.save(UTF8ToString(name), UTF8ToString(text, n));
+  stringToUTF8(typeof saved === "string" ? saved : (saved ? UTF8ToString(name) : ""), out, max);
 });
 EM_JS(void, rf_exit, (int code, const char* message), {
   if (typeof Module.rfcalcDone === 'function') Module.rfcalcDone(code, UTF8ToString(message));
@@ -71,8 +74,9 @@ std::string PageHost::saveScreen(const console::Screen& screen, std::string_view
   // keep it out of the user's reach.
   const std::string name = console::savedScreenStem(program, std::time(nullptr)) + ".txt";
   const std::string text = screen.dump() + std::string(below);
-  return console::savedElsewhere(rf_save(name.c_str(), text.data(), static_cast<int>(text.size())) != 0, name,
-                                 language);
+  char saved[256];
+  rf_save(name.c_str(), text.data(), static_cast<int>(text.size()), saved, sizeof saved);
+  return console::savedElsewhere(saved[0] != '\0', saved, language);
 }
 
 console::PrintOutcome PageHost::print(const std::string& title, const std::string& text) {

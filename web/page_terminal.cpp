@@ -43,14 +43,27 @@ void PageTerminal::take() {
   int n;
   while ((n = rf_take(buf, sizeof buf)) > 0) {
     int64_t now = nowMs();
-    for (int i = 0; i < n; ++i) decoder_.feed(buf[i], now);
+    for (int i = 0; i < n; ++i) {
+      if (buf[i] == 3) {
+        // Ctrl-C acts at once, as on a real terminal: the keys queued before it are dropped.
+        decoder_.clear();
+        breakPending_ = true;
+      }
+      decoder_.feed(buf[i], now);
+    }
   }
+}
+
+std::optional<Key> PageTerminal::nextKey() {
+  std::optional<Key> k = decoder_.next(nowMs());
+  if (k && !k->extended && k->code == 3) breakPending_ = false;
+  return k;
 }
 
 Key PageTerminal::readKey(const Screen& screen) {
   for (;;) {
     take();
-    if (auto k = decoder_.next(nowMs())) return *k;
+    if (auto k = nextKey()) return *k;
     present(screen);
     int64_t wait = decoder_.msUntilTimeout(nowMs());
     rf_wait_input(wait < 0 ? -1 : static_cast<int>(wait) + 1);
@@ -60,11 +73,11 @@ Key PageTerminal::readKey(const Screen& screen) {
 std::optional<Key> PageTerminal::pollKey(const Screen& screen) {
   present(screen);
   take();
-  if (auto k = decoder_.next(nowMs())) return k;
+  if (auto k = nextKey()) return k;
   // Keys arrive only while the browser runs: a program that polls must let it.
   emscripten_sleep(0);
   take();
-  return decoder_.next(nowMs());
+  return nextKey();
 }
 
 void PageTerminal::sound(int hz) { rf_sound(hz); }
@@ -73,7 +86,15 @@ void PageTerminal::bell() { rf_bell(); }
 
 void PageTerminal::delay(int ms, const Screen& screen) {
   present(screen);
-  if (ms > 0) emscripten_sleep(static_cast<unsigned>(ms));
+  // A delay (and a tone, which lasts one) ends at once after Ctrl-C; the
+  // program reads the Ctrl-C next.
+  const int64_t until = nowMs() + ms;
+  for (;;) {
+    take();
+    const int64_t left = until - nowMs();
+    if (breakPending_ || left <= 0) return;
+    rf_wait_input(static_cast<int>(left));
+  }
 }
 
 void PageTerminal::present(const Screen& screen) { write(renderer_.frame(screen)); }

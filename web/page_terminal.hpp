@@ -30,9 +30,11 @@ class PageTerminal : public console::Terminal {
  private:
   void write(const std::string& bytes);
   void take();  // what the page has received for this program
+  std::optional<console::Key> nextKey();
 
   console::KeyDecoder decoder_;
   console::Renderer renderer_;
+  bool breakPending_ = false;  // Ctrl-C received, not yet read
 };
 
 }  // namespace web

@@ -8,7 +8,7 @@ import { gzipSync } from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '': 'text/plain; charset=utf-8',
+  '.ttf': 'font/ttf', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png', '': 'text/plain; charset=utf-8',
 };
 
 export function serve(root, port = 0) {
@@ -16,9 +16,20 @@ export function serve(root, port = 0) {
   // Each file compressed once, as a static host keeps its .gz files.
   const gzipped = new Map();
   const server = createServer(async (req, res) => {
-    const url = new URL(req.url, 'http://127.0.0.1');
-    let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(root)) {
+    // A path that does not decode, or that leads out of the site, is refused
+    // before any file is looked at.
+    let file;
+    let url;
+    try {
+      url = new URL(req.url, 'http://127.0.0.1');
+      const wanted = decodeURIComponent(url.pathname);
+      if (wanted.includes('\0')) throw new URIError('NUL in a path');
+      file = path.resolve(root, `.${path.posix.sep}${wanted}`);
+    } catch {
+      res.writeHead(400, { 'Content-Type': 'text/plain; charset=utf-8' }).end('bad request');
+      return;
+    }
+    if (file !== root && !file.startsWith(root + path.sep)) {
       res.writeHead(403).end();
       return;
     }

@@ -26,7 +26,7 @@ const firstPrompt = {
 // Navigation start is 0 on the page's clock; the page notes the frame that
 // shows the program's first screen (its first wait for a key).
 async function firstScreen(query) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
   const page = await context.newPage();
   await page.goto(`${base}${query}`);
   await page.waitForFunction(() => window.rfcalcFirstScreenAt !== undefined, null, { timeout: 10000 });
@@ -45,8 +45,10 @@ for (const name of ['rfcalc', ...Object.keys(firstPrompt)]) {
 }
 
 // Weight: a fresh context (no cache), the launcher's menu, then one program from it.
+// The offline copy, which a worker fetches once the page has loaded, is left out
+// here and in the timings: the figures are the page's own.
 {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
   server.bytesSent = 0;
   await page.goto(base);
@@ -74,7 +76,7 @@ for (const name of ['rfcalc', ...Object.keys(firstPrompt)]) {
 
 // A typed digit: key event to the terminal's buffer, and to the next frame.
 {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
   const page = await context.newPage();
   await page.goto(`${base}?program=pinet&view=screen`);
   await page.waitForFunction(() => window.rfcalcTerminal?.buffer.active.getLine(9).translateToString(true).includes('source'));

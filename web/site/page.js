@@ -22,6 +22,8 @@
     cols: 80, rows: 25, scrollback: 0, fontFamily, fontSize: 16, lineHeight: 1, theme,
     cursorStyle: 'underline', cursorBlink: true, drawBoldTextInBrightColors: false,
     minimumContrastRatio: 1, allowProposedApi: false,
+    // The rows as text a screen reader reads, and what is written said aloud.
+    screenReaderMode: true,
   });
   window.rfcalcTerminal = term;  // for the browser tests and the curious
 
@@ -30,6 +32,16 @@
   let wake = null;
   const encoder = new TextEncoder();
   function deliver(bytes) {
+    // As on a real terminal, Ctrl-C acts at once: what is queued before it is
+    // dropped (the module drops what it has taken but not read). So does Esc
+    // at the menu, which leaves it.
+    const brk = bytes.lastIndexOf(3);
+    if (brk >= 0) {
+      input.length = 0;
+      bytes = bytes.subarray(brk);
+    } else if (current === 'rfcalc' && bytes.length === 1 && bytes[0] === 27) {
+      input.length = 0;
+    }
     for (const b of bytes) input.push(b);
     if (wake) wake();
   }
@@ -38,6 +50,12 @@
   // Ctrl-C (or Ctrl-Shift-C) over a selection copies it; without one it is
   // Ctrl-Break, as in a terminal.
   term.attachCustomKeyEventHandler((e) => {
+    // Ctrl-] leaves the screen (which takes Tab for the program) for the keys below it.
+    if (e.type === 'keydown' && e.ctrlKey && !e.altKey && e.key === ']') {
+      e.preventDefault();
+      document.querySelector('#keys button').focus();
+      return false;
+    }
     if (!(e.type === 'keydown' && (e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'c' && term.hasSelection())) return true;
     // Where the page may not write the clipboard, the browser's own copy still runs.
     if (navigator.clipboard) navigator.clipboard.writeText(term.getSelection()).catch(() => {});
@@ -79,7 +97,10 @@
     return (text || 'printout').trim().toLowerCase().replace(/[^a-z0-9]+/g, '-').replace(/^-|-$/g, '') || 'printout';
   }
 
-  // A text file to download, named on the status line as well.
+  // A text file to download, named on the status line as well. Chromium
+  // drops downloads started too close together (ten at once are kept), so
+  // each waits a moment after the one before.
+  let downloads = Promise.resolve();
   function download(label, name, text) {
     const url = URL.createObjectURL(new Blob([text], { type: 'text/plain;charset=utf-8' }));
     const link = document.createElement('a');
@@ -87,13 +108,22 @@
     link.download = name;
     link.textContent = name;
     statusLine.replaceChildren(label, link);
-    link.click();
+    downloads = downloads.then(() => {
+      link.click();
+      return new Promise((resolve) => setTimeout(resolve, 150));
+    });
   }
 
-  // A saved screen (Ctrl-P): the download alone.
+  // A saved screen (Ctrl-P): the download alone, under a name not given
+  // before in this page (-2, -3 ... within one second, as in a folder); the
+  // module shows the name it is given.
+  const savedNames = new Set();
   function save(name, text) {
-    download('Screen: ', name, text);
-    return true;
+    let unique = name;
+    for (let n = 2; savedNames.has(unique); n++) unique = name.replace(/(\.txt)?$/, `-${n}$1`);
+    savedNames.add(unique);
+    download('Screen: ', unique, text);
+    return unique;
   }
 
   // A printout: a text file to download, and the browser's print dialog.
@@ -115,6 +145,34 @@
   }
 
   let current = null;
+
+  // The language of the programs that speak two: &lang=en|sr in the address,
+  // else the one this browser remembers (the menu's L and the page's own
+  // switch keep it), else each program's own.
+  const languages = ['en', 'sr'];
+  const languageKey = 'rfcalc-lang';
+  function remember(code) {
+    try {
+      localStorage.setItem(languageKey, code);
+    } catch (e) {
+      // storage refused (a private window's policy): the choice lasts this page
+    }
+  }
+  function language() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    if (languages.includes(asked)) return asked;
+    try {
+      const kept = localStorage.getItem(languageKey);
+      return languages.includes(kept) ? kept : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  {
+    const asked = new URLSearchParams(location.search).get('lang');
+    if (languages.includes(asked)) remember(asked);
+  }
+  const languageArgs = () => (language() ? ['--lang', language()] : []);
   function showRunning(name) {
     current = name;
     for (const li of document.querySelectorAll('#programs li')) li.classList.toggle('running', li.dataset.name === name);
@@ -158,6 +216,9 @@
     // The launcher's choice: the program runs in this terminal, then the menu again.
     start: async (name, args) => {
       if (!names.includes(name)) return -1;
+      // The language the menu starts a program in is the one this browser keeps.
+      const lang = args.indexOf('--lang');
+      if (lang >= 0 && languages.includes(args[lang + 1])) remember(args[lang + 1]);
       const parent = current;
       const { code } = await run(name, args);
       showRunning(parent);
@@ -244,19 +305,80 @@
     }
   }
 
-  // The 80 x 25 screen as large as the window allows, its aspect kept.
+  // The 80 x 25 screen as large as the window allows, its aspect kept; on a
+  // narrow (phone) screen as wide as the page, which scrolls down to the keys.
+  const narrow = window.matchMedia('(max-width: 40em)');
   function fit() {
     const area = document.getElementById('screen-area');
     const screen = term.element.querySelector('.xterm-screen');
-    const availW = area.clientWidth - 16;
-    const availH = window.innerHeight - area.getBoundingClientRect().top - statusLine.offsetHeight - 24;
-    for (let i = 0; i < 2; i++) {
+    const below = statusLine.offsetHeight + document.getElementById('keys').offsetHeight +
+        document.getElementById('keys-hint').offsetHeight;
+    const availW = area.clientWidth - (narrow.matches ? 0 : 16);
+    const availH = narrow.matches ? Infinity : window.innerHeight - area.getBoundingClientRect().top - below - 32;
+    for (let i = 0; i < 3; i++) {
       const scale = Math.min(availW / screen.offsetWidth, availH / screen.offsetHeight);
       const size = Math.max(6, Math.floor(term.options.fontSize * scale * 4) / 4);
       if (Math.abs(size - term.options.fontSize) < 0.25) break;
       term.options.fontSize = size;
     }
   }
+
+  // The keys a phone lacks, as the keyboard sends them (the emulator's own
+  // input, so they go where typed keys go). They keep the focus off
+  // themselves when tapped, so that a soft keyboard stays as it was.
+  function keyBytes(key) {
+    const app = term.modes.applicationCursorKeysMode;
+    return {
+      esc: '\x1b', enter: '\r', up: app ? '\x1bOA' : '\x1b[A', down: app ? '\x1bOB' : '\x1b[B',
+      pgup: '\x1b[5~', pgdn: '\x1b[6~', 'ctrl-p': '\x10', 'ctrl-c': '\x03',
+    }[key];
+  }
+  function onScreenKeys() {
+    for (const button of document.querySelectorAll('#keys button')) {
+      button.addEventListener('pointerdown', (e) => {
+        if (e.pointerType !== 'mouse') e.preventDefault();
+      });
+      button.addEventListener('click', () => {
+        audioContext();
+        term.input(keyBytes(button.dataset.key), true);
+      });
+    }
+  }
+
+  // Menu rows, tapped or clicked: the rows of a bar menu are numbered ("1 - PI",
+  // " 3  pimatch"), one of them in the bar's colour. A tap on another sends
+  // the Up or Down keys that move the bar there, then Enter; the program
+  // reads them as typed, by its own rules.
+  function menuRows() {
+    const buffer = term.buffer.active;
+    const rows = [];
+    for (let y = 0; y < term.rows; y++) {
+      const line = buffer.getLine(buffer.viewportY + y);
+      const m = line && /^(\s*)(\d)\s*(?:-\s*)?\S/.exec(line.translateToString(true));
+      if (!m) continue;
+      const cell = line.getCell(m[1].length);
+      rows.push({ y, number: Number(m[2]), bg: `${cell.getBgColorMode()}:${cell.getBgColor()}` });
+    }
+    // One run of numbers 1, 2, 3 ... and exactly one of them in another colour.
+    if (rows.length < 3 || rows.some((r, i) => r.number !== i + 1)) return null;
+    const count = (bg) => rows.filter((r) => r.bg === bg).length;
+    const bar = rows.filter((r) => count(r.bg) === 1);
+    if (bar.length !== 1) return null;
+    return { rows, selected: rows.indexOf(bar[0]) };
+  }
+  function tappableMenus() {
+    term.element.addEventListener('click', (e) => {
+      if (term.hasSelection()) return;
+      const rect = term.element.querySelector('.xterm-screen').getBoundingClientRect();
+      const y = Math.floor(((e.clientY - rect.top) / rect.height) * term.rows);
+      const menu = menuRows();
+      const target = menu ? menu.rows.findIndex((r) => r.y === y) : -1;
+      if (target < 0) return;
+      const step = target > menu.selected ? keyBytes('down') : keyBytes('up');
+      term.input(step.repeat(Math.abs(target - menu.selected)) + '\r', true);
+    });
+  }
+  window.rfcalcMenuRows = menuRows;  // for the browser tests
 
   async function main() {
     const wanted = new URLSearchParams(location.search).get('program');
@@ -273,11 +395,12 @@
     term.onRender(({ start, end }) => markBlink(start, end));
     fit();
     window.addEventListener('resize', fit);
+    onScreenKeys();
+    tappableMenus();
     term.focus();
-    const lang = window.rfcalcLangArgs ? window.rfcalcLangArgs() : [];
-    if (first !== 'rfcalc') await run(first, lang);
+    if (first !== 'rfcalc') await run(first, languageArgs());
     for (;;) {
-      const { code } = await run('rfcalc', lang);
+      const { code } = await run('rfcalc', languageArgs());
       if (code === -1) break;  // it could not be loaded: the status line says why
       // The menu was left (or broken off): in a page there is nowhere else to go.
       term.write('\x1b[0m\x1b[2J\x1b[H\x1b[?25lrfcalc has ended. Press any key for the menu.');
@@ -285,6 +408,13 @@
       await host.waitInput(-1);
       input.length = 0;
     }
+  }
+  // The offline copy of the whole site (sw.js, from the build), made in the
+  // background once the page has loaded; each visit asks whether the site has
+  // been built anew since (offline the question fails, quietly).
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update()).catch(() => {}));
   }
   // The form view shows no terminal: it starts with the Screen view.
   if (!window.rfcalcFormView) window.rfcalcReady = main();

@@ -21,9 +21,15 @@
     },
   };
 
-  // The language: the link's, else the one chosen before, else the programs' own.
-  if (params.get('lang') === 'en' || params.get('lang') === 'sr') store.set('lang', params.get('lang'));
-  const language = () => store.get('lang') || '';
+  // The language: the link's, else the one chosen before, else the programs' own;
+  // kept under the key the terminal view keeps it under.
+  function setLanguage(code) {
+    try { window.localStorage.setItem('rfcalc-lang', code); } catch (e) { /* private mode: not remembered */ }
+  }
+  if (params.get('lang') === 'en' || params.get('lang') === 'sr') setLanguage(params.get('lang'));
+  const language = () => {
+    try { return window.localStorage.getItem('rfcalc-lang') || ''; } catch (e) { return ''; }
+  };
   // The terminal view starts its programs (and the launcher) in it.
   window.rfcalcLangArgs = () => (language() ? ['--lang', language()] : []);
 
@@ -69,7 +75,7 @@
         el('option', { value: 'sr', text: 'Srpski (Serbian)' }));
       select.value = language();
       select.addEventListener('change', () => {
-        store.set('lang', select.value);
+        setLanguage(select.value);
         if (select.value) setParam('lang', select.value); else setParam('lang', '');
         // A running screen program keeps its language: it starts again in the new one.
         if (view === 'screen') location.reload(); else if (window.rfcalcWorkbench) window.rfcalcWorkbench.update();
@@ -158,7 +164,7 @@
     for (const o of commandOf().options) if (givenValue(o) !== '') p.set(o.name, givenValue(o));
     if (state.band && bandable()) p.set('band', state.band);
     if (state.simulate && simulable()) p.set('simulate', '1');
-    if (params.get('lang') || store.get('lang')) p.set('lang', language());
+    if (params.get('lang') || language()) p.set('lang', language());
     return p;
   }
 
