@@ -37,9 +37,10 @@ Elliptic completeElliptic(double k, double kp) {
   return {K, K * (1 - sum)};
 }
 
-// ln(k p / g): the mutual inductance of two loops at k pitches less that of
-// two strips of the pitch's width at the same distance, over mu0 R; g the
-// strips' mean distance. Its series for large k keeps the digits the second
+// ln(k p / g): the mutual inductance of two strips of the pitch's width k
+// pitches apart less that of two loops at the same distance, over mu0 R, as
+// Rosa took it for a pitch small against the radius; g the strips' mean
+// distance. Its series for large k keeps the digits the second
 // difference of x^2 ln x would lose.
 double stripExcess(int k) {
   if (k < 8) {
@@ -89,8 +90,8 @@ double seriesTail(long n) {
   return sum;
 }
 
-// Over mu0 R: a circular turn of round wire a distance z from another (both
-// of diameter D), by Maxwell's formula.
+// Over mu0 R: two coaxial circles of diameter D a distance z apart, by
+// Maxwell's formula.
 double turnMutual(double D, double z) {
   const double root = std::hypot(D, z);
   const double k = D / root, kp = z / root;

@@ -147,8 +147,8 @@ TEST(InductanceAccurateTest, FarPairsBySeriesKeepTheSum) {
 }
 
 TEST(InductanceAccurateTest, ConvergesOnTheTurnByTurnSumAsTheTurnsGrow) {
-  // The corrections' error is in the pitch over the radius: a fine winding
-  // agrees to a few parts per million.
+  // 200 fine turns: the pairs past 128 pitches by Rosa's series, whose error
+  // is in the pitch over the radius, still agree to a few parts per million.
   const double D = 20, p = 0.2, d = 0.12;
   const double L = inductanceAccurate(windingWithPitch(200, D, p, d)).L;
   EXPECT_NEAR(L / filamentInductance(200, D, p, d), 1, 1e-5);
