@@ -22,7 +22,10 @@ Elliptic completeElliptic(double k, double kp) {
   double a = 1, b = kp, c = k;
   double sum = c * c / 2;  // sum of 2^(n-1) c_n^2
   double weight = 0.5;
-  for (int i = 0; i < 64 && std::fabs(c) > 1e-17 * a; ++i) {
+  // Convergence is quadratic: once c is below 1e-10 of a the next would be
+  // below 1e-20, and a finer test could wait for ever on a last unit of
+  // rounding while the weighted sum grows.
+  for (int i = 0; i < 64 && std::fabs(c) > 1e-10 * a; ++i) {
     const double an = (a + b) / 2;
     c = (a - b) / 2;
     b = std::sqrt(a * b);
@@ -34,9 +37,10 @@ Elliptic completeElliptic(double k, double kp) {
   return {K, K * (1 - sum)};
 }
 
-// ln(k p / g): the mutual inductance of two loops at k pitches less that of
-// two strips of the pitch's width at the same distance, over mu0 R; g the
-// strips' mean distance. Its series for large k keeps the digits the second
+// ln(k p / g): the mutual inductance of two strips of the pitch's width k
+// pitches apart less that of two loops at the same distance, over mu0 R, as
+// Rosa took it for a pitch small against the radius; g the strips' mean
+// distance. Its series for large k keeps the digits the second
 // difference of x^2 ln x would lose.
 double stripExcess(int k) {
   if (k < 8) {
@@ -52,6 +56,55 @@ double wholeTurnsB(long n) {
   double sum = 0;
   for (long k = 1; k < n; ++k) sum += double(n - k) * stripExcess(static_cast<int>(k));
   return n > 0 ? 2 * sum / double(n) : 0;
+}
+
+// Pairs of turns up to this many pitches apart are taken as they are; beyond
+// it Rosa's series stands (there the strips and the turns differ by less
+// than 1e-5 of a turn's own inductance) and is summed in closed form.
+constexpr long kExactPairs = 128;
+
+// Sum of k^-s for k from m on (s >= 2), by Euler-Maclaurin: m is past the
+// exact pairs, so three derivative terms leave nothing.
+double powerTail(int s, double m) {
+  const double ms = std::pow(m, -s);
+  return m * ms / (s - 1) + ms / 2 + s * ms / (12 * m) - s * (s + 1) * (s + 2) * ms / (720 * m * m * m) +
+         s * (s + 1) * (s + 2) * (s + 3) * (s + 4) * ms / (30240 * std::pow(m, 5));
+}
+
+// The digamma function for large x, for the harmonic part of the same sum.
+double digamma(double x) {
+  const double u = 1 / (x * x);
+  return std::log(x) - 1 / (2 * x) - u * (1.0 / 12 - u * (1.0 / 120 - u / 252));
+}
+
+// Sum over k from kExactPairs + 1 to n - 1 of (n - k) times Rosa's series
+// term u/12 + u^2/60 + u^3/168 (u = 1/k^2).
+double seriesTail(long n) {
+  if (n <= kExactPairs + 1) return 0;
+  const double from = kExactPairs + 1, to = double(n), N = double(n);
+  const auto between = [&](int s) { return powerTail(s, from) - powerTail(s, to); };
+  const double harmonic = digamma(to) - digamma(from);
+  const double c[] = {1.0 / 12, 1.0 / 60, 1.0 / 168};
+  double sum = c[0] * (N * between(2) - harmonic);
+  for (int j = 2; j <= 3; ++j) sum += c[j - 1] * (N * between(2 * j) - between(2 * j - 1));
+  return sum;
+}
+
+// Over mu0 R: two coaxial circles of diameter D a distance z apart, by
+// Maxwell's formula.
+double turnMutual(double D, double z) {
+  const double root = std::hypot(D, z);
+  const double k = D / root, kp = z / root;
+  const Elliptic e = completeElliptic(k, kp);
+  return (2 / k - k) * e.K - 2 / k * e.E;
+}
+
+// B for whole n from the pairs' terms t[k] (k = 1 .. min(n - 1, kExactPairs)).
+double turnsB(long n, const double* t) {
+  if (n < 2) return 0;
+  double sum = 0;
+  for (long k = 1; k < n && k <= kExactPairs; ++k) sum += double(n - k) * t[k];
+  return 2 * (sum + seriesTail(n)) / double(n);
 }
 
 }  // namespace
@@ -86,6 +139,13 @@ double nagaokaCoefficient(double x) {
   // Long coils: the series 1 - 4x/(3 pi) + x^2/8 - x^4/64 (good to 1e-12 here),
   // where K - E would lose digits.
   if (x < 0.02) return 1 - 4 * x / (3 * kPi) + x * x / 8 - x * x * x * x / 64;
+  // Short sheets (a turn's strip): Lorenz's series in 1/x^2 (good to 1e-15
+  // here), where E - k would lose digits.
+  if (x > 30) {
+    const double lg = std::log(4 * x), u = 1 / (x * x);
+    return 2 / (kPi * x) *
+           (lg - 0.5 + u / 8 * (lg + 0.25) - u * u / 64 * (lg - 2.0 / 3) + u * u * u * 10 / 2048 * (lg - 109.0 / 120));
+  }
   const double root = std::sqrt(1 + x * x);
   const double k = x / root, kp = 1 / root;
   const Elliptic e = completeElliptic(k, kp);
@@ -102,6 +162,33 @@ double rosaMutualCorrection(double N) {
   return Blow + (N - lower) * (wholeTurnsB(static_cast<long>(lower) + 1) - Blow);
 }
 
+double turnSelfCorrection(const Winding& w) {
+  if (checkWinding(w) != Fault::None) return 0;
+  const double DOverPitch = w.D / w.pitch();
+  const double strip = kPi / 2 * DOverPitch * nagaokaCoefficient(DOverPitch);
+  return strip - (std::log(8 * w.D / w.d) - 2);
+}
+
+double turnMutualCorrection(const Winding& w) {
+  if (checkWinding(w) != Fault::None) return 0;
+  const long lower = static_cast<long>(std::floor(w.N));
+  const long upper = w.N > double(lower) ? lower + 1 : lower;
+  const double p = w.pitch(), DOverPitch = w.D / p;
+  // t[k]: the strips k pitches apart (the second difference of the sheet's
+  // self-inductance at k - 1, k and k + 1 pitches) less their turns.
+  double t[kExactPairs + 1] = {};
+  double below = 0, here = nagaokaCoefficient(DOverPitch);  // j kL(D / (j p)) at j = k - 1, k
+  for (long k = 1; k < upper && k <= kExactPairs; ++k) {
+    const double above = double(k + 1) * nagaokaCoefficient(DOverPitch / double(k + 1));
+    const double strips = kPi / 4 * DOverPitch * (above + below - 2 * here);
+    t[k] = strips - turnMutual(w.D, double(k) * p);
+    below = here;
+    here = above;
+  }
+  const double B = turnsB(lower, t);
+  return upper == lower ? B : B + (w.N - double(lower)) * (turnsB(upper, t) - B);
+}
+
 InductanceFigures inductanceAccurate(const Winding& w) {
   InductanceFigures out;
   out.fault = checkWinding(w);
@@ -110,9 +197,9 @@ InductanceFigures inductanceAccurate(const Winding& w) {
   const double l = w.length / 1000;
   out.kL = nagaokaCoefficient(w.D / w.length);
   out.sheet = kMu0 * kPi * R * R * w.N * w.N / l * out.kL;
-  const double A = rosaSelfCorrection(w.pitch() / w.d);
-  const double B = rosaMutualCorrection(w.N);
-  out.L = out.sheet - kMu0 * R * w.N * (A + B);
+  out.A = turnSelfCorrection(w);
+  out.B = turnMutualCorrection(w);
+  out.L = out.sheet - kMu0 * R * w.N * (out.A + out.B);
   return out;
 }
 

@@ -3,19 +3,30 @@
 //
 // Inductance (inductanceAccurate): the current sheet of the winding's length
 // (N x pitch) by Nagaoka's coefficient, computed from complete elliptic
-// integrals by the arithmetic-geometric mean, less Rosa's two corrections
-// from the sheet to round wire (Rosa, Bull. Bureau of Standards 2, 1906;
-// Grover, "Inductance Calculations", 1946): A for each turn's own field,
-// here in its high-frequency form 3/2 - ln(2 pitch / d) (the current on the
-// wire's surface), and B(N) for the mutual inductances, summed from the
-// exact mean distances of neighbouring strips. It is the inductance of
-// circular turns at their places (the helix's pitch angle is not modelled)
-// with the skin depth small against the wire. The corrections assume the
-// pitch small against the radius: the tests hold it within 1 % of a sum of
-// loop and Maxwell mutual inductances for 3 to 100 turns, length/diameter
-// 0.2 to 10 and pitch 1.1 to 3 wire diameters, with the pitch at most 0.3 D
-// and the wire at most D/5. Coarser pitches read high (1.5 % at 3 turns
-// over a length of one diameter, 3 % at a pitch of 0.6 D).
+// integrals by the arithmetic-geometric mean, less Rosa's two corrections from
+// the sheet to round wire (Rosa, Bull. Bureau of Standards 2, 1906; Grover,
+// "Inductance Calculations", 1946): A for each turn's own field and B for the
+// mutual inductances. Rosa's series for them (3/2 - ln(2 pitch/d) at high
+// frequency, and B(N) from the log of the strips' mean distances) assume the
+// pitch small against the radius and read high for few coarse turns (2 % at 3
+// turns over one diameter, 6 % at a pitch of 0.6 D); here they are taken from
+// the turns as they are. A is the sheet's strip one pitch wide (Nagaoka's
+// coefficient again, by Lorenz's series for a strip far shorter than its
+// diameter) less a turn of round wire at high frequency, mu0 R (ln(8R/a) - 2);
+// B sums, over every pair of turns up to 128 pitches apart, their strips'
+// mutual inductance (the second difference of the sheet's self-inductance over
+// their distance) less the turns' own (Maxwell's formula), and beyond that
+// Rosa's series, summed in closed form, where the two agree to 1e-5 of a turn.
+// That makes it the inductance of circular turns at their places (the helix's
+// pitch angle, whose axial current adds inductance as the pitch grows against
+// the diameter, is not modelled), the current on the wire's surface (skin
+// depth small against the wire). It covers every winding checkWinding accepts;
+// the tests hold it within 1 % (it meets them to 1e-8) of a sum of loop and
+// Maxwell mutual inductances over the whole feasible part of 3 to 100 turns,
+// length/diameter 0.2 to 10 and pitch 1.1 to 3 wire diameters, with the wire
+// at most D/2 (so 3 turns reach l/D 4.5 at most, 100 turns all of it). For a
+// wire thicker than about D/5 the thin-ring self-inductance of each turn, and
+// so the model itself, is rough. 100 turns compute in about 5 us.
 //
 // Self-capacitance (selfCapacitance): Medhurst's C = H D (Wireless Engineer
 // 24, 1947, pp. 35 and 80; a coil in free space, D the diameter in cm, C in
@@ -88,12 +99,20 @@ double nagaokaCoefficient(double DOverLength);
 // (fractional N between its two whole neighbours, linearly).
 double rosaSelfCorrection(double pitchOverWire);
 double rosaMutualCorrection(double N);
+// The same two corrections as the winding's own turns give them, per turn
+// over mu0 R: A the strip of the sheet one pitch wide (Nagaoka's coefficient)
+// less a round-wire turn, B every pair of strips less its pair of turns
+// (Maxwell's mutual inductance). Rosa's as the pitch over D tends to 0;
+// 0 for a winding that cannot exist.
+double turnSelfCorrection(const Winding& w);
+double turnMutualCorrection(const Winding& w);
 
 struct InductanceFigures {
   Fault fault = Fault::None;
-  double kL = 0;     // Nagaoka's coefficient
-  double sheet = 0;  // H, the current sheet
-  double L = 0;      // H, the round-wire winding at high frequency
+  double kL = 0;        // Nagaoka's coefficient
+  double sheet = 0;     // H, the current sheet
+  double A = 0, B = 0;  // the corrections from the sheet to the turns, per turn over mu0 R
+  double L = 0;         // H, the round-wire winding at high frequency
   bool ok() const { return fault == Fault::None; }
 };
 InductanceFigures inductanceAccurate(const Winding& w);

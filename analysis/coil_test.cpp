@@ -70,15 +70,19 @@ TEST(FilamentModelTest, MaxwellMutualMatchesItsLimits) {
 }
 
 TEST(InductanceAccurateTest, WithinOnePercentOfTheTurnByTurnSum) {
-  const int turns[] = {3, 5, 10, 30, 100};
-  const double lengthOverDiameter[] = {0.2, 0.5, 1, 3, 10};
-  const double pitchOverWire[] = {1.1, 2, 3};
+  // Every winding of the grid that can exist (the wire at most D/2): its
+  // corners are 3 turns at l/D 0.2 and at 4.5 (a pitch of 1.5 D in wire of
+  // D/2, as far as 3 turns go), 100 turns at l/D 10, and pitches of 1.1 and
+  // 3 wire diameters at each.
+  const int turns[] = {3, 4, 5, 10, 30, 100};
+  const double lengthOverDiameter[] = {0.2, 0.5, 1, 2, 3, 4.5, 10};
+  const double pitchOverWire[] = {1.1, 1.5, 2, 3};
   const double D = 10;
   for (int N : turns)
     for (double x : lengthOverDiameter)
       for (double r : pitchOverWire) {
         const double p = x * D / N, d = p / r;
-        if (p > 0.3 * D || d > D / 5) continue;  // outside the stated range
+        if (d > D / 2 * (1 + 1e-12)) continue;  // no such winding
         SCOPED_TRACE(testing::Message() << N << " turns, l/D " << x << ", pitch/wire " << r);
         const InductanceFigures f = inductanceAccurate(windingWithPitch(N, D, p, d));
         ASSERT_TRUE(f.ok());
@@ -86,9 +90,65 @@ TEST(InductanceAccurateTest, WithinOnePercentOfTheTurnByTurnSum) {
       }
 }
 
+TEST(InductanceAccurateTest, CoarseFewTurnsWhereRosasSeriesReadHigh) {
+  // The windings Rosa's corrections miss most, against the sum of their turns.
+  const struct {
+    int N;
+    double D, p, d;
+  } coarse[] = {
+      {3, 10, 10.0 / 3, 10 / 3.3},  // 3 turns over one diameter, pitch 1.1 d
+      {3, 10, 15, 5},               // pitch 1.5 D, wire D/2
+      {5, 10, 6, 6 / 1.1},          // pitch 0.6 D, 1.1 d
+      {2, 10, 20, 1},               // two turns two diameters apart
+  };
+  for (const auto& c : coarse) {
+    SCOPED_TRACE(testing::Message() << c.N << " turns, pitch " << c.p << ", wire " << c.d);
+    const Winding w = windingWithPitch(c.N, c.D, c.p, c.d);
+    const double rosa =
+        inductanceAccurate(w).sheet - kMu0 * c.D / 2000 * c.N * (rosaSelfCorrection(c.p / c.d) + rosaMutualCorrection(c.N));
+    const double turns = filamentInductance(c.N, c.D, c.p, c.d);
+    EXPECT_GT(rosa / turns - 1, 0.015);
+    EXPECT_NEAR(inductanceAccurate(w).L / turns, 1, 0.01);
+  }
+}
+
+TEST(InductanceAccurateTest, OneTurnIsTheRingWhateverItsStrip) {
+  // With no pair, the sheet less A leaves the round-wire ring, however wide
+  // the strip the pitch gives it (a fault in A shows at once).
+  const double D = 10, d = 0.5, R = D / 2000, a = d / 2000;
+  for (double p : {0.5, 1.0, 3.0, 15.0, 100.0}) {
+    const InductanceFigures f = inductanceAccurate(windingWithPitch(1, D, p, d));
+    ASSERT_TRUE(f.ok());
+    EXPECT_NEAR(f.L / (kMu0 * R * (std::log(8 * R / a) - 2)), 1, 1e-9) << p;
+    EXPECT_EQ(f.B, 0);
+  }
+}
+
+TEST(InductanceAccurateTest, TendsToRosasCorrectionsForAFinePitch) {
+  // A pitch of 1e-3 D: the turns' corrections are Rosa's series to (p/D)^2 ln.
+  const double D = 1000, p = 1, d = 0.6;
+  for (double N : {2.0, 10.0, 129.0, 500.0, 20000.0}) {
+    const Winding w = windingWithPitch(N, D, p, d);
+    EXPECT_NEAR(turnSelfCorrection(w), rosaSelfCorrection(p / d), 1e-4) << N;
+    EXPECT_NEAR(turnMutualCorrection(w), rosaMutualCorrection(N), 1e-4) << N;
+  }
+}
+
+TEST(InductanceAccurateTest, FarPairsBySeriesKeepTheSum) {
+  // Past 128 pitches the pairs are Rosa's series, summed in closed form:
+  // many turns, long and short, on both sides of that.
+  const double D = 10;
+  for (int N : {128, 129, 130, 200, 1000})
+    for (double x : {0.5, 10.0}) {
+      const double p = x * D / N, d = p / 2;
+      EXPECT_NEAR(inductanceAccurate(windingWithPitch(N, D, p, d)).L / filamentInductance(N, D, p, d), 1, 2e-5)
+          << N << " turns, l/D " << x;
+    }
+}
+
 TEST(InductanceAccurateTest, ConvergesOnTheTurnByTurnSumAsTheTurnsGrow) {
-  // The corrections' error is in the pitch over the radius: a fine winding
-  // agrees to a few parts per million.
+  // 200 fine turns: the pairs past 128 pitches by Rosa's series, whose error
+  // is in the pitch over the radius, still agree to a few parts per million.
   const double D = 20, p = 0.2, d = 0.12;
   const double L = inductanceAccurate(windingWithPitch(200, D, p, d)).L;
   EXPECT_NEAR(L / filamentInductance(200, D, p, d), 1, 1e-5);
@@ -117,6 +177,8 @@ TEST(NagaokaTest, LimitsOfVeryLongAndVeryShortSheets) {
   EXPECT_NEAR(nagaokaCoefficient(0.02 - 1e-12), nagaokaCoefficient(0.02 + 1e-12), 1e-11);
   // A short sheet: (2 / (pi x)) (ln(4x) - 1/2).
   for (double x : {1e3, 1e4}) EXPECT_NEAR(nagaokaCoefficient(x) / (2 / (kPi * x) * (std::log(4 * x) - 0.5)), 1, 1e-5);
+  // Lorenz's series for short sheets meets the elliptic integrals too.
+  EXPECT_NEAR(nagaokaCoefficient(30 - 1e-12) / nagaokaCoefficient(30 + 1e-12), 1, 1e-12);
 }
 
 TEST(RosaTest, CorrectionsMatchThePublishedValues) {
@@ -190,10 +252,10 @@ TEST(LossTest, QOfTheWorkedCoilsAndTheSelfResonance) {
   // tormelix's worked coil (10 mm, 20 mm, 10 turns) in 1 mm wire at 14 MHz.
   const CoilFigures t = coilFigures({10, 10, DiameterIs::Mean, 20, 1, 14});
   ASSERT_TRUE(t.ok());
-  EXPECT_NEAR(t.lAccurateUh, 0.37985, 0.00001);
+  EXPECT_NEAR(t.lAccurateUh, 0.37833, 0.00001);
   EXPECT_NEAR(t.selfCapacitancePf, 0.5, 1e-12);  // Medhurst's H at l/D = 2: 0.50 x 1 cm
-  EXPECT_NEAR(t.srfMhz, 365.20, 0.01);
-  EXPECT_NEAR(t.q, 144.76, 0.01);
+  EXPECT_NEAR(t.srfMhz, 365.93, 0.01);
+  EXPECT_NEAR(t.q, 144.18, 0.01);
   EXPECT_NEAR(t.esrOhm, 0.23082, 0.00001);
   EXPECT_FALSE(t.aboveSrf);
   // coilhelix's inner diameter takes the wire on: the same coil by its inside.

@@ -797,7 +797,7 @@ TEST(ModernFigures, LabelledAndWarned) {
       {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30",
        "warning: f_resonant, qu_model: modern figures"},
       {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 400",
-       "warning: the frequency is at or above the srf (365.2 MHz)"},
+       "warning: the frequency is at or above the srf (365.9 MHz)"},
       {"tormelix coil --diameter 10 --length 5 --turns 4 --wire 1",
        "warning: length/diameter 0.5 is outside Medhurst's table (1 to 5)"},
       {"tormelix coil --diameter 100 --length 4 --turns 3 --wire 1", "warning: length/diameter 0.04 is far outside"},
