@@ -29,6 +29,10 @@ struct Network {
   std::vector<std::string> comments;
   double sourceOhms = 0;
   double loadOhms = 0;
+  // A complex end's series reactance (ohms, taken as constant over a band);
+  // the analysis sees it, the netlists do not.
+  double sourceReactance = 0;
+  double loadReactance = 0;
   std::vector<LadderPart> parts;  // from the source to the load
   double designHz = 0;
   double bandLowHz = 0;
