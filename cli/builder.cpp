@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "analysis/builder.hpp"
 #include "analysis/ladder.hpp"
@@ -35,6 +37,14 @@ std::vector<ResultSpec> partsOf(const Command& c) {
 std::vector<std::string> prefixesOf(std::string_view program) {
   if (program == "vhfamp") return {"in_", "out_"};
   return {""};
+}
+
+// A series value, or a sum of two, in the design's unit without the binary
+// fraction its scaling leaves (27.6 nH rather than 27.599999999999998).
+double seriesValue(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", v);
+  return std::strtod(text, nullptr);
 }
 
 Field dbl(const std::string& name, std::string_view unit, double v) { return result(name, unit, v, Digits::Double); }
@@ -136,10 +146,10 @@ bool addBuilderFigures(Report& report, std::string_view program, const BuildRequ
       for (const analysis::SnappedPart& p : s.parts) {
         const Field* designed = findField(report.results, p.name);
         const std::string unit = designed ? designed->unit : "";
-        added.push_back(dbl("snapped_" + p.name, unit, inUnit(p.pair.total(), unit)));
+        added.push_back(dbl("snapped_" + p.name, unit, seriesValue(inUnit(p.pair.total(), unit))));
         if (request.pairs) {
-          added.push_back(dbl("snapped_" + p.name + "_a", unit, inUnit(p.pair.first, unit)));
-          added.push_back(dbl("snapped_" + p.name + "_b", unit, inUnit(p.pair.second, unit)));
+          added.push_back(dbl("snapped_" + p.name + "_a", unit, seriesValue(inUnit(p.pair.first, unit))));
+          added.push_back(dbl("snapped_" + p.name + "_b", unit, seriesValue(inUnit(p.pair.second, unit))));
         }
       }
       added.push_back(dbl(prefix + "snapped_vswr_f", "", analysis::vswrAt(s.ladder, F)));

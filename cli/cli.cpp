@@ -531,7 +531,7 @@ class Runner {
       const analysis::TouchstoneData* load =
           options_.build.load && prefix == measuredLoadPrefix(program_.name) ? &*options_.build.load : nullptr;
       const std::string text = touchstoneOf(n, *options_.band, options_.touchstoneZ0, twoPort, load,
-                                            "rfcalc " + std::string(program_.name) + ": " + n.title);
+                                            "rfcalc " + n.title);
       if (!options_.outputDir) {
         errno = 0;
         out_ << text;
