@@ -67,11 +67,13 @@ SnappedLadder snapLadder(const Ladder& ladder, ESeries series, bool pairs, Fixed
 
 double vswrAt(const Ladder& ladder, double hz) {
   const ChainMatrix m = chainMatrix(ladder, hz);
-  const Complex ZL = ladder.load, Zs = ladder.source;
+  const Complex ZL = ladder.load;
+  const double Rs = ladder.source.real();
   const Complex zin = (m.A * ZL + m.B) / (m.C * ZL + m.D);
-  const Complex sum = zin + Zs;
+  const Complex sum = zin + Rs;
   if (!(std::abs(sum) > 0) || !std::isfinite(zin.real()) || !std::isfinite(zin.imag())) return kMaxVswr;
-  return vswrOf(std::abs((zin - std::conj(Zs)) / sum));
+  // On the source's resistance, as ladderPoint takes it.
+  return vswrOf(std::abs((zin - Rs) / sum));
 }
 
 double matchFrequency(const Ladder& ladder, double nearHz) {

@@ -65,8 +65,8 @@ struct LadderTolerance {
 LadderTolerance ladderTolerance(const Ladder& ladder, double hz, const Tolerances& tolerances, uint64_t seed,
                                 int trials, FixedParts fixed = {});
 
-// The ladder's VSWR at F alone, without its stresses: what the Monte Carlo
-// evaluates a thousand times.
+// The ladder's VSWR at F alone (on the source's resistance, as ladderPoint),
+// without its stresses: what the Monte Carlo evaluates a thousand times.
 double vswrAt(const Ladder& ladder, double hz);
 
 }  // namespace analysis

@@ -92,10 +92,8 @@ LadderPoint ladderPoint(const Ladder& ladder, double hz, double loadWatts) {
 
   const Complex Zs = finiteOr(ladder.source, Complex(0, 0));
   const double Rs = Zs.real();
-  // The power wave's reflection: 0 at the conjugate match of a complex
-  // source, (zin - Rs) / (zin + Rs) for a resistive one.
-  const Complex sum = pt.zin + Zs;
-  pt.gamma = std::abs(sum) > 0 ? finiteOr((pt.zin - std::conj(Zs)) / sum, Complex(1, 0)) : Complex(1, 0);
+  const Complex sum = pt.zin + Rs;
+  pt.gamma = std::abs(sum) > 0 ? finiteOr((pt.zin - Rs) / sum, Complex(1, 0)) : Complex(1, 0);
   const double rho = std::abs(pt.gamma);
   pt.vswr = vswrOf(rho);
   pt.returnLossDb = returnLossDbOf(rho);

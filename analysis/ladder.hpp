@@ -46,7 +46,7 @@ struct PartStress {
 struct LadderPoint {
   double hz = 0;
   Complex zin;    // seen from the source, into the first part
-  Complex gamma;  // (zin - Zs*) / (zin + Zs): (zin - Rs) / (zin + Rs) for a resistive source
+  Complex gamma;  // (zin - Rs) / (zin + Rs), Rs the source's resistance
   double vswr = 1;
   double returnLossDb = 0;
   // Available power of the source over power into the load: mismatch and,

@@ -14,9 +14,19 @@ namespace cli {
 
 namespace {
 
-// The parts that are not bought: pimatch's stray capacitance and the
-// transistor's own output capacitance in vhfamp's output network.
-constexpr std::array<std::string_view, 2> kFixedParts{"CS", "COUT"};
+// The parts that are not bought: pimatch's stray capacitance, the
+// transistor's own output capacitance in vhfamp's output network, and a
+// complex source's own reactance.
+constexpr std::array<std::string_view, 3> kFixedParts{"CS", "COUT", rfexport::kSourceReactance};
+
+// The network's own ladder: without a complex source's reactance, port 1
+// at its first part.
+analysis::Ladder portLadder(const rfexport::Network& network, double qu) {
+  analysis::Ladder ladder = rfexport::analysisLadder(network, qu);
+  if (!ladder.parts.empty() && ladder.parts.front().name == rfexport::kSourceReactance)
+    ladder.parts.erase(ladder.parts.begin());
+  return ladder;
+}
 
 std::string_view strayOf(std::string_view program) {
   if (program == "pimatch") return "CS";
@@ -126,6 +136,7 @@ bool addBuilderFigures(Report& report, std::string_view program, const BuildRequ
       if (program == "vhfamp" && prefix == "out_")
         if (const Field* po = findField(report.inputs, "po")) watts = po->value;
       for (const analysis::PartRating& r : analysis::partRatings(ladder, F, bandHz, watts)) {
+        if (r.name == rfexport::kSourceReactance) continue;
         added.push_back(dbl(r.name + "_vpeak", "V", r.atF.peakVolts));
         added.push_back(dbl(r.name + "_irms", "A", r.atF.rmsAmps));
         added.push_back(dbl(r.name + "_var", "var", r.atF.reactiveVar));
@@ -202,7 +213,7 @@ void applyMeasuredLoad(Report& report, const Band& band, const BuiltNetworks& ne
 
 std::string touchstoneOf(const rfexport::Network& network, const Band& band, double z0, bool twoPort,
                          const analysis::TouchstoneData* load, const std::string& design) {
-  analysis::Ladder ladder = rfexport::analysisLadder(network, band.qu);
+  analysis::Ladder ladder = portLadder(network, band.qu);
   const std::vector<double> hz = bandFrequencies(band);
   if (twoPort) {
     std::vector<analysis::TwoPortRow> rows;

@@ -1,6 +1,7 @@
 #include "cli/export/network_analysis.hpp"
 
 #include <cstdio>
+#include <numbers>
 
 #include "analysis/complex_load.hpp"
 
@@ -22,8 +23,15 @@ analysis::LadderPart::Kind kindOf(LadderPart::Kind kind) {
 
 analysis::Ladder analysisLadder(const Network& network, double inductorQ, double capacitorQ) {
   analysis::Ladder ladder;
-  ladder.source = {network.sourceOhms, network.sourceReactance};
+  ladder.source = network.sourceOhms;
   ladder.load = {network.loadOhms, network.loadReactance};
+  // The source's reactance is in series with its resistance: the part the
+  // ladder's input meets first, an inductor or a capacitor of it at F.
+  if (network.sourceReactance != 0 && network.designHz > 0) {
+    const double w = 2 * std::numbers::pi * network.designHz, X = network.sourceReactance;
+    ladder.parts.push_back(X > 0 ? analysis::LadderPart{analysis::LadderPart::SeriesL, kSourceReactance, X / w, 0}
+                                 : analysis::LadderPart{analysis::LadderPart::SeriesC, kSourceReactance, -1 / (w * X), 0});
+  }
   for (const LadderPart& p : network.parts) {
     const bool inductor = p.kind == LadderPart::ShuntL || p.kind == LadderPart::SeriesL;
     ladder.parts.push_back({kindOf(p.kind), p.name, p.value, inductor ? inductorQ : capacitorQ});

@@ -12,7 +12,11 @@
 namespace rfexport {
 
 // Lossless unless unloaded Q's are given (0: lossless); the inductors take
-// inductorQ, the capacitors capacitorQ.
+// inductorQ, the capacitors capacitorQ. A complex source's series reactance
+// is the ladder's first part, kSourceReactance, an inductor or capacitor of
+// that reactance at the design frequency, so that the ladder's VSWR on the
+// source's resistance is its match; a load's stays in the load.
+inline constexpr const char* kSourceReactance = "XS";
 analysis::Ladder analysisLadder(const Network& network, double inductorQ = 0, double capacitorQ = 0);
 
 // How an end's complex impedance R + jX meets the network: across a shunt
