@@ -80,6 +80,8 @@ std::string metavar(const OptionSpec& o) {
   return std::string(u);
 }
 
+const Command& firstCommand(const ProgramSpec& p) { return p.commands.front(); }
+
 void printCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c) {
   out << "rfcalc " << p.name << (c.name.empty() ? "" : " ") << c.name << ": " << c.summary << "\n\nOptions:\n";
   for (const OptionSpec& o : c.options) {
@@ -124,7 +126,11 @@ void printProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
          "a bare number is in the unit shown. Without options, rfcalc "
       << p.name << " starts the full-screen program.\n"
       << "Common options: --format text|json|csv|screen|nec|spice, --batch FILE, --sweep OPTION=START:STOP:STEP,\n"
-         "--simulate, --max-rows N. See rfcalc(1).\n\nExample: "
+         "--simulate, --max-rows N"
+      << (firstCommand(p).exportFormat == "spice" ? ";\nfor building the network: --power W, --series E12 [--pairs], --tolerance PCT, --load FILE.s1p,\n"
+                                          "--format s1p|s2p"
+                                        : "")
+      << ". See rfcalc(1).\n\nExample: "
       << p.example << '\n';
 }
 
@@ -742,6 +748,14 @@ void printUsage(std::ostream& out) {
          "  --batch FILE            designs from a CSV file (- for standard input) whose header names options\n"
          "  --sweep OPT=START:STOP:STEP   the design for each value of one option\n"
          "  --max-rows N            at most N result rows (default 10000000)\n"
+         "The networks (pinet, picell, pimatch, vhfamp), for building them:\n"
+         "  --power W               each part's peak volts, RMS amperes and var for W into the load\n"
+         "                          (vhfamp: W into the base, its output network at Po)\n"
+         "  --series E6|E12|E24|E48|E96 [--pairs]   the parts snapped to that series (or to pairs)\n"
+         "  --tolerance PCT         worst corner and Monte Carlo of the VSWR at F (--tol-c, --tol-l,\n"
+         "                          --trials N (1000), --seed S (1))\n"
+         "  --load FILE.s1p         the band analysed against a measured load (with --band)\n"
+         "  --format s1p|s2p        Touchstone files over --band (reference 50 ohm or --z0)\n"
          "  --lang en|sr            the screen lines of qelvo in English or Serbian (the default,\n"
          "                          or RFCALC_LANG); every other output is English\n\n"
          "Exit status: 0 designed, 1 a design without a solution, 2 a refused input, 3 a simulator\n"
