@@ -91,6 +91,12 @@ TEST(Builder, TheMonteCarloIsSeededAndNeverBeyondTheWorstCorner) {
   EXPECT_LE(a.monteCarlo.worstFigure, a.corners.worstFigure);
   EXPECT_GT(a.monteCarlo.percentile95, 1.05);
   EXPECT_EQ(a.corners.worstValues.size(), 3u);
+  // The generator and the analysis are the same everywhere: these figures are
+  // those of every machine and of the WebAssembly build (to the last few
+  // bits a math library may round differently).
+  EXPECT_NEAR(a.monteCarlo.percentile95, 1.9900639384836665, 1e-12);
+  EXPECT_NEAR(a.corners.worstFigure, 2.5032740076852322, 1e-12);
+  EXPECT_EQ(a.monteCarlo.worstTrial, 120);
   // No tolerance: every build is the design.
   const LadderTolerance exact = ladderTolerance(kTank, 7e6, {0, 0}, 42, 50);
   EXPECT_EQ(exact.monteCarlo.percentile95, exact.corners.nominalFigure);
