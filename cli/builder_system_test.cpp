@@ -218,6 +218,11 @@ TEST(BuilderAgainstNgspice, ComplexEndsMatched) {
     EXPECT_TRUE(n.network.sourceReactance != 0 || n.network.loadReactance != 0);
     const Measured s = runNgspice(n.network);
     EXPECT_LE(vswrOn(s.zin, n.network.sourceOhms), 1.001) << s.zin;
+    // The command's own netlist carries the reactances too.
+    const Design simulated = design(line + " --simulate");
+    ASSERT_EQ(simulated.code, 0);
+    ASSERT_TRUE(simulated.values.count("sim_vswr"));
+    EXPECT_LE(simulated.values.at("sim_vswr"), 1.001);
   }
 }
 

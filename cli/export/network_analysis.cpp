@@ -59,6 +59,8 @@ std::string absorbEnd(Network& n, std::complex<double> Z, EndForm form, bool sou
   (source ? n.sourceOhms : n.loadOhms) = Z.real();
   (source ? n.sourceReactance : n.loadReactance) = Z.imag();
   if (Z.imag() == 0) return "";
+  n.comments.push_back(std::string("the ") + end + " is " + formatted("%.15g%+.15gj ohm", Z.real(), Z.imag()) +
+                       ", designed for its " + (form == EndForm::Parallel ? "parallel" : "series") + " resistance");
   if (n.parts.empty()) return std::string("no part at the ") + end + " end to take its reactance";
   LadderPart& p = source ? n.parts.front() : n.parts.back();
   if (form == EndForm::Parallel) {
