@@ -221,8 +221,8 @@ TEST(BuilderAgainstNgspice, ComplexEndsMatched) {
     // The command's own netlist carries the reactances too.
     const Design simulated = design(line + " --simulate");
     ASSERT_EQ(simulated.code, 0);
-    ASSERT_TRUE(simulated.values.count("sim_vswr"));
-    EXPECT_LE(simulated.values.at("sim_vswr"), 1.001);
+    ASSERT_TRUE(simulated.values.count("sim_vswr_f"));
+    EXPECT_LE(simulated.values.at("sim_vswr_f"), 1.001);
   }
 }
 
