@@ -325,6 +325,12 @@ TEST(MeasuredLoad, TheBandAgainstTheFile) {
     EXPECT_EQ(r.out, "");
     EXPECT_LT(r.err.size(), 300u) << r.err;
   }
+  // A file larger than a load file can be is not read whole.
+  const auto big = scratchFile("big.s1p", "# MHz S RI R 50\n" + std::string(5 << 20, '!'));
+  const Result huge = rfcalc(kTank + "--band 6:7:0.5 --load " + big.string());
+  EXPECT_EQ(huge.code, 2);
+  EXPECT_NE(huge.err.find("larger than 4 MB"), std::string::npos) << huge.err;
+  std::filesystem::remove(big);
   // The band beyond the file's frequencies, and a load without a band.
   EXPECT_EQ(rfcalc(kTank + "--band 6:8:0.5 --load " + ri.string()).code, 2);
   EXPECT_EQ(rfcalc(kTank + "--load " + ri.string()).code, 2);
