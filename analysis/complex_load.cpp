@@ -65,6 +65,32 @@ ShuntAbsorption absorbIntoShuntCapacitor(double designedC, const std::optional<d
   return a;
 }
 
+SeriesAbsorption absorbIntoSeriesInductor(double designedL, double X, double frequencyHz, std::string_view name,
+                                          std::string_view endName) {
+  SeriesAbsorption a;
+  a.name = std::string(name);
+  if (!std::isfinite(designedL) || !(designedL > 0) || !std::isfinite(frequencyHz) || !(frequencyHz > 0) ||
+      !std::isfinite(X)) {
+    a.reason = a.name + " cannot be computed: its inductance, the frequency and the reactance must be given";
+    return a;
+  }
+  const double w = 2 * std::numbers::pi * frequencyHz;
+  // In series, reactances add: w L' + X = w L.
+  a.change = -X / w;
+  const double L = designedL + a.change;
+  if (!(L > 1e-9 * designedL)) {
+    char text[160];
+    std::snprintf(text, sizeof text, " would be negative: the %.*s's own %.6g uH exceeds its %.6g uH",
+                  static_cast<int>(endName.size()), endName.data(), -a.change * 1e6, designedL * 1e6);
+    a.verdict = AbsorbVerdict::NegativeInductor;
+    a.reason = a.name + text;
+    return a;
+  }
+  a.verdict = AbsorbVerdict::Absorbed;
+  a.inductance = L;
+  return a;
+}
+
 ComplexParse parseComplex(std::string_view text) {
   ComplexParse r;
   size_t i = 0;

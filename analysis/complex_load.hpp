@@ -27,6 +27,7 @@ std::optional<std::complex<double>> toSeries(const ParallelEquivalent& p);
 enum class AbsorbVerdict {
   Absorbed,
   NegativeCapacitor,  // the end's own capacitance exceeds the designed capacitor
+  NegativeInductor,   // the end's own inductance exceeds the designed series inductor
   BadInput,           // designed capacitance or frequency not positive, Xp 0
 };
 
@@ -50,6 +51,20 @@ struct ShuntAbsorption {
 // the capacitor, endName the end in the reason ("load", "source").
 ShuntAbsorption absorbIntoShuntCapacitor(double designedC, const std::optional<double>& Xp, double frequencyHz,
                                          std::string_view name, std::string_view endName);
+
+// A series inductor at an end (the Pi-L cell's L2 at the load) in series
+// with the end's own series reactance X: the inductor to fit so that the two
+// together are the designed reactance w L: L' = L - X / w.
+struct SeriesAbsorption {
+  AbsorbVerdict verdict = AbsorbVerdict::BadInput;
+  std::string name;
+  double inductance = 0;  // H, the inductor to fit when absorbed
+  double change = 0;      // H, what it loses (inductive end) or gains
+  std::string reason;     // "L2 would be negative: the load's 1.2 uH exceeds its 0.8 uH"
+  bool ok() const { return verdict == AbsorbVerdict::Absorbed; }
+};
+SeriesAbsorption absorbIntoSeriesInductor(double designedL, double X, double frequencyHz, std::string_view name,
+                                          std::string_view endName);
 
 // A complex value as typed: "50+20j", "2000 - 150j", "50", "20j", "-j20",
 // with i or j after or before the imaginary part, spaces around the sign and

@@ -87,6 +87,22 @@ TEST(ShuntAbsorption, TooMuchCapacitanceAtTheEndIsNamed) {
     EXPECT_EQ(absorbIntoShuntCapacitor(C, Xp, F, "C2", "load").verdict, AbsorbVerdict::BadInput);
 }
 
+// The Pi-L cell's load in series with L2: reactances add, w L' + X = w L.
+TEST(SeriesAbsorption, TheInductorTakesTheLoadsReactance) {
+  const double F = 7e6, w = 2 * std::numbers::pi * F, L = 2.6e-6;
+  for (double X : {20.0, -40.0, 0.0}) {
+    const SeriesAbsorption a = absorbIntoSeriesInductor(L, X, F, "L2", "load");
+    ASSERT_TRUE(a.ok()) << X;
+    EXPECT_NEAR(w * a.inductance + X, w * L, 1e-9);
+    EXPECT_NEAR(a.change, a.inductance - L, 1e-20);
+  }
+  const SeriesAbsorption big = absorbIntoSeriesInductor(L, 2000, F, "L2", "load");
+  EXPECT_EQ(big.verdict, AbsorbVerdict::NegativeInductor);
+  EXPECT_EQ(big.reason, "L2 would be negative: the load's own 45.4728 uH exceeds its 2.6 uH");
+  EXPECT_EQ(absorbIntoSeriesInductor(0, 20, F, "L2", "load").verdict, AbsorbVerdict::BadInput);
+  EXPECT_EQ(absorbIntoSeriesInductor(L, 20, 0, "L2", "load").verdict, AbsorbVerdict::BadInput);
+}
+
 TEST(ComplexValue, AcceptedForms) {
   struct Case {
     const char* text;

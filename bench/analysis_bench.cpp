@@ -1,5 +1,7 @@
 // Micro-benchmarks of the analyses' pure parts: the tolerance Monte Carlo
-// (target: 1000 trials of a three-part network in at most 10 ms), the
+// (target: 1000 trials of a three-part network in at most 10 ms, with the
+// closed-form stand-in and with pinet's own design on the ladder analysis
+// that the command line's --tolerance runs), the
 // worst-case corners and the preferred-value pair search (thousands of
 // snaps a second at least).
 #include <benchmark/benchmark.h>
@@ -8,8 +10,11 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/builder.hpp"
 #include "analysis/eseries.hpp"
+#include "analysis/ladder.hpp"
 #include "analysis/tolerance.hpp"
+#include "pinet/design.hpp"
 
 namespace {
 
@@ -42,6 +47,30 @@ void BM_MonteCarlo1000ThreeParts(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_MonteCarlo1000ThreeParts)->Unit(benchmark::kMillisecond);
+
+// pinet's worked design from its own design code, as the ladder analysis sees it.
+analysis::Ladder pinetDesignLadder() {
+  using numeric::Real48;
+  const pinet::PiReactanceResult r = pinet::piReactances({Real48(2000), Real48(50), Real48(12)});
+  const pinet::Components c = pinet::componentValues(r, Real48(7));
+  return {2000,
+          {{analysis::LadderPart::ShuntC, "C1", c.C1.toDouble(), 0},
+           {analysis::LadderPart::SeriesL, "L1", c.L1.toDouble(), 0},
+           {analysis::LadderPart::ShuntC, "C2", c.C2.toDouble(), 0}},
+          50};
+}
+
+// The whole of --tolerance 5 on that design: its eight corners and 1000
+// trials, each the ladder's own VSWR at F.
+void BM_MonteCarlo1000PinetLadder(benchmark::State& st) {
+  const analysis::Ladder ladder = pinetDesignLadder();
+  uint64_t seed = 1;
+  for (auto _ : st) {
+    auto r = analysis::ladderTolerance(ladder, 7e6, analysis::Tolerances{0.05, 0.05}, seed++, 1000);
+    benchmark::DoNotOptimize(r.monteCarlo.percentile95);
+  }
+}
+BENCHMARK(BM_MonteCarlo1000PinetLadder)->Unit(benchmark::kMillisecond);
 
 void BM_WorstCornerEightParts(benchmark::State& st) {
   std::vector<TolerancePart> ladder;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "cli/band.hpp"
+#include "cli/builder.hpp"
 #include "cli/command.hpp"
 #include "cli/exports.hpp"
 #include "cli/format.hpp"
@@ -81,6 +82,8 @@ std::string metavar(const OptionSpec& o) {
   return std::string(u);
 }
 
+const Command& firstCommand(const ProgramSpec& p) { return p.commands.front(); }
+
 void printCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c) {
   out << "rfcalc " << p.name << (c.name.empty() ? "" : " ") << c.name << ": " << c.summary << "\n\nOptions:\n";
   for (const OptionSpec& o : c.options) {
@@ -125,7 +128,11 @@ void printProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
          "a bare number is in the unit shown. Without options, rfcalc "
       << p.name << " starts the full-screen program.\n"
       << "Common options: --format text|json|csv|screen|nec|spice, --batch FILE, --sweep OPTION=START:STOP:STEP,\n"
-         "--simulate, --max-rows N. See rfcalc(1).\n\nExample: "
+         "--simulate, --max-rows N"
+      << (firstCommand(p).exportFormat == "spice" ? ";\nfor building the network: --power W, --series E12 [--pairs], --tolerance PCT, --load FILE.s1p,\n"
+                                          "--format s1p|s2p"
+                                        : "")
+      << ". See rfcalc(1).\n\nExample: "
       << p.example << '\n';
 }
 
@@ -136,13 +143,19 @@ Format parseFormat(const std::string& f, const Command& c, std::string_view prog
   if (f == "screen") return Format::Screen;
   if (f == "svg") return Format::Svg;
   if (f == "schematic-svg") return Format::SchematicSvg;
+  if (f == "s1p" || f == "s2p") {
+    if (c.exportFormat != "spice")
+      throw Usage{"--format " + f + ": rfcalc " + std::string(program) + " has no network for a Touchstone file"};
+    return f == "s1p" ? Format::S1p : Format::S2p;
+  }
   if (f == "nec" || f == "spice") {
     if (c.exportFormat != f)
       throw Usage{"--format " + f + ": rfcalc " + std::string(program) + " has " +
                   (c.exportFormat.empty() ? std::string("no export") : "--format " + std::string(c.exportFormat))};
     return f == "nec" ? Format::Nec : Format::Spice;
   }
-  throw Usage{"--format " + clipped(f) + ": unknown format; allowed: text, json, csv, screen, svg, schematic-svg, nec, spice"};
+  throw Usage{"--format " + clipped(f) +
+              ": unknown format; allowed: text, json, csv, screen, svg, schematic-svg, nec, spice, s1p, s2p"};
 }
 
 // What the common options ask of every design of the command.
@@ -154,6 +167,8 @@ struct RunOptions {
   ExportRequest request;      // the export's simulation, solver, band and line
   std::optional<Band> band;   // a network's band analysis
   std::optional<std::string> outputDir;
+  BuildRequest build;         // ratings, standard parts, tolerances, a measured load
+  double touchstoneZ0 = 50;   // --format s1p|s2p's reference
 };
 
 // The networks of a program's designs, by the prefixes of their figures.
@@ -170,6 +185,7 @@ Columns columnsOf(std::string_view program, const Command& c, const RunOptions& 
   for (const OptionSpec& opt : c.options)
     cols.inputs.push_back(result(opt.name, unitName(opt.unit), 0, Digits::Whole));
   for (const ResultSpec& r : c.results) cols.results.push_back(result(r.name, r.unit, 0, Digits::Whole));
+  for (const Field& f : builderColumns(program, c, o.build, o.band.has_value())) cols.results.push_back(f);
   const bool antennaBand = o.simulate && o.request.band && c.exportFormat == "nec";
   if (o.simulate && !antennaBand)
     for (const Field& f : simulatedColumns(program, c.exportFormat, o.request.z0)) cols.results.push_back(f);
@@ -177,6 +193,7 @@ Columns columnsOf(std::string_view program, const Command& c, const RunOptions& 
     cols.table = necBandColumns(o.request.z0);
   } else if (o.band) {
     cols.table = bandColumns(networkPrefixesOf(program), o.band->qu > 0);
+    for (const Field& f : builderBandColumns(program, o.build)) cols.table.push_back(f);
   } else {
     for (const ResultSpec& r : c.table) cols.table.push_back(result(r.name, r.unit, 0, Digits::Whole));
   }
@@ -374,7 +391,39 @@ class Runner {
         networks.emplace_back(prefix, n.network);
       }
       r.table.rows.clear();
-      if (r.solved) addBand(r, *options_.band, networks);
+      if (r.solved) {
+        addBand(r, *options_.band, networks);
+        if (options_.build.load)
+          applyMeasuredLoad(r, *options_.band, networks, measuredLoadPrefix(program_.name), *options_.build.load);
+      }
+    }
+    if (r.solved && r.networks && (options_.build.any() || touchstone())) {
+      std::vector<std::pair<std::string, rfexport::Network>> networks;
+      for (const auto& [prefix, n] : r.networks()) {
+        if (!n.ok) {
+          r.solved = false;
+          r.failure = n.error;
+          break;
+        }
+        networks.emplace_back(prefix, n.network);
+      }
+      std::string why;
+      if (r.solved && !addBuilderFigures(r, program_.name, options_.build, options_.band, networks, why)) {
+        r.solved = false;
+        r.failure = why;
+      }
+      if (r.solved && touchstone()) {
+        count(1, where);
+        writeTouchstone(networks);
+        return;
+      }
+    }
+    if (touchstone()) {
+      // Nothing to write: why, as the other formats would say it.
+      r.solved = false;
+      status_ = worse(status_, 1);
+      say(err_, who + "no solution: " + r.failure);
+      return;
     }
     if (!r.solved) {
       status_ = worse(status_, 1);
@@ -497,6 +546,29 @@ class Runner {
   int status() const { return status_; }
 
  private:
+  bool touchstone() const { return format_ == Format::S1p || format_ == Format::S2p; }
+
+  // The design's Touchstone files: on standard output, or one a network in
+  // the --output folder (pinet-1.s2p; vhfamp-1-in.s2p, vhfamp-1-out.s2p).
+  void writeTouchstone(const std::vector<std::pair<std::string, rfexport::Network>>& networks) {
+    ++exported_;
+    const bool twoPort = format_ == Format::S2p;
+    for (const auto& [prefix, n] : networks) {
+      const analysis::TouchstoneData* load =
+          options_.build.load && prefix == measuredLoadPrefix(program_.name) ? &*options_.build.load : nullptr;
+      const std::string text = touchstoneOf(n, *options_.band, options_.touchstoneZ0, twoPort, load,
+                                            "rfcalc " + n.title);
+      if (!options_.outputDir) {
+        errno = 0;
+        out_ << text;
+        check();
+        continue;
+      }
+      const std::string part = prefix.empty() ? "" : "-" + prefix.substr(0, prefix.size() - 1);
+      writeFile(text, std::string(program_.name) + "-" + std::to_string(exported_) + part + (twoPort ? ".s2p" : ".s1p"));
+    }
+  }
+
   static size_t rowsOf(const Report& r) { return r.solved && !r.table.rows.empty() ? r.table.rows.size() : 1; }
 
   void count(size_t rows, const std::string& where) {
@@ -513,8 +585,10 @@ class Runner {
   // One design's deck or netlist as a file of its own in the --output folder,
   // named after the design's place in the command (pinet-1.cir, ...).
   void writeFile(const std::string& text) {
-    const std::string name = std::string(program_.name) + "-" + std::to_string(exported_) +
-                             (format_ == Format::Nec ? ".nec" : ".cir");
+    writeFile(text, std::string(program_.name) + "-" + std::to_string(exported_) +
+                        (format_ == Format::Nec ? ".nec" : ".cir"));
+  }
+  void writeFile(const std::string& text, const std::string& name) {
     const std::filesystem::path path = std::filesystem::path(*options_.outputDir) / name;
     errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -563,6 +637,10 @@ std::vector<BatchColumn> batchHeader(std::string_view program, const Command& c,
   RunOptions band = figures;
   band.band = Band{1, 1, 1, 1};
   band.request.band = band.band;
+  band.build.powerW = 1;
+  band.build.series = analysis::ESeries::E12;
+  band.build.pairs = true;
+  band.build.tolerances = analysis::Tolerances{};
   for (const RunOptions* o : {&plain, &figures, &band}) {
     const Columns all = columnsOf(program, c, *o);
     for (const auto* group : {&all.results, &all.table})
@@ -698,6 +776,14 @@ void printUsage(std::ostream& out) {
          "  --batch FILE            designs from a CSV file (- for standard input) whose header names options\n"
          "  --sweep OPT=START:STOP:STEP   the design for each value of one option\n"
          "  --max-rows N            at most N result rows (default 10000000)\n"
+         "The networks (pinet, picell, pimatch, vhfamp), for building them:\n"
+         "  --power W               each part's peak volts, RMS amperes and var for W into the load\n"
+         "                          (vhfamp: W into the base, its output network at Po)\n"
+         "  --series E6|E12|E24|E48|E96 [--pairs]   the parts snapped to that series (or to pairs)\n"
+         "  --tolerance PCT         worst corner and Monte Carlo of the VSWR at F (--tol-c, --tol-l,\n"
+         "                          --trials N (1000), --seed S (1))\n"
+         "  --load FILE.s1p         the band analysed against a measured load (with --band)\n"
+         "  --format s1p|s2p        Touchstone files over --band (reference 50 ohm or --z0)\n"
          "  --lang en|sr            the screen lines of qelvo in English or Serbian (the default,\n"
          "                          or RFCALC_LANG); every other output is English\n\n"
          "Exit status: 0 designed, 1 a design without a solution, 2 a refused input, 3 a simulator\n"
@@ -718,6 +804,86 @@ double maxRowsOf(const std::string& text) {
   const double n = digits ? std::strtod(text.c_str(), nullptr) : 0;
   if (n < 1) throw Usage{"--max-rows " + clipped(text) + ": expected a whole number from 1"};
   return n;
+}
+
+// A measured load's file: read whole, but no more than kMaxLoadBytes.
+constexpr size_t kMaxLoadBytes = 4 * 1024 * 1024;
+
+analysis::TouchstoneData readLoadFile(const std::string& file) {
+  const std::string name = clipped(file);
+  std::error_code failed;
+  if (std::filesystem::is_directory(file, failed)) throw Usage{"--load " + name + ": is a directory"};
+  std::ifstream f(file, std::ios::binary);
+  if (!f) throw Usage{"--load " + name + ": cannot be read"};
+  std::string text(kMaxLoadBytes + 1, '\0');
+  f.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(f.gcount()));
+  if (text.size() > kMaxLoadBytes)
+    throw Usage{"--load " + name + ": larger than " + std::to_string(kMaxLoadBytes / (1024 * 1024)) + " MB"};
+  const analysis::TouchstoneRead read = analysis::readTouchstone(text, 1);
+  if (!read.ok())
+    throw Usage{"--load " + name + (read.error.line ? ":" + std::to_string(read.error.line) : "") + ": " +
+                clipped(read.error.reason)};
+  if (read.data->rows.empty()) throw Usage{"--load " + name + ": no frequencies in the file"};
+  return *read.data;
+}
+
+// A number of the common options: finite, within [lo, hi].
+double commonNumber(const std::string& option, const std::string& text, Unit unit, double lo, double hi,
+                    const std::string& what) {
+  const QuantityText q = parseQuantity(text, unit);
+  char* end = nullptr;
+  const double v = q.error.empty() ? std::strtod(q.text.c_str(), &end) : NAN;
+  if (!std::isfinite(v) || v < lo || v > hi) throw Usage{"--" + option + " " + clipped(text) + ": " + what};
+  return v;
+}
+
+// A whole number of the common options, from lo to hi.
+uint64_t wholeNumber(const std::string& option, const std::string& text, uint64_t lo, uint64_t hi,
+                     const std::string& what) {
+  const bool digits = !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string::npos;
+  errno = 0;
+  const unsigned long long v = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+  if (!digits || errno == ERANGE || v < lo || v > hi) throw Usage{"--" + option + " " + clipped(text) + ": " + what};
+  return v;
+}
+
+BuildRequest buildRequest(const ProgramSpec& p, const Command& c, bool network, const std::optional<std::string>& power,
+                          const std::optional<std::string>& series, bool pairs,
+                          const std::optional<std::string>& tolerance, const std::optional<std::string>& tolC,
+                          const std::optional<std::string>& tolL, const std::optional<std::string>& trials,
+                          const std::optional<std::string>& seed, const std::optional<std::string>& load) {
+  BuildRequest b;
+  const bool any = power || series || pairs || tolerance || tolC || tolL || trials || seed || load;
+  if (any && (!network || !c.table.empty()))
+    throw Usage{"--power, --series, --tolerance and --load: " + std::string("rfcalc ") + std::string(p.name) +
+                (c.name.empty() ? "" : " " + std::string(c.name)) + " has no network to build"};
+  if (power) b.powerW = commonNumber("power", *power, Unit::W, 1e-30, 1e30, "the power into the load, above 0 W");
+  if (power && !(*b.powerW > 0)) throw Usage{"--power " + clipped(*power) + ": the power into the load, above 0 W"};
+  if (series) {
+    b.series = analysis::parseSeries(*series);
+    if (!b.series) throw Usage{"--series " + clipped(*series) + ": allowed: E6, E12, E24, E48, E96"};
+  }
+  if (pairs && !series) throw Usage{"--pairs: pairs of --series values; give --series too"};
+  b.pairs = pairs;
+  if (tolerance || tolC || tolL) {
+    auto percent = [](const char* option, const std::string& text) {
+      return commonNumber(option, text, Unit::None, 0, 99.999, "a tolerance in percent, from 0 below 100") / 100;
+    };
+    const double both = tolerance ? percent("tolerance", *tolerance) : 0;
+    if (!tolerance && !(tolC && tolL))
+      throw Usage{"--tol-c and --tol-l: give both, or --tolerance for the kind not given"};
+    b.tolerances = analysis::Tolerances{tolC ? percent("tol-c", *tolC) : both, tolL ? percent("tol-l", *tolL) : both};
+  } else if (trials || seed) {
+    throw Usage{"--trials and --seed: the Monte Carlo of --tolerance; give --tolerance too"};
+  }
+  if (trials) b.trials = static_cast<int>(wholeNumber("trials", *trials, 1, 1000000, "a whole number from 1 to 1000000"));
+  if (seed) b.seed = wholeNumber("seed", *seed, 0, UINT64_MAX, "a whole number from 0 to 18446744073709551615");
+  if (load) {
+    b.load = readLoadFile(*load);
+    b.loadName = *load;
+  }
+  return b;
 }
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -748,7 +914,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   }
   Given given;
   std::optional<std::string> format, batchFile, sweep, lang, maxRows, band, plot, output, solver, z0, qu;
-  bool help = false, simulate = false;
+  std::optional<std::string> power, series, tolerance, tolC, tolL, trials, seed, load;
+  bool help = false, simulate = false, pairs = false;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -758,6 +925,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (a == "--simulate") {
       if (simulate) throw Usage{"--simulate given twice"};
       simulate = true;
+      continue;
+    }
+    if (a == "--pairs") {
+      if (pairs) throw Usage{"--pairs given twice"};
+      pairs = true;
       continue;
     }
     if (a.rfind("--", 0) != 0) throw Usage{"\"" + clipped(a) + "\": expected an option --NAME VALUE"};
@@ -783,6 +955,14 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                                          : name == "solver"         ? &solver
                                          : name == "z0" && !ownZ0   ? &z0
                                          : name == "qu" && !ownQu   ? &qu
+                                         : name == "power"          ? &power
+                                         : name == "series"         ? &series
+                                         : name == "tolerance"      ? &tolerance
+                                         : name == "tol-c"          ? &tolC
+                                         : name == "tol-l"          ? &tolL
+                                         : name == "trials"         ? &trials
+                                         : name == "seed"           ? &seed
+                                         : name == "load"           ? &load
                                                                     : nullptr;
     if (common) {
       if (*common) throw Usage{"--" + name + " given twice"};
@@ -842,21 +1022,38 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (!antenna || !simulate) throw Usage{"--solver: chooses --simulate's antenna solver (qelvo)"};
     options.request.nec2c = *solver == "nec2c";
   }
+  const bool touchstone = f == Format::S1p || f == Format::S2p;
   if (z0) {
     const QuantityText q = parseQuantity(*z0, Unit::Ohm);
     const double v = q.error.empty() ? std::strtod(q.text.c_str(), nullptr) : 0;
     if (!(v > 0) || !std::isfinite(v)) throw Usage{"--z0 " + clipped(*z0) + ": the line's impedance, above 0 ohm"};
-    if (!antenna || !simulate) throw Usage{"--z0: the line of --simulate's VSWR (qelvo)"};
+    if (!touchstone && (!antenna || !simulate))
+      throw Usage{"--z0: the line of --simulate's VSWR (qelvo), or the reference of --format s1p|s2p"};
     options.request.z0 = v;
+    options.touchstoneZ0 = v;
+  }
+  options.build = buildRequest(*p, *c, network, power, series, pairs, tolerance, tolC, tolL, trials, seed, load);
+  if (touchstone && !options.band) throw Usage{"--format " + *format + ": give --band START:STOP:STEP for its frequencies"};
+  if (touchstone && !output && (batchFile || sweep || networkPrefixesOf(p->name).size() > 1))
+    throw Usage{"--format " + *format + (batchFile || sweep ? " of several designs" : " of two networks") +
+                ": give --output DIR for one file a network"};
+  if (options.build.load) {
+    if (!options.band) throw Usage{"--load: the measured load of --band's analysis; give --band too"};
+    const auto& rows = options.build.load->rows;
+    const double lo = options.band->startMHz * 1e6, hi = bandFrequencies(*options.band).back();
+    if (rows.front().frequencyHz > lo || rows.back().frequencyHz < hi)
+      throw Usage{"--load " + clipped(*load) + ": the band lies outside the file's frequencies (" +
+                  number(result("", "", rows.front().frequencyHz / 1e6, Digits::Double)) + " to " +
+                  number(result("", "", rows.back().frequencyHz / 1e6, Digits::Double)) + " MHz)"};
   }
   if (plot && f != Format::Svg) throw Usage{"--plot: chooses what --format svg draws"};
-  const bool exporting = f == Format::Nec || f == Format::Spice;
+  const bool exporting = f == Format::Nec || f == Format::Spice || touchstone;
   if (output) {
-    if (!exporting) throw Usage{"--output: a folder for --format nec or spice, one file a design"};
+    if (!exporting) throw Usage{"--output: a folder for --format nec, spice, s1p or s2p, one file a design"};
     if (output->empty() || !std::filesystem::is_directory(*output))
       throw Usage{"--output " + clipped(*output) + ": not a folder"};
     options.outputDir = output;
-  } else if (exporting && (batchFile || sweep)) {
+  } else if (exporting && !touchstone && (batchFile || sweep)) {
     throw Usage{"--format " + std::string(c->exportFormat) +
                 " of several designs: give --output DIR for one file a design (a simulator reads one deck a file)"};
   }

@@ -1,6 +1,9 @@
 #include "cli/command.hpp"
 
+#include <cstdio>
 #include <stdexcept>
+
+#include "analysis/complex_load.hpp"
 
 
 namespace cli {
@@ -84,6 +87,22 @@ float Inputs::single(std::string_view name, bool (*accepted)(float)) {
   const float v = single(name);
   if (!accepted(v)) refuse(name);
   return v;
+}
+
+std::optional<std::complex<double>> Inputs::complexOhms(std::string_view name) {
+  const std::string typed = text(name);
+  // No SI prefix or unit holds a j or an i: only an impedance does.
+  if (typed.find_first_of("ji") == std::string::npos) return std::nullopt;
+  const analysis::ComplexParse z = analysis::parseComplex(typed);
+  if (!z.ok()) refuse(name, "not an impedance R+jX (" + z.error + ")", "R+jX ohms with R above 0, such as 50+20j");
+  if (!(z.value->real() > 0)) refuse(name, "the resistance must be above 0", "R+jX ohms with R above 0");
+  char shownValue[80];
+  std::snprintf(shownValue, sizeof shownValue, "%.15g%+.15gj", z.value->real(), z.value->imag());
+  Field f;
+  f.name = name;
+  f.word = shownValue;
+  report_.inputs.push_back(f);
+  return z.value;
 }
 
 std::string Inputs::word(std::string_view name) {

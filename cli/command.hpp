@@ -3,7 +3,9 @@
 // the results they give, and the function that computes one design.
 #pragma once
 
+#include <complex>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +80,10 @@ class Inputs {
   numeric::Real48 real(std::string_view name, bool (*accepted)(numeric::Real48));
   long double extended(std::string_view name, bool (*accepted)(long double));
   float single(std::string_view name, bool (*accepted)(float));
+  // An impedance typed as R+jX ("50+20j", "2000 - 150i", ohms, no prefixes),
+  // kept as an input in that form; none for a plain value, which real()
+  // reads as before. Refused unless R is above 0.
+  std::optional<std::complex<double>> complexOhms(std::string_view name);
   // One of the choices listed in the option's range, separated by "|".
   std::string word(std::string_view name);
   // The text given (or the default), for a value no number type reads (a

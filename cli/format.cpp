@@ -337,6 +337,8 @@ void Writer::write(const Report& r) {
     case Format::Screen: screen(r); break;
     case Format::Nec:
     case Format::Spice:
+    case Format::S1p:
+    case Format::S2p:
     case Format::Svg:
     case Format::SchematicSvg: break;  // the exports and the plot are written by the caller
   }

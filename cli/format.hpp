@@ -12,7 +12,7 @@
 
 namespace cli {
 
-enum class Format { Text, Json, Csv, Screen, Nec, Spice, Svg, SchematicSvg };
+enum class Format { Text, Json, Csv, Screen, Nec, Spice, Svg, SchematicSvg, S1p, S2p };
 
 // The fewest digits that give back exactly the value of its number type.
 std::string number(const Field& f);

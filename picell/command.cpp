@@ -2,6 +2,7 @@
 // a load resistance for a loaded Q.
 #include "picell/command.hpp"
 
+#include "cli/builder.hpp"
 #include "cli/exports.hpp"
 #include "console/row_capture.hpp"
 #include "picell/design.hpp"
@@ -22,9 +23,15 @@ using numeric::Real48;
 void run(Inputs& in, Report& out, CellKind kind) {
   CellInputs c;
   c.kind = kind;
-  c.Rs = in.real("rs", entryAccepted);
-  c.RL = in.real("rl", entryAccepted);
   const bool piL = kind == CellKind::PiL;
+  // A complex end across a shunt capacitor is designed for its parallel
+  // resistance; the Pi-L cell's load is in series with L2, designed for R.
+  using rfexport::EndForm;
+  const EndForm loadForm = piL ? EndForm::Series : EndForm::Parallel;
+  const std::optional<std::complex<double>> Zs = in.complexOhms("rs");
+  c.Rs = Zs ? cli::designOhms(in, "rs", *Zs, EndForm::Parallel) : in.real("rs", entryAccepted);
+  const std::optional<std::complex<double>> ZL = in.complexOhms("rl");
+  c.RL = ZL ? cli::designOhms(in, "rl", *ZL, loadForm) : in.real("rl", entryAccepted);
   if (piL) {
     if (!piLResistancesAccepted(c.Rs, c.RL))
       in.refuse("rs", "source resistance lower than load resistance, no PI-L cell", "at least --rl");
@@ -39,6 +46,11 @@ void run(Inputs& in, Report& out, CellKind kind) {
   c.Q = in.real("q", entryAccepted);
   const Real48 f = in.real("freq", entryAccepted);
   out.networks = [c, f] { return Report::Networks{{"", rfexport::picellNetwork(c, f)}}; };
+  cli::FittedEnds fitted;
+  if (Zs || ZL) {
+    fitted = cli::fitEnds(rfexport::picellNetwork(c, f), Zs, c.Rs, EndForm::Parallel, ZL, c.RL, loadForm);
+    out.networks = [n = fitted.network] { return Report::Networks{{"", n}}; };
+  }
   out.designMHz = f.toDouble();
   out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
   const CellReactanceResult r = cellReactances(c);
@@ -59,6 +71,7 @@ void run(Inputs& in, Report& out, CellKind kind) {
   out.results.push_back(cli::real("C2", "pF", k.C2 * 1000000000000_r));
   out.results.push_back(cli::real("L1", "uH", k.L1 * 1000000_r));
   if (piL) out.results.push_back(cli::real("L2", "uH", k.L2 * 1000000_r));
+  if (Zs || ZL) cli::reportFittedEnds(out, fitted);
 }
 
 const OptionSpec kRs{"rs", Unit::Ohm, "source resistance", "above 0", ""};
@@ -76,7 +89,7 @@ cli::ProgramSpec commandSpec() {
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}},
             {},
             [](Inputs& in, Report& out) { run(in, out, CellKind::Pi); },
-            "",
+            "--rs and --rl take R+jX (50+20j): the end's reactance goes into C1 or C2.",
             "spice"},
            {"pil",
             "the Pi-L cell: a Pi section to Ri, then an L section (series L2) to RL",
@@ -84,7 +97,8 @@ cli::ProgramSpec commandSpec() {
             {{"C1", "pF"}, {"C2", "pF"}, {"L1", "uH"}, {"L2", "uH"}},
             {},
             [](Inputs& in, Report& out) { run(in, out, CellKind::PiL); },
-            "Needs Rs at least RL. C2 holds both shunt capacitors at Ri.",
+            "Needs Rs at least RL. C2 holds both shunt capacitors at Ri. A complex --rl (R+jX) is in\n"
+            "series with L2, which takes its reactance; a complex --rs goes into C1.",
             "spice"}},
           "rfcalc picell pil --rs 2000 --rl 50 --q 12 --freq 7"};
 }

@@ -2,6 +2,7 @@
 // resistance for a loaded Q.
 #include "pinet/command.hpp"
 
+#include "cli/builder.hpp"
 #include "cli/exports.hpp"
 #include "console/row_capture.hpp"
 #include "pinet/design.hpp"
@@ -43,11 +44,21 @@ namespace {
 
 void run(Inputs& in, Report& out) {
   PiInputs p;
-  p.Rs = in.real("rs", entryAccepted);
-  p.RL = in.real("rl", entryAccepted);
+  // A complex end is designed for its parallel resistance; its reactance
+  // goes into the capacitor across it.
+  using rfexport::EndForm;
+  const std::optional<std::complex<double>> Zs = in.complexOhms("rs");
+  p.Rs = Zs ? cli::designOhms(in, "rs", *Zs, EndForm::Parallel) : in.real("rs", entryAccepted);
+  const std::optional<std::complex<double>> ZL = in.complexOhms("rl");
+  p.RL = ZL ? cli::designOhms(in, "rl", *ZL, EndForm::Parallel) : in.real("rl", entryAccepted);
   p.Q = in.real("q", entryAccepted);
   const numeric::Real48 f = in.real("freq", entryAccepted);
   out.networks = [p, f] { return Report::Networks{{"", rfexport::pinetNetwork(p, f)}}; };
+  cli::FittedEnds fitted;
+  if (Zs || ZL) {
+    fitted = cli::fitEnds(rfexport::pinetNetwork(p, f), Zs, p.Rs, EndForm::Parallel, ZL, p.RL, EndForm::Parallel);
+    out.networks = [n = fitted.network] { return Report::Networks{{"", n}}; };
+  }
   out.designMHz = f.toDouble();
   out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
   const PiReactanceResult r = piReactances(p);
@@ -61,6 +72,7 @@ void run(Inputs& in, Report& out) {
   out.results.push_back(cli::real("C1", "pF", k.C1 * 1000000000000_r));
   out.results.push_back(cli::real("C2", "pF", k.C2 * 1000000000000_r));
   out.results.push_back(cli::real("L1", "uH", k.L1 * 1000000_r));
+  if (Zs || ZL) cli::reportFittedEnds(out, fitted);
 }
 
 }  // namespace
@@ -77,7 +89,8 @@ cli::ProgramSpec commandSpec() {
             {},
             run,
             "C1 is across the source, C2 across the load. No network for a Q too low for Rs/RL, and\n"
-            "none that needs a negative capacitor (exit 1).",
+            "none that needs a negative capacitor (exit 1). --rs and --rl take R+jX (50+20j): the\n"
+            "end's reactance goes into C1 or C2, and C1, C2 are then the capacitors to fit.",
             "spice"}},
           "rfcalc pinet --rs 2000 --rl 50 --q 12 --freq 7"};
 }

@@ -16,14 +16,16 @@ _rfcalc() {
   if ((COMP_CWORD > 2)) && [[ ${COMP_WORDS[2]} != -* ]]; then command=${COMP_WORDS[2]}; fi
 
   case $prev in
-    --format) COMPREPLY=($(compgen -W "text json csv screen nec spice" -- "$cur")); return ;;
+    --format) COMPREPLY=($(compgen -W "text json csv screen nec spice svg s1p s2p" -- "$cur")); return ;;
     --lang) COMPREPLY=($(compgen -W "en sr" -- "$cur")); return ;;
     --batch) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --type) COMPREPLY=($(compgen -W "1 2 3" -- "$cur")); return ;;
     --shield) COMPREPLY=($(compgen -W "round square" -- "$cur")); return ;;
     --sweep) return ;;
+    --series) COMPREPLY=($(compgen -W "E6 E12 E24 E48 E96" -- "$cur")); return ;;
+    --load) COMPREPLY=($(compgen -f -- "$cur")); return ;;
   esac
-  if [[ $prev == --* ]] && [[ $prev != --simulate && $prev != --help ]]; then return; fi
+  if [[ $prev == --* ]] && [[ $prev != --simulate && $prev != --help && $prev != --pairs ]]; then return; fi
 
   local help
   help=$("$rfcalc" "$program" $command --help 2>/dev/null)
@@ -35,6 +37,10 @@ _rfcalc() {
   fi
   local options
   options=$(grep -o '^  --[a-z0-9_]*' <<<"$help" | sort -u)
-  COMPREPLY=($(compgen -W "$options --format --lang --batch --sweep --simulate --help" -- "$cur"))
+  local building=
+  if grep -q 'for building the network' <<<"$help"; then
+    building="--band --power --series --pairs --tolerance --tol-c --tol-l --trials --seed --load --z0"
+  fi
+  COMPREPLY=($(compgen -W "$options $building --format --lang --batch --sweep --simulate --help" -- "$cur"))
 }
 complete -F _rfcalc rfcalc

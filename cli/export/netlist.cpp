@@ -110,6 +110,17 @@ std::string circuit(const Network& n, const std::string& prefix) {
   int series = 0;
   for (const auto& p : n.parts) series += p.kind == LadderPart::SeriesC || p.kind == LadderPart::SeriesL;
   std::string node = prefix + "in";
+  // A complex end's reactance as the inductor or capacitor it is at F: the
+  // source's between its resistance and the ladder, the load's after its own.
+  const double w = 2 * 3.14159265358979323846 * n.designHz;
+  auto reactance = [&](const std::string& name, const std::string& a, const std::string& b, double X) {
+    return (X > 0 ? "L" + name + " " + a + " " + b + " " + num(X / w) : "C" + name + " " + a + " " + b + " " + num(-1 / (w * X))) +
+           "\n";
+  };
+  if (n.sourceReactance != 0) {
+    s += reactance("XSOURCE" + tail, node, prefix + "xs", n.sourceReactance);
+    node = prefix + "xs";
+  }
   int made = 0;
   for (const auto& p : n.parts) {
     if (!p.note.empty()) s += "* " + p.name + ": " + p.note + "\n";
@@ -124,7 +135,12 @@ std::string circuit(const Network& n, const std::string& prefix) {
     }
     s += line + num(p.value) + "\n";
   }
-  s += "RLOAD" + tail + " " + node + " 0 " + num(n.loadOhms) + "\n";
+  if (n.loadReactance != 0) {
+    s += "RLOAD" + tail + " " + node + " " + prefix + "xl " + num(n.loadOhms) + "\n";
+    s += reactance("XLOAD" + tail, prefix + "xl", "0", n.loadReactance);
+  } else {
+    s += "RLOAD" + tail + " " + node + " 0 " + num(n.loadOhms) + "\n";
+  }
   return s;
 }
 

@@ -29,6 +29,12 @@ struct Network {
   std::vector<std::string> comments;
   double sourceOhms = 0;
   double loadOhms = 0;
+  // A complex end's series reactance (ohms): in the analysis a constant
+  // load reactance, and the source's an inductor or capacitor of it at F, as
+  // in the netlists (the input impedance then taken behind the source's
+  // resistance, so that its VSWR is the match).
+  double sourceReactance = 0;
+  double loadReactance = 0;
   std::vector<LadderPart> parts;  // from the source to the load
   double designHz = 0;
   double bandLowHz = 0;
