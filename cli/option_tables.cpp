@@ -1,5 +1,6 @@
 #include "cli/option_tables.hpp"
 
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,37 @@ std::string results(const std::vector<ResultSpec>& list) {
   return s + "]";
 }
 
-std::string option(const OptionSpec& o) {
+// The options given one instead of another: this one and every option its
+// "(or --x)" or "(instead of --x)" names, and theirs in turn.
+std::vector<std::string_view> groupOf(const Command& c, const OptionSpec& o) {
+  std::vector<std::string_view> group;
+  std::vector<const OptionSpec*> todo{&o};
+  while (!todo.empty()) {
+    const OptionSpec* at = todo.back();
+    todo.pop_back();
+    bool seen = false;
+    for (std::string_view g : group) seen = seen || g == at->name;
+    if (seen) continue;
+    group.push_back(at->name);
+    for (size_t i = at->def.find("--"); i != std::string_view::npos; i = at->def.find("--", i + 2)) {
+      size_t end = i + 2;
+      while (end < at->def.size() && (std::isalnum(static_cast<unsigned char>(at->def[end])) || at->def[end] == '_'))
+        ++end;
+      const std::string_view name = at->def.substr(i + 2, end - i - 2);
+      for (const OptionSpec& other : c.options)
+        if (other.name == name) todo.push_back(&other);
+    }
+  }
+  if (group.size() < 2) return {};
+  // In the table's order, whichever option named the others.
+  std::vector<std::string_view> ordered;
+  for (const OptionSpec& other : c.options)
+    for (std::string_view g : group)
+      if (g == other.name) ordered.push_back(g);
+  return ordered;
+}
+
+std::string option(const Command& c, const OptionSpec& o) {
   std::string choices = "[";
   if (o.range.find('|') != std::string_view::npos) {
     std::string_view rest = o.range;
@@ -36,10 +67,15 @@ std::string option(const OptionSpec& o) {
   choices += "]";
   // "(or --other)": one of two options is given; "" alone: required.
   const bool oneOfTwo = !o.def.empty() && o.def[0] == '(';
+  std::string group = "[";
+  for (std::string_view g : groupOf(c, o)) group += (group.size() > 1 ? "," : "") + jsonQuoted(g);
+  group += "]";
+  // "(optional...)": neither it nor its group need be given.
+  const bool optional = o.def.starts_with("(optional");
   return "{" + field("name", o.name) + "," + field("unit", unitName(o.unit)) + "," + field("help", o.help) + "," +
          field("range", o.range) + "," + field("default", oneOfTwo ? "" : o.def) + "," +
          field("alternative", oneOfTwo ? o.def : "") + ",\"required\":" + (o.def.empty() ? "true" : "false") +
-         ",\"choices\":" + choices + "}";
+         ",\"optional\":" + (optional ? "true" : "false") + ",\"group\":" + group + ",\"choices\":" + choices + "}";
 }
 
 }  // namespace
@@ -56,14 +92,14 @@ std::string optionTablesJson() {
       const Command& cmd = p.commands[c];
       s += (c ? "," : "") + std::string("{") + field("name", cmd.name) + "," + field("summary", cmd.summary) + "," +
            field("notes", cmd.notes) + "," + field("export", cmd.exportFormat) + ",\"options\":[";
-      for (size_t i = 0; i < cmd.options.size(); ++i) s += (i ? "," : "") + option(cmd.options[i]);
+      for (size_t i = 0; i < cmd.options.size(); ++i) s += (i ? "," : "") + option(cmd, cmd.options[i]);
       s += "],\"results\":" + results(cmd.results) + ",\"rows\":" + results(cmd.table) + "}";
     }
     s += "]}";
   }
   s += "],\"common\":[";
   const std::pair<const char*, const char*> common[] = {
-      {"format", "text|json|csv|screen|svg|schematic-svg|nec|spice"},
+      {"format", "text|json|csv|screen|svg|schematic-svg|nec|spice|s1p|s2p"},
       {"band", "START:STOP:STEP, a made network (or with --simulate the antenna) over a band"},
       {"qu", "the inductors' unloaded Q of --band's analysis"},
       {"plot", "what --format svg draws: a column, or smith"},

@@ -8,7 +8,8 @@ namespace cli {
 
 // {"programs":[{"name","summary","example","commands":[{"name","summary",
 // "notes","export","options":[{"name","unit","help","range","default",
-// "required","choices":[...]}],"results":[{"name","unit"}],"rows":[...]}]}],
+// "alternative","required","optional","group":[...],"choices":[...]}],
+// "results":[{"name","unit"}],"rows":[...]}]}],
 // "common":[...the common options...]}
 std::string optionTablesJson();
 

@@ -168,18 +168,20 @@
     return p;
   }
 
-  // The pairs of options given one or the other ("(or --inductance)").
-  const partnerOf = (o) => (o.alternative.match(/--([a-z0-9_-]+)/) || [])[1];
-  const pairKey = (o) => [o.name, partnerOf(o)].sort().join('|');
+  // The groups of options given one instead of the others ("(or --inductance)",
+  // "--wire, --awg or --swg"); an optional group may be given none ('').
+  const groupOf = (o) => o.group || [];
+  const groupKey = (o) => groupOf(o).join('|');
+  const optionalGroup = (o) => groupOf(o).some((n) => commandOf().options.find((x) => x.name === n)?.optional);
   const chosenOf = (o) => {
-    const key = pairKey(o);
-    if (!state.give[key]) {
-      const partner = partnerOf(o);
-      state.give[key] = state.values[partner] && !state.values[o.name] ? partner : o.name;
+    const key = groupKey(o);
+    if (state.give[key] === undefined) {
+      const typed = groupOf(o).find((n) => state.values[n]);
+      state.give[key] = typed || (optionalGroup(o) ? '' : groupOf(o)[0]);
     }
     return state.give[key];
   };
-  const givenValue = (o) => (o.alternative && chosenOf(o) !== o.name ? '' : (state.values[o.name] ?? '').trim());
+  const givenValue = (o) => (groupOf(o).length && chosenOf(o) !== o.name ? '' : (state.values[o.name] ?? '').trim());
   const network = () => commandOf().export === 'spice';
   const simulable = () => commandOf().export === 'nec';
   const bandable = () => (network() && commandOf().rows.length === 0) || (simulable() && state.simulate);
@@ -191,8 +193,8 @@
 
   function field(o) {
     const id = `f-${o.name}`;
-    const hint = [o.help, o.range && `range: ${o.range}`, o.default && `default: ${o.default}`, o.alternative]
-      .filter(Boolean).join('; ');
+    const hint = [o.help, o.range && `range: ${o.range}`, o.default && `default: ${o.default}`,
+      o.optional && !groupOf(o).length && 'optional'].filter(Boolean).join('; ');
     let input;
     if (o.choices.length) {
       input = el('select', { id, name: o.name, 'aria-describedby': `h-${o.name} e-${o.name}` });
@@ -236,31 +238,35 @@
     const done = new Set();
     for (const o of commandOf().options) {
       if (done.has(o.name)) continue;
-      if (!o.alternative) {
+      if (!groupOf(o).length) {
         form.append(field(o));
         continue;
       }
-      // One of the pair: a choice of which, then both fields, the other disabled.
-      const other = commandOf().options.find((x) => x.name === partnerOf(o));
-      const pair = [o, other].filter(Boolean);
+      // One of the group: a choice of which (or none, where the group is
+      // optional), then every field, the others disabled.
+      const pair = groupOf(o).map((n) => commandOf().options.find((x) => x.name === n)).filter(Boolean);
       pair.forEach((x) => done.add(x.name));
-      const key = pairKey(o);
-      const box = el('fieldset', { class: 'alternative' }, el('legend', { text: `Give ${pair.map((x) => x.name).join(' or ')}` }));
+      const key = groupKey(o);
+      const names = pair.map((x) => x.name);
+      const legend = `Give ${names.slice(0, -1).join(', ')} or ${names[names.length - 1]}${optionalGroup(o) ? ', or none' : ''}`;
+      const box = el('fieldset', { class: 'alternative' }, el('legend', { text: legend }));
       const fields = pair.map(field);
       const sync = () => pair.forEach((x, i) => {
         const input = fields[i].querySelector('input, select');
         input.disabled = chosenOf(x) !== x.name;
         fields[i].classList.toggle('off', input.disabled);
       });
-      for (const x of pair) {
-        const radio = el('input', { type: 'radio', name: `give-${key}`, value: x.name, id: `g-${x.name}` });
-        radio.checked = chosenOf(o) === x.name;
+      const choices = optionalGroup(o) ? ['', ...names] : names;
+      for (const name of choices) {
+        const id = `g-${name || `none-${key}`}`;
+        const radio = el('input', { type: 'radio', name: `give-${key}`, value: name, id });
+        radio.checked = chosenOf(o) === name;
         radio.addEventListener('change', () => {
-          state.give[key] = x.name;
+          state.give[key] = name;
           sync();
           update();
         });
-        box.append(el('span', { class: 'choice' }, radio, el('label', { for: `g-${x.name}`, text: ` ${x.name} ` })));
+        box.append(el('span', { class: 'choice' }, radio, el('label', { for: id, text: ` ${name || 'none'} ` })));
       }
       box.append(...fields);
       sync();
