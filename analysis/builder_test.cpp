@@ -79,7 +79,8 @@ TEST(Builder, VswrAtIsTheLaddersOwn) {
   Ladder l = kTank;
   l.parts[1].value *= 1.1;
   l.load = {50, 20};
-  for (double hz : {6e6, 7e6, 8e6}) EXPECT_NEAR(vswrAt(l, hz), ladderPoint(l, hz).vswr, 1e-12 * ladderPoint(l, hz).vswr);
+  for (double hz : {6e6, 7e6, 8e6})
+    EXPECT_NEAR(vswrAt(l, hz), ladderPoint(l, hz).vswr, 1e-12 * ladderPoint(l, hz).vswr);
 }
 
 TEST(Builder, TheMonteCarloIsSeededAndNeverBeyondTheWorstCorner) {

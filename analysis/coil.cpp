@@ -265,11 +265,13 @@ HelixFigures helicalResonator(const HelicalResonator& h) {
   HelixFigures out;
   if (!positive(h.N) || !positive(h.d) || !positive(h.b) || !positive(h.D) || !positive(h.H))
     out.fault = Fault::NonPositive;
-  else if (h.d >= h.D) out.fault = Fault::HelixWiderThanShield;
-  else if (h.b > h.H) out.fault = Fault::HelixLongerThanShield;
+  else if (h.d >= h.D)
+    out.fault = Fault::HelixWiderThanShield;
+  else if (h.b > h.H)
+    out.fault = Fault::HelixLongerThanShield;
   if (!out.ok()) return out;
   const double De = (h.shield == Shield::Square ? 1.2 : 1.0) * h.D / kInchMm;  // inches
-  const double f0 = 1908 / (h.N * De);                                          // MHz
+  const double f0 = 1908 / (h.N * De);                                         // MHz
   out.f0 = f0 * 1e6;
   out.Qu = 50 * De * std::sqrt(f0);
   const double ratio = h.d / (De * kInchMm), slender = h.b / h.d;
@@ -323,11 +325,13 @@ std::vector<std::string> coilWarnings(const CoilFigures& c) {
                   " MHz): the winding is no inductance there, and q and esr mean little");
   const std::string ratio = "length/diameter " + shortly(c.lengthOverDiameter);
   if (!c.inFitRange)
-    out.push_back(ratio + " is far outside Medhurst's table (1 to 5) and its fit (0.1 to 50): self_capacitance and "
-                          "srf are rough estimates");
+    out.push_back(ratio +
+                  " is far outside Medhurst's table (1 to 5) and its fit (0.1 to 50): self_capacitance and "
+                  "srf are rough estimates");
   else if (!c.inMedhurstTable)
-    out.push_back(ratio + " is outside Medhurst's table (1 to 5): self_capacitance is from the fitted curve, to "
-                          "about 5 %");
+    out.push_back(ratio +
+                  " is outside Medhurst's table (1 to 5): self_capacitance is from the fitted curve, to "
+                  "about 5 %");
   return out;
 }
 

@@ -66,18 +66,18 @@
 namespace analysis {
 
 inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kMu0 = 4e-7 * kPi;             // H/m
+inline constexpr double kMu0 = 4e-7 * kPi;               // H/m
 inline constexpr double kCopperResistivity = 1.7241e-8;  // ohm m, annealed copper at 20 C
 
 // Why there is no figure: the inputs describe nothing that can be wound.
 enum class Fault {
   None,
-  NonPositive,            // a turns count, dimension or frequency not above 0 (or not finite)
-  TooFewTurns,            // less than one turn
-  TooManyTurns,           // more than 1e6
-  PitchBelowWire,         // the turns would overlap
-  WireThickerThanCoil,    // the wire at least as thick as the mean diameter
-  HelixWiderThanShield,   // the helix does not fit inside its shield
+  NonPositive,           // a turns count, dimension or frequency not above 0 (or not finite)
+  TooFewTurns,           // less than one turn
+  TooManyTurns,          // more than 1e6
+  PitchBelowWire,        // the turns would overlap
+  WireThickerThanCoil,   // the wire at least as thick as the mean diameter
+  HelixWiderThanShield,  // the helix does not fit inside its shield
   HelixLongerThanShield,
 };
 std::string_view faultReason(Fault f);
@@ -122,9 +122,9 @@ double medhurstH(double lengthOverDiameter);
 
 struct SelfCapacitanceFigures {
   Fault fault = Fault::None;
-  double C = 0;              // F
-  double srf = 0;            // Hz
-  bool inFitRange = false;   // l/D within 0.1 to 50
+  double C = 0;             // F
+  double srf = 0;           // Hz
+  bool inFitRange = false;  // l/D within 0.1 to 50
   bool ok() const { return fault == Fault::None; }
 };
 SelfCapacitanceFigures selfCapacitance(const Winding& w);

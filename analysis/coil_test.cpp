@@ -104,8 +104,8 @@ TEST(InductanceAccurateTest, CoarseFewTurnsWhereRosasSeriesReadHigh) {
   for (const auto& c : coarse) {
     SCOPED_TRACE(testing::Message() << c.N << " turns, pitch " << c.p << ", wire " << c.d);
     const Winding w = windingWithPitch(c.N, c.D, c.p, c.d);
-    const double rosa =
-        inductanceAccurate(w).sheet - kMu0 * c.D / 2000 * c.N * (rosaSelfCorrection(c.p / c.d) + rosaMutualCorrection(c.N));
+    const double rosa = inductanceAccurate(w).sheet -
+                        kMu0 * c.D / 2000 * c.N * (rosaSelfCorrection(c.p / c.d) + rosaMutualCorrection(c.N));
     const double turns = filamentInductance(c.N, c.D, c.p, c.d);
     EXPECT_GT(rosa / turns - 1, 0.015);
     EXPECT_NEAR(inductanceAccurate(w).L / turns, 1, 0.01);
@@ -183,9 +183,7 @@ TEST(NagaokaTest, LimitsOfVeryLongAndVeryShortSheets) {
 
 TEST(RosaTest, CorrectionsMatchThePublishedValues) {
   // Rosa's B(N) to the table's four places.
-  const struct {
-    double N, B;
-  } table[] = {{1, 0}, {2, 0.1137}, {3, 0.1663}, {4, 0.1973}, {5, 0.2180}, {10, 0.2664}};
+  const struct { double N, B; } table[] = {{1, 0}, {2, 0.1137}, {3, 0.1663}, {4, 0.1973}, {5, 0.2180}, {10, 0.2664}};
   for (const auto& t : table) EXPECT_NEAR(rosaMutualCorrection(t.N), t.B, 0.00005) << t.N;
   // Its limit for endless windings: ln(2 pi) - 3/2.
   EXPECT_NEAR(rosaMutualCorrection(1e6), std::log(2 * kPi) - 1.5, 1e-4);
@@ -272,11 +270,11 @@ TEST(WindingFaultTest, WindingsThatCannotExistHaveNoFigures) {
     Winding w;
     Fault fault;
   } cases[] = {
-      {{0, 10, 10, 1}, Fault::NonPositive},        {{10, -10, 10, 1}, Fault::NonPositive},
-      {{10, 10, 0, 1}, Fault::NonPositive},        {{10, 10, 10, 0}, Fault::NonPositive},
-      {{nan, 10, 10, 1}, Fault::NonPositive},      {{10, 10, 1.0 / 0.0 * 1, 1}, Fault::NonPositive},
-      {{0.5, 10, 1, 0.5}, Fault::TooFewTurns},     {{2e6, 1e6, 4e6, 1}, Fault::TooManyTurns},
-      {{10, 10, 9.99, 1}, Fault::PitchBelowWire},  {{2, 1, 4, 1}, Fault::WireThickerThanCoil},
+      {{0, 10, 10, 1}, Fault::NonPositive},       {{10, -10, 10, 1}, Fault::NonPositive},
+      {{10, 10, 0, 1}, Fault::NonPositive},       {{10, 10, 10, 0}, Fault::NonPositive},
+      {{nan, 10, 10, 1}, Fault::NonPositive},     {{10, 10, 1.0 / 0.0 * 1, 1}, Fault::NonPositive},
+      {{0.5, 10, 1, 0.5}, Fault::TooFewTurns},    {{2e6, 1e6, 4e6, 1}, Fault::TooManyTurns},
+      {{10, 10, 9.99, 1}, Fault::PitchBelowWire}, {{2, 1, 4, 1}, Fault::WireThickerThanCoil},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w.N << " " << c.w.D << " " << c.w.length << " " << c.w.d);

@@ -139,8 +139,8 @@ ComplexParse parseComplex(std::string_view text) {
   }
   std::optional<Term> first;
   if (i == text.size() || !term(negative, first)) return fail("a number expected");
-  std::complex<double> z = first->imaginary ? std::complex<double>(0, first->value)
-                                            : std::complex<double>(first->value, 0);
+  std::complex<double> z =
+      first->imaginary ? std::complex<double>(0, first->value) : std::complex<double>(first->value, 0);
   skipSpaces();
   if (i < text.size()) {
     if (text[i] != '+' && text[i] != '-') return fail(std::string("unexpected '") + text[i] + "'");

@@ -33,9 +33,9 @@ enum class AbsorbVerdict {
 
 struct ShuntAbsorption {
   AbsorbVerdict verdict = AbsorbVerdict::BadInput;
-  std::string name;          // the capacitor's, as given ("C2")
-  double capacitance = 0;    // F, the capacitor to fit when absorbed
-  double reactance = 0;      // ohms at F, -1/(w C): negative
+  std::string name;        // the capacitor's, as given ("C2")
+  double capacitance = 0;  // F, the capacitor to fit when absorbed
+  double reactance = 0;    // ohms at F, -1/(w C): negative
   // F: what the capacitor gains (inductive end, +1/(w Xp)) or loses
   // (capacitive end, negative) against the design's value.
   double change = 0;
@@ -71,7 +71,7 @@ SeriesAbsorption absorbIntoSeriesInductor(double designedL, double X, double fre
 // at either end. Numbers as readPlainNumber reads them (no SI prefixes).
 struct ComplexParse {
   std::optional<std::complex<double>> value;
-  std::string error;   // empty when parsed
+  std::string error;    // empty when parsed
   size_t position = 0;  // where the text stops making sense, from 0
   bool ok() const { return value.has_value(); }
 };

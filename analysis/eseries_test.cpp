@@ -31,7 +31,7 @@ TEST(ESeries, TwoFigureSeriesAreThePublishedTables) {
   EXPECT_EQ(members(ESeries::E6), (std::vector<int>{10, 15, 22, 33, 47, 68}));
   EXPECT_EQ(members(ESeries::E12), (std::vector<int>{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82}));
   EXPECT_EQ(members(ESeries::E24), (std::vector<int>{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                                      33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}));
+                                                     33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}));
 }
 
 // The published E24 departs from the rounded formula at eight members; a
@@ -40,7 +40,8 @@ TEST(ESeries, E24DepartsFromTheFormulaWhereIecDoes) {
   std::vector<int> departing;
   auto e24 = seriesMembers(ESeries::E24);
   for (size_t i = 0; i < e24.size(); ++i)
-    if (e24[i] != static_cast<int>(std::lround(10 * std::pow(10.0, static_cast<double>(i) / 24)))) departing.push_back(e24[i]);
+    if (e24[i] != static_cast<int>(std::lround(10 * std::pow(10.0, static_cast<double>(i) / 24))))
+      departing.push_back(e24[i]);
   EXPECT_EQ(departing, (std::vector<int>{27, 30, 33, 36, 39, 43, 47, 82}));
 }
 
@@ -96,11 +97,11 @@ TEST(ESeries, SnapsToTheNearestOnALogScale) {
       {120.938050907e-12, ESeries::E12, 120e-12},  // pinet's C1
       {619.218869733e-12, ESeries::E24, 620e-12},
       {4.77937383104e-6, ESeries::E12, 4.7e-6},
-      {9.9, ESeries::E12, 10},       // into the next decade
-      {0.0105, ESeries::E6, 0.01},   // into the decade's first member
+      {9.9, ESeries::E12, 10},        // into the next decade
+      {0.0105, ESeries::E6, 0.01},    // into the decade's first member
       {8.2e-9, ESeries::E6, 6.8e-9},  // below sqrt(6.8 * 10) = 8.246
       {8.3e-9, ESeries::E6, 10e-9},
-      {3.95, ESeries::E6, 4.7},      // just above sqrt(3.3 * 4.7) = 3.938
+      {3.95, ESeries::E6, 4.7},  // just above sqrt(3.3 * 4.7) = 3.938
       {3.93, ESeries::E6, 3.3},
       {0.0123, ESeries::E96, 0.0124},  // above sqrt(121 * 124) = 122.49
       {0.01224, ESeries::E96, 0.0121},

@@ -106,7 +106,8 @@ LadderPoint ladderPoint(const Ladder& ladder, double hz, double loadWatts) {
   pt.transducerLossDb = Rs > 0 && loadPower > 0 ? lossDb(4 * Rs * loadPower / vs2) : kMaxDb;
   pt.dissipativeLossDb = loadPower > 0 ? lossDb(loadPower / inputPower) : kMaxDb;
 
-  const double scale = loadPower > 0 && loadWatts > 0 && std::isfinite(loadWatts) ? std::sqrt(loadWatts / loadPower) : 0;
+  const double scale =
+      loadPower > 0 && loadWatts > 0 && std::isfinite(loadWatts) ? std::sqrt(loadWatts / loadPower) : 0;
   pt.stress.resize(n);
   for (size_t k = 0; k < n; ++k) {
     const double amps = std::abs(through[k]) * scale;

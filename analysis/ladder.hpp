@@ -37,10 +37,10 @@ struct Ladder {
 
 // One part at one frequency, for a given power into the load.
 struct PartStress {
-  double peakVolts = 0;     // across the part (sqrt 2 times RMS)
-  double rmsAmps = 0;       // through it
-  double reactiveVar = 0;   // |I|^2 |X|, the reactive power it handles
-  double dissipatedW = 0;   // |I|^2 R, in its loss resistance
+  double peakVolts = 0;    // across the part (sqrt 2 times RMS)
+  double rmsAmps = 0;      // through it
+  double reactiveVar = 0;  // |I|^2 |X|, the reactive power it handles
+  double dissipatedW = 0;  // |I|^2 R, in its loss resistance
 };
 
 struct LadderPoint {

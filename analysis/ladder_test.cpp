@@ -187,7 +187,9 @@ TEST(LadderPoint, DegenerateLaddersGiveFiniteFigures) {
       {"not-a-number value", {50, {{LadderPart::ShuntC, "C", nan, nan}}, 50}, 1e6, false},
       {"negative values", {50, {{LadderPart::SeriesL, "L", -1e-6, -3}}, 50}, 1e6, false},
       {"open then short", {50, {{LadderPart::SeriesC, "C", 0, 0}, {LadderPart::ShuntL, "L", 0, 0}}, 50}, 1e6, true},
-      {"huge frequency", {50, {{LadderPart::ShuntC, "C", 1e-6, 0}, {LadderPart::SeriesL, "L", 1e-3, 0}}, 50}, 1e300,
+      {"huge frequency",
+       {50, {{LadderPart::ShuntC, "C", 1e-6, 0}, {LadderPart::SeriesL, "L", 1e-3, 0}}, 50},
+       1e300,
        true},
   };
   for (const Case& c : cases) {

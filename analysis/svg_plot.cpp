@@ -89,8 +89,8 @@ std::string line(double x1, double y1, double x2, double y2, const char* style) 
 }
 
 std::string text(double x, double y, const std::string& body, const char* anchor, const char* extra = "") {
-  return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\"" + extra + ">" +
-         escaped(body) + "</text>\n";
+  return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\"" + extra + ">" + escaped(body) +
+         "</text>\n";
 }
 
 // A 1, 2 or 5 times a power of ten near span / target.
@@ -104,7 +104,7 @@ double niceStep(double span, int target) {
 int stepDecimals(double step) { return std::clamp(-static_cast<int>(std::floor(std::log10(step) + 1e-9)), 0, 12); }
 
 struct Axis {
-  double lo = 0, hi = 1;   // the axis ends, in data units (log10 on a log axis)
+  double lo = 0, hi = 1;      // the axis ends, in data units (log10 on a log axis)
   std::vector<double> ticks;  // in axis units
   std::vector<std::string> labels;
 };
@@ -211,9 +211,8 @@ std::string xyPlotSvg(const XyPlot& plot) {
 
   std::string s = header(kWidth, kHeight, plot.title);
   s += "<g class=\"xy\" data-px0=\"" + px(kLeft) + "\" data-px1=\"" + px(kRight) + "\" data-x0=\"" + exact(xa.lo) +
-       "\" data-x1=\"" + exact(xa.hi) + "\" data-py0=\"" + px(kBottom) + "\" data-py1=\"" + px(kTop) +
-       "\" data-y0=\"" + exact(ya.lo) + "\" data-y1=\"" + exact(ya.hi) + "\" data-log=\"" + (plot.logY ? "1" : "0") +
-       "\">\n";
+       "\" data-x1=\"" + exact(xa.hi) + "\" data-py0=\"" + px(kBottom) + "\" data-py1=\"" + px(kTop) + "\" data-y0=\"" +
+       exact(ya.lo) + "\" data-y1=\"" + exact(ya.hi) + "\" data-log=\"" + (plot.logY ? "1" : "0") + "\">\n";
   for (size_t i = 0; i < xa.ticks.size(); ++i) {
     const double x = mapX(xa.ticks[i]);
     s += line(x, kTop, x, kBottom, "stroke=\"#e0e0e0\"");
@@ -309,8 +308,7 @@ std::string smithChartSvg(const SmithChart& chart) {
       s += "<path d=\"M " + px(X(rim)) + " " + px(Y(rim)) + " A " + px(R / x) + " " + px(R / x) + " 0 0 " +
            (sweep ? "1" : "0") + " " + px(cx + R) + " " + px(cy) + "\" fill=\"none\" stroke=\"#b0b0b0\"/>\n";
       const Complex at = rim * 1.06;
-      s += text(X(at), Y(at) + 3, (sign > 0 ? "+j" : "-j") + fixedText(x, x < 1 ? 1 : 0), "middle",
-                " font-size=\"9\"");
+      s += text(X(at), Y(at) + 3, (sign > 0 ? "+j" : "-j") + fixedText(x, x < 1 ? 1 : 0), "middle", " font-size=\"9\"");
     }
   s += "<polyline class=\"trace\" fill=\"none\" stroke=\"" + std::string(colour(0)) +
        "\" stroke-width=\"1.5\" points=\"";
@@ -454,8 +452,7 @@ std::string polarPlotSvg(const PolarPlot& plot) {
   for (double d = 0; d < range - 1e-9; d += ringStep) {
     s += "<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) + "\" r=\"" + px(R * (1 - d / range)) +
          "\" fill=\"none\" stroke=\"" + (d == 0 ? "#000000" : "#c0c0c0") + "\"/>\n";
-    s += text(cx + 3, cy - R * (1 - d / range) + 11, d == 0 ? "0 dB" : fixedText(-d, 0), "start",
-              " font-size=\"9\"");
+    s += text(cx + 3, cy - R * (1 - d / range) + 11, d == 0 ? "0 dB" : fixedText(-d, 0), "start", " font-size=\"9\"");
   }
   for (int deg = 0; deg < 360; deg += 30) {
     double x = 0, y = 0, lx = 0, ly = 0;
@@ -490,14 +487,15 @@ std::string polarPlotSvg(const PolarPlot& plot) {
     figures += ", F/B " + (f.frontToBackDb ? fixedText(*f.frontToBackDb, 1) + " dB" : std::string("-"));
     figures += ", side lobe " + (f.sideLobeDb ? fixedText(*f.sideLobeDb, 1) + " dB" : std::string("none"));
     const double y = cy + R + 40 + 18 * static_cast<double>(k);
-    s += "<text class=\"figures\" x=\"20\" y=\"" + px(y) + "\" fill=\"" + colour(k) + "\">" + escaped(figures) + "</text>\n";
+    s += "<text class=\"figures\" x=\"20\" y=\"" + px(y) + "\" fill=\"" + colour(k) + "\">" + escaped(figures) +
+         "</text>\n";
   }
   s += "</svg>\n";
   return s;
 }
 
-XyPlot bandPlot(const std::vector<LadderPoint>& rows, BandQuantity quantity, const std::string& title,
-                double designHz, double bandLowHz, double bandHighHz) {
+XyPlot bandPlot(const std::vector<LadderPoint>& rows, BandQuantity quantity, const std::string& title, double designHz,
+                double bandLowHz, double bandHighHz) {
   XyPlot p;
   p.title = title;
   p.xLabel = "Frequency";
@@ -542,8 +540,7 @@ XyPlot bandPlot(const std::vector<LadderPoint>& rows, BandQuantity quantity, con
   return p;
 }
 
-SmithChart bandSmithChart(const std::vector<LadderPoint>& rows, const std::string& title, double z0,
-                          double designHz) {
+SmithChart bandSmithChart(const std::vector<LadderPoint>& rows, const std::string& title, double z0, double designHz) {
   SmithChart c;
   c.title = title;
   c.z0 = z0;

@@ -57,7 +57,7 @@ struct SmithPoint {
 
 struct SmithChart {
   std::string title;
-  double z0 = 50;            // the chart's normalising resistance
+  double z0 = 50;              // the chart's normalising resistance
   std::vector<Complex> trace;  // ohms, in band order
   std::vector<SmithPoint> points;
 };
@@ -100,12 +100,11 @@ std::string polarPlotSvg(const PolarPlot& plot);
 // loss or transducer loss against frequency in MHz, with the design frequency
 // and the band edges marked (a marker at 0 Hz is left out).
 enum class BandQuantity { Vswr, ReturnLoss, TransducerLoss };
-XyPlot bandPlot(const std::vector<LadderPoint>& rows, BandQuantity quantity, const std::string& title,
-                double designHz, double bandLowHz = 0, double bandHighHz = 0);
+XyPlot bandPlot(const std::vector<LadderPoint>& rows, BandQuantity quantity, const std::string& title, double designHz,
+                double bandLowHz = 0, double bandHighHz = 0);
 // The band's input impedance on a chart normalised to the source resistance,
 // with the design frequency's point marked.
-SmithChart bandSmithChart(const std::vector<LadderPoint>& rows, const std::string& title, double z0,
-                          double designHz);
+SmithChart bandSmithChart(const std::vector<LadderPoint>& rows, const std::string& title, double z0, double designHz);
 
 // A number with `decimals` places, without the locale ("-0.00" is "0.00").
 std::string fixedText(double v, int decimals);

@@ -84,8 +84,10 @@ Document parseXml(const std::string& s) {
   while (true) {
     std::string text;
     if (!chars('<', text)) return fail("bad character data");
-    if (!open.empty()) d.elements[static_cast<size_t>(open.back())].text += text;
-    else if (text.find_first_not_of(" \t\r\n") != std::string::npos) return fail("text outside the root");
+    if (!open.empty())
+      d.elements[static_cast<size_t>(open.back())].text += text;
+    else if (text.find_first_not_of(" \t\r\n") != std::string::npos)
+      return fail("text outside the root");
     if (i >= s.size()) break;
     ++i;  // '<'
     if (s.compare(i, 3, "!--") == 0) {
@@ -185,7 +187,8 @@ std::vector<std::pair<double, double>> points(const Element& polyline) {
   std::istringstream in(polyline.attr.at("points"));
   for (std::string p; in >> p;) {
     const size_t comma = p.find(',');
-    out.push_back({std::strtod(p.substr(0, comma).c_str(), nullptr), std::strtod(p.substr(comma + 1).c_str(), nullptr)});
+    out.push_back(
+        {std::strtod(p.substr(0, comma).c_str(), nullptr), std::strtod(p.substr(comma + 1).c_str(), nullptr)});
   }
   return out;
 }
@@ -205,8 +208,8 @@ struct XyMapping {
 };
 
 XyMapping xyMapping(const Element& g) {
-  return {num(g, "data-px0"), num(g, "data-px1"), num(g, "data-x0"), num(g, "data-x1"), num(g, "data-py0"),
-          num(g, "data-py1"), num(g, "data-y0"),  num(g, "data-y1"),  g.attr.at("data-log") == "1"};
+  return {num(g, "data-px0"), num(g, "data-px1"), num(g, "data-x0"), num(g, "data-x1"),           num(g, "data-py0"),
+          num(g, "data-py1"), num(g, "data-y0"),  num(g, "data-y1"), g.attr.at("data-log") == "1"};
 }
 
 XyPlot sampleXyPlot() {
@@ -325,9 +328,9 @@ TEST(XyPlotSvg, ARangeClipsAndBadPointsAreLeftOut) {
 // Data no plot is meant for still gives a finite, well-formed document, quickly.
 TEST(Svg, ExtremeDataStaysFinite) {
   std::vector<std::string> docs;
-  for (const PlotSeries& s : {PlotSeries{"narrow", {1e20, 1e20 + 1e5}, {1, 2}},
-                              PlotSeries{"wide", {-1e300, 1e300}, {-1e300, 1e300}},
-                              PlotSeries{"flat", {5, 5}, {0, 0}}, PlotSeries{"none", {}, {}}})
+  for (const PlotSeries& s :
+       {PlotSeries{"narrow", {1e20, 1e20 + 1e5}, {1, 2}}, PlotSeries{"wide", {-1e300, 1e300}, {-1e300, 1e300}},
+        PlotSeries{"flat", {5, 5}, {0, 0}}, PlotSeries{"none", {}, {}}})
     for (bool log : {false, true}) {
       XyPlot p;
       p.logY = log;
@@ -435,8 +438,8 @@ TEST(PatternFigures, FromKnownPatterns) {
   EXPECT_NEAR(*f.sideLobeDb, -20, 1e-9);
 
   // Half a cut (an elevation from 0 to 180 deg): nothing behind the peak, one lobe.
-  const PatternCut half{"E-plane", {0, 20, 40, 60, 80, 100, 120, 140, 160, 180},
-                        {-30, -20, -8, -1, 0, -2, -12, -40, -25, -35}};
+  const PatternCut half{
+      "E-plane", {0, 20, 40, 60, 80, 100, 120, 140, 160, 180}, {-30, -20, -8, -1, 0, -2, -12, -40, -25, -35}};
   f = patternFigures(half);
   EXPECT_EQ(f.peakDegrees, 80);
   EXPECT_FALSE(f.frontToBackDb);
@@ -445,7 +448,8 @@ TEST(PatternFigures, FromKnownPatterns) {
   EXPECT_NEAR(*f.sideLobeDb, -25, 1e-9);
 
   // A ripple on the main lobe is no side lobe.
-  f = patternFigures({"", {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330},
+  f = patternFigures({"",
+                      {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330},
                       {0, -2, -1.5, -25, -15, -30, -18, -30, -15, -25, -1.5, -2}});
   ASSERT_TRUE(f.beamwidthDegrees && f.sideLobeDb);
   EXPECT_NEAR(*f.beamwidthDegrees, 2 * (60 + 30 * 1.5 / 23.5), 1e-9);
@@ -494,7 +498,8 @@ TEST(PolarPlotSvg, CutsReadBackAndFiguresAreLabelled) {
   }
   const auto figures = all(d, "text", "figures");
   ASSERT_EQ(figures.size(), 2u);
-  EXPECT_EQ(figures[1]->text, "H-plane: peak 17.30 dB at 0.0\u00B0, -3 dB width 67.5\u00B0, F/B 18.0 dB, side lobe -15.0 dB");
+  EXPECT_EQ(figures[1]->text,
+            "H-plane: peak 17.30 dB at 0.0\u00B0, -3 dB width 67.5\u00B0, F/B 18.0 dB, side lobe -15.0 dB");
   EXPECT_NE(figures[0]->text.find("E-plane: "), std::string::npos);
 }
 

@@ -30,9 +30,7 @@ ToleranceError check(std::span<const TolerancePart> parts, const Tolerances& t) 
 }
 
 // Larger is worse; no figure at all is the worst of all.
-double badness(double figure) {
-  return std::isfinite(figure) ? figure : std::numeric_limits<double>::infinity();
-}
+double badness(double figure) { return std::isfinite(figure) ? figure : std::numeric_limits<double>::infinity(); }
 
 }  // namespace
 

@@ -35,10 +35,10 @@ using FigureOfMerit = std::function<double(std::span<const double> values)>;
 enum class ToleranceError {
   None,
   NoParts,
-  TooManyParts,   // corners: more than kMaxCornerParts
-  BadNominal,     // a nominal value not finite and positive
-  BadTolerance,   // a tolerance not in [0, 1)
-  NoTrials,       // Monte Carlo: zero trials
+  TooManyParts,  // corners: more than kMaxCornerParts
+  BadNominal,    // a nominal value not finite and positive
+  BadTolerance,  // a tolerance not in [0, 1)
+  NoTrials,      // Monte Carlo: zero trials
 };
 
 // 2^16 evaluations at most; a ladder here has eight parts or fewer.
@@ -46,9 +46,9 @@ constexpr int kMaxCornerParts = 16;
 
 struct CornerResult {
   ToleranceError error = ToleranceError::None;
-  double nominalFigure = 0;   // at the nominal values
-  double worstFigure = 0;     // the largest over the corners
-  uint32_t worstCorner = 0;   // bit i set: part i at its top end, clear: its bottom
+  double nominalFigure = 0;  // at the nominal values
+  double worstFigure = 0;    // the largest over the corners
+  uint32_t worstCorner = 0;  // bit i set: part i at its top end, clear: its bottom
   std::vector<double> worstValues;
   bool ok() const { return error == ToleranceError::None; }
 };
@@ -65,7 +65,7 @@ struct MonteCarloResult {
   // at rank ceil(0.95 N) counting from 1 (rank 950 of 1000).
   double percentile95 = 0;
   double worstFigure = 0;
-  int worstTrial = 0;         // from 0; the first of equal worst ones
+  int worstTrial = 0;  // from 0; the first of equal worst ones
   std::vector<double> worstValues;
   bool ok() const { return error == ToleranceError::None; }
 };

@@ -125,14 +125,17 @@ TEST(MonteCarlo, SameSeedSameResultsExactly) {
 TEST(MonteCarlo, EachPartWithinItsKindsTolerance) {
   const Tolerances t{0.02, 0.1};
   double lo[3] = {1, 1, 1}, hi[3] = {1, 1, 1};
-  monteCarlo(kPi, t, [&](std::span<const double> v) {
-    for (size_t i = 0; i < 3; ++i) {
-      double r = v[i] / kPi[i].nominal;
-      lo[i] = std::min(lo[i], r);
-      hi[i] = std::max(hi[i], r);
-    }
-    return 1.0;
-  }, 5, 5000);
+  monteCarlo(
+      kPi, t,
+      [&](std::span<const double> v) {
+        for (size_t i = 0; i < 3; ++i) {
+          double r = v[i] / kPi[i].nominal;
+          lo[i] = std::min(lo[i], r);
+          hi[i] = std::max(hi[i], r);
+        }
+        return 1.0;
+      },
+      5, 5000);
   for (size_t i : {size_t{0}, size_t{2}}) {
     EXPECT_GE(lo[i], 0.98);
     EXPECT_LE(hi[i], 1.02);
@@ -166,8 +169,8 @@ TEST(MonteCarlo, PercentileIsTheNearestRank) {
   for (Case c : {Case{1000, 949}, Case{1, 0}, Case{10, 9}, Case{20, 18}, Case{21, 19}, Case{100, 94}}) {
     int next = 0;
     // Figures falling trial by trial, so that sorting matters.
-    MonteCarloResult r = monteCarlo(kPi, {}, [&](std::span<const double>) { return -static_cast<double>(next++); },
-                                    3, c.trials);
+    MonteCarloResult r = monteCarlo(
+        kPi, {}, [&](std::span<const double>) { return -static_cast<double>(next++); }, 3, c.trials);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.percentile95, c.expected - (c.trials - 1)) << c.trials;
     EXPECT_EQ(r.worstTrial, 0);

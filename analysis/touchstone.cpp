@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "analysis/plain_number.hpp"
@@ -104,8 +104,8 @@ class Reader {
     if (version_ == 2 && !ended_) return fail(0, "no [End]");
     if (data_.rows.empty()) return fail(0, "no data");
     if (expectedFrequencies_ && static_cast<size_t>(*expectedFrequencies_) != data_.rows.size())
-      return fail(endLine_, cat({"[Number of Frequencies] is ", std::to_string(*expectedFrequencies_), ", the data has ",
-                                  std::to_string(data_.rows.size())}));
+      return fail(endLine_, cat({"[Number of Frequencies] is ", std::to_string(*expectedFrequencies_),
+                                 ", the data has ", std::to_string(data_.rows.size())}));
     data_.ports = ports_;
     result_.data = std::move(data_);
     return result_;
@@ -150,21 +150,25 @@ class Reader {
   }
 
   bool readKeyword(int number, const std::string& keyword, std::string_view rest) {
-    if (inData_ && keyword != "end" && keyword != "noise data") return refuse(number, cat({"[", keyword, "] inside the data"}));
+    if (inData_ && keyword != "end" && keyword != "noise data")
+      return refuse(number, cat({"[", keyword, "] inside the data"}));
     if (keyword == "number of ports") {
       std::optional<double> n = parsePlainNumber(rest);
       if (!n || (*n != 1 && *n != 2)) return refuse(number, "[Number of Ports] must be 1 or 2");
       if (static_cast<int>(*n) != ports_)
-        return refuse(number, cat({"a ", std::to_string(static_cast<int>(*n)), "-port file where ", std::to_string(ports_),
-                                    " ports are read"}));
+        return refuse(number, cat({"a ", std::to_string(static_cast<int>(*n)), "-port file where ",
+                                   std::to_string(ports_), " ports are read"}));
       portsGiven_ = true;
       return true;
     }
     if (keyword == "two-port data order") {
       std::string order = lower(rest);
-      if (order == "12_21") order2112_ = false;
-      else if (order == "21_12") order2112_ = true;
-      else return refuse(number, "[Two-Port Data Order] must be 12_21 or 21_12");
+      if (order == "12_21")
+        order2112_ = false;
+      else if (order == "21_12")
+        order2112_ = true;
+      else
+        return refuse(number, "[Two-Port Data Order] must be 12_21 or 21_12");
       orderGiven_ = true;
       return true;
     }
@@ -225,17 +229,28 @@ class Reader {
     std::vector<std::string_view> items = tokens(rest);
     for (size_t i = 0; i < items.size(); ++i) {
       std::string item = lower(items[i]);
-      if (item == "hz") unit_ = 1;
-      else if (item == "khz") unit_ = 1e3;
-      else if (item == "mhz") unit_ = 1e6;
-      else if (item == "ghz") unit_ = 1e9;
-      else if (item == "s") parameter_ = Parameter::S;
-      else if (item == "z") parameter_ = Parameter::Z;
-      else if (item == "y") parameter_ = Parameter::Y;
-      else if (item == "h" || item == "g") return refuse(number, "H and G parameters are not read");
-      else if (item == "ma") format_ = Format::MA;
-      else if (item == "db") format_ = Format::DB;
-      else if (item == "ri") format_ = Format::RI;
+      if (item == "hz")
+        unit_ = 1;
+      else if (item == "khz")
+        unit_ = 1e3;
+      else if (item == "mhz")
+        unit_ = 1e6;
+      else if (item == "ghz")
+        unit_ = 1e9;
+      else if (item == "s")
+        parameter_ = Parameter::S;
+      else if (item == "z")
+        parameter_ = Parameter::Z;
+      else if (item == "y")
+        parameter_ = Parameter::Y;
+      else if (item == "h" || item == "g")
+        return refuse(number, "H and G parameters are not read");
+      else if (item == "ma")
+        format_ = Format::MA;
+      else if (item == "db")
+        format_ = Format::DB;
+      else if (item == "ri")
+        format_ = Format::RI;
       else if (item == "r") {
         std::optional<double> r = i + 1 < items.size() ? parsePlainNumber(items[i + 1]) : std::nullopt;
         if (!r || !(*r > 0)) return refuse(number, "R needs a positive resistance after it");
@@ -267,7 +282,8 @@ class Reader {
       return true;
     }
     if (values.size() != wanted)
-      return refuse(number, cat({std::to_string(wanted), " numbers expected, ", std::to_string(values.size()), " found"}));
+      return refuse(number,
+                    cat({std::to_string(wanted), " numbers expected, ", std::to_string(values.size()), " found"}));
     if (!std::isfinite(f) || f < 0) return refuse(number, "a frequency must not be negative");
     if (!data_.rows.empty() && f <= data_.rows.back().frequencyHz)
       return refuse(number, "the frequency does not increase");
@@ -338,8 +354,9 @@ LoadAt loadImpedanceAt(const TouchstoneData& data, double frequencyHz) {
   }
   const auto& rows = data.rows;
   if (!(frequencyHz >= rows.front().frequencyHz && frequencyHz <= rows.back().frequencyHz)) {
-    r.error = cat({writePlainNumber(frequencyHz), " Hz is outside the file's ", writePlainNumber(rows.front().frequencyHz),
-                 " to ", writePlainNumber(rows.back().frequencyHz), " Hz"});
+    r.error =
+        cat({writePlainNumber(frequencyHz), " Hz is outside the file's ", writePlainNumber(rows.front().frequencyHz),
+             " to ", writePlainNumber(rows.back().frequencyHz), " Hz"});
     return r;
   }
   auto above = std::lower_bound(rows.begin(), rows.end(), frequencyHz,

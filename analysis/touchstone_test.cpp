@@ -33,17 +33,21 @@ TEST(TouchstoneRead, OnePortInEveryUnitParameterAndFormat) {
       {"Z MA", "# MHz Z MA R 50\n10 1.4142135623730951 45\n", 50, 1e7, {0.2, 0.4}},
       {"Y RI", "# GHz Y RI R 50\n1 2 0\n", 50, 1e9, {-1.0 / 3, 0}},
       {"Y DB", "# GHz Y DB R 50\n1 0 0\n", 50, 1e9, {0, 0}},
-      {"comments, blanks, tabs, CRLF", "! header\r\n\r\n  # MHz S RI R 50 ! trailing\r\n\t1\t0.25\t0 ! point\r\n\n! end\n",
-       50, 1e6, quarter},
+      {"comments, blanks, tabs, CRLF",
+       "! header\r\n\r\n  # MHz S RI R 50 ! trailing\r\n\t1\t0.25\t0 ! point\r\n\n! end\n", 50, 1e6, quarter},
       {"later option lines do not count", "# MHz S RI R 50\n1 0.25 0\n# GHz Z MA R 75\n2 0.25 0\n", 50, 1e6, quarter},
       {"version 2, Z in ohms",
        "[Version] 2.0\n# MHz Z RI R 50\n[Number of Ports] 1\n[Number of Frequencies] 2\n[Network Data]\n"
        "1 100 0\n2 50 50\n[End]\n! after\n",
-       50, 1e6, {1.0 / 3, 0}},
+       50,
+       1e6,
+       {1.0 / 3, 0}},
       {"version 2, [Reference] and Y in siemens",
        "[version] 2.0\n# MHz Y RI R 50\n[Number of Ports] 1\n[Reference] 75\n[Number of Frequencies] 1\n"
        "[Network Data]\n1 0.0066666666666666671 0\n[End]\n",
-       75, 1e6, {1.0 / 3, 0}},
+       75,
+       1e6,
+       {1.0 / 3, 0}},
   };
   for (const Case& c : cases) {
     TouchstoneRead r = readTouchstone(c.text, 1);
@@ -141,8 +145,8 @@ TEST(TouchstoneRead, TwoPortsInTheStandardOrderAndConverted) {
   TouchstoneRead wrong = readTouchstone("# MHz S RI R 50\n1 0.1 0 0.9 0\n", 2);
   EXPECT_EQ(wrong.error.line, 2);
   EXPECT_EQ(wrong.error.reason, "9 numbers expected, 5 found");
-  TouchstoneRead noOrder = readTouchstone(
-      "[Version] 2.0\n[Number of Ports] 2\n[Number of Frequencies] 1\n[Network Data]\n", 2);
+  TouchstoneRead noOrder =
+      readTouchstone("[Version] 2.0\n[Number of Ports] 2\n[Number of Frequencies] 1\n[Network Data]\n", 2);
   EXPECT_EQ(noOrder.error.line, 4);
   EXPECT_EQ(noOrder.error.reason, "[Two-Port Data Order] missing");
 }
@@ -152,7 +156,10 @@ TEST(TouchstoneWrite, TwoPortReadsBackAndIsInTheStandardOrder) {
   for (int i = 0; i < 25; ++i) {
     const double f = 1.8e6 + i * 1.1234567891e6;
     const double k = 1 + i / 7.0;
-    rows.push_back({f, std::polar(0.3 / k, k), std::polar(0.95, -k / 3), {1e-7 / k, -std::numbers::pi * 1e-3},
+    rows.push_back({f,
+                    std::polar(0.3 / k, k),
+                    std::polar(0.95, -k / 3),
+                    {1e-7 / k, -std::numbers::pi * 1e-3},
                     {-123456.789 / k, 1.0 / 3}});
   }
   const std::string text = writeS2p("pinet C1 = 120.94 pF\nL1 = 4.7794 uH", 50, rows);
@@ -198,8 +205,8 @@ TEST(TouchstoneLoad, InterpolatesTheReflectionCoefficient) {
     double frequencyHz;
     Complex Z;
   };
-  for (Case c : {Case{1e6, {50, 0}}, Case{2e6, {250.0 / 3, 0}}, Case{3e6, {150, 0}}, Case{2.5e6, {50 * 1.375 / 0.625, 0}},
-                 Case{4e6, {30, 40}}}) {
+  for (Case c : {Case{1e6, {50, 0}}, Case{2e6, {250.0 / 3, 0}}, Case{3e6, {150, 0}},
+                 Case{2.5e6, {50 * 1.375 / 0.625, 0}}, Case{4e6, {30, 40}}}) {
     LoadAt z = loadImpedanceAt(*r.data, c.frequencyHz);
     ASSERT_TRUE(z.ok()) << c.frequencyHz << " " << z.error;
     expectNear(*z.Z, c.Z, 1e-9, std::to_string(c.frequencyHz));

@@ -9,8 +9,8 @@ namespace analysis {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kLight = 299.792458;       // m/us: lambda in m = c / F in MHz
-constexpr double kEta = 376.730313668;      // ohms, of free space
+constexpr double kLight = 299.792458;   // m/us: lambda in m = c / F in MHz
+constexpr double kEta = 376.730313668;  // ohms, of free space
 constexpr double kEuler = 0.57721566490153286061;
 constexpr double kDipoleGainDbi = 2.15;
 using Complex = std::complex<double>;
@@ -183,7 +183,8 @@ class SelfReactions {
     const Complex prefactor = j * kEta / (4 * kPi * std::sin(kd) * std::sin(kd));
     const double twoCos = 2 * std::cos(kd);
     std::vector<Complex> z(static_cast<size_t>(2 * span_ + 1));
-    for (int d = -span_; d <= span_; ++d) z[static_cast<size_t>(d + span_)] = prefactor * (H(d + 1) + H(d - 1) - twoCos * H(d));
+    for (int d = -span_; d <= span_; ++d)
+      z[static_cast<size_t>(d + span_)] = prefactor * (H(d + 1) + H(d - 1) - twoCos * H(d));
     return z;
   }
 
@@ -237,8 +238,8 @@ std::vector<Complex> solveDense(int n, std::vector<double>& re, std::vector<doub
 
 // The figures of one plane's pattern g(angle in degrees, dBi), all round.
 struct PlaneFigures {
-  double peak = 0;       // dBi
-  double width = 0;      // -3 dB, degrees
+  double peak = 0;            // dBi
+  double width = 0;           // -3 dB, degrees
   double strongestOther = 0;  // dBi, the strongest gain outside the main lobe
 };
 
@@ -256,7 +257,10 @@ PlaneFigures planeFigures(const std::function<double(double)>& g) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   for (int it = 0; it < 40; ++it) {
     const double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
-    if (g(a) < g(b)) lo = a; else hi = b;
+    if (g(a) < g(b))
+      lo = a;
+    else
+      hi = b;
   }
   const double peakAngle = (lo + hi) / 2;
   PlaneFigures f;
@@ -406,7 +410,8 @@ YagiResult solveYagi(const YagiModel& model, const YagiOptions& options) {
       if (i == j) {
         const SelfReactions Z(wi, k, options.exactKernel, options.kernelPoints);
         for (int p = 0; p < wi.unknowns(); ++p)
-          for (int q = 0; q < wi.unknowns(); ++q) put(wi.offset + p, wi.offset + q, q > 0 ? Z.Z(p, q) + Z.Z(p, -q) : Z.Z(p, q));
+          for (int q = 0; q < wi.unknowns(); ++q)
+            put(wi.offset + p, wi.offset + q, q > 0 ? Z.Z(p, q) + Z.Z(p, -q) : Z.Z(p, q));
         continue;
       }
       const PairReactions Z(wi, wj, std::fabs(wi.x - wj.x), k);

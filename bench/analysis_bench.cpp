@@ -22,9 +22,9 @@ using analysis::PartKind;
 using analysis::TolerancePart;
 
 // pinet's worked design: 2000 ohm to 50 ohm at 7 MHz, Q 12.
-const std::vector<TolerancePart> kPi = {
-    {PartKind::Capacitor, 120.938050907e-12}, {PartKind::Inductor, 4.77937383104e-6},
-    {PartKind::Capacitor, 619.218869733e-12}};
+const std::vector<TolerancePart> kPi = {{PartKind::Capacitor, 120.938050907e-12},
+                                        {PartKind::Inductor, 4.77937383104e-6},
+                                        {PartKind::Capacitor, 619.218869733e-12}};
 
 // The VSWR at the source of C1 - L1 - C2 into RL, in closed form: a
 // stand-in for the ladder analysis, as cheap as a three-part one will be.

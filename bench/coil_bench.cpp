@@ -22,8 +22,7 @@ void BM_InductanceAccurate(benchmark::State& st) {
 BENCHMARK(BM_InductanceAccurate)->Arg(6)->Arg(200)->Arg(201)->Arg(2000)->Arg(2000000)->Unit(benchmark::kMicrosecond);
 
 void BM_CoilFiguresWorkedCoil(benchmark::State& st) {
-  for (auto _ : st)
-    benchmark::DoNotOptimize(analysis::coilFigures({10, 10, analysis::DiameterIs::Mean, 20, 1, 14}).q);
+  for (auto _ : st) benchmark::DoNotOptimize(analysis::coilFigures({10, 10, analysis::DiameterIs::Mean, 20, 1, 14}).q);
 }
 BENCHMARK(BM_CoilFiguresWorkedCoil)->Unit(benchmark::kMicrosecond);
 

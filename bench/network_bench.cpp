@@ -44,7 +44,8 @@ BENCHMARK(BM_PinetBandSvg1000)->Unit(benchmark::kMicrosecond);
 
 void BM_PinetSmithSvg1000(benchmark::State& st) {
   const auto rows = analysis::bandResponse(pinetLadder(), analysis::bandByPoints(6.65e6, 7.35e6, 1000), 1000);
-  for (auto _ : st) benchmark::DoNotOptimize(analysis::smithChartSvg(analysis::bandSmithChart(rows, "pinet", 2000, 7e6)));
+  for (auto _ : st)
+    benchmark::DoNotOptimize(analysis::smithChartSvg(analysis::bandSmithChart(rows, "pinet", 2000, 7e6)));
 }
 BENCHMARK(BM_PinetSmithSvg1000)->Unit(benchmark::kMicrosecond);
 

@@ -34,8 +34,11 @@ int main() {
   const std::string deck = rfexport::necDeck(m->antenna);
   rfexport::NecSimulation own;
   const double builtin = medianMs([&] { own = rfexport::simulateBuiltin(m->antenna); });
-  std::printf("40-element Yagi, 144 MHz: built-in solver %.1f ms (%d unknowns)\n", builtin,
-              [&] { int n = 0; for (int s : own.figures.segments) n += s / 2; return n; }());
+  std::printf("40-element Yagi, 144 MHz: built-in solver %.1f ms (%d unknowns)\n", builtin, [&] {
+    int n = 0;
+    for (int s : own.figures.segments) n += s / 2;
+    return n;
+  }());
   if (rfexport::findOnPath("nec2c").empty()) {
     std::printf("nec2c is not installed: no comparison\n");
     return 0;

@@ -92,10 +92,10 @@ TEST(Band, TheMadeNetworkAtEachTestFrequency) {
   EXPECT_GT(lossy["insertion_loss"][0], 0.05);
   EXPECT_GT(lossy["vswr"][0], 1.01);
   // Both of vhfamp's networks, each on its own columns.
-  auto v = csvColumns(
-      rfcalc("vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5 --band 144:144:1 "
-             "--format csv")
-          .out);
+  auto v =
+      csvColumns(rfcalc("vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 5 --band 144:144:1 "
+                        "--format csv")
+                     .out);
   EXPECT_NEAR(v["in_vswr"].at(0), 1, 1e-9);
   EXPECT_NEAR(v["out_vswr"].at(0), 1, 1e-9);
 }

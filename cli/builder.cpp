@@ -170,7 +170,8 @@ bool addBuilderFigures(Report& report, std::string_view program, const BuildRequ
         for (size_t i = 0; i < bandHz.size(); ++i) {
           if (request.load && prefix == measuredLoadPrefix(program))
             against.load = *analysis::loadImpedanceAt(*request.load, bandHz[i]).Z;
-          report.table.rows[i].push_back(dbl(prefix + "snapped_vswr", "", analysis::ladderPoint(against, bandHz[i]).vswr));
+          report.table.rows[i].push_back(
+              dbl(prefix + "snapped_vswr", "", analysis::ladderPoint(against, bandHz[i]).vswr));
         }
       }
       built = s.ladder;

@@ -137,7 +137,8 @@ TEST(StandardParts, SnappedValuesAreMembersOfTheirSeries) {
           if (name.rfind("snapped_", 0) != 0 || name.find("vswr") != std::string::npos ||
               name.find("match") != std::string::npos)
             continue;
-          const bool half = name.size() > 2 && (name.substr(name.size() - 2) == "_a" || name.substr(name.size() - 2) == "_b");
+          const bool half =
+              name.size() > 2 && (name.substr(name.size() - 2) == "_a" || name.substr(name.size() - 2) == "_b");
           if (half && value == 0 && name.back() == 'b') continue;  // one part alone
           // A pair's parts are members; their sum need not be.
           if (half || !pairs) {
@@ -155,7 +156,8 @@ TEST(StandardParts, SnappedValuesAreMembersOfTheirSeries) {
         }
         EXPECT_GE(snapped, 3);
         // The snapped network still matches nearly, and best near F.
-        for (const std::string& p : design == kAmp ? std::vector<std::string>{"in_", "out_"} : std::vector<std::string>{""}) {
+        for (const std::string& p :
+             design == kAmp ? std::vector<std::string>{"in_", "out_"} : std::vector<std::string>{""}) {
           EXPECT_GE(v[p + "snapped_vswr_f"], 1);
           const double F = design == kAmp ? 144 : v.count("F0") ? v["F0"] : 7;
           EXPECT_NEAR(v[p + "snapped_match_f"], F, 0.2 * F);
@@ -190,8 +192,8 @@ TEST(Tolerances, TheSameSeedTheSameFiguresAndThePercentileBelowTheWorstCorner) {
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, other.out);
     auto v = values(a.out), w = values(other.out);
-    for (const std::string& p : design.rfind("vhfamp", 0) == 0 ? std::vector<std::string>{"in_", "out_"}
-                                                                 : std::vector<std::string>{""}) {
+    for (const std::string& p :
+         design.rfind("vhfamp", 0) == 0 ? std::vector<std::string>{"in_", "out_"} : std::vector<std::string>{""}) {
       EXPECT_GT(v[p + "mc_vswr_p95"], 1);
       EXPECT_LE(v[p + "mc_vswr_p95"], v[p + "mc_vswr_worst_corner"]);
       EXPECT_LE(w[p + "mc_vswr_p95"], w[p + "mc_vswr_worst_corner"]);
@@ -304,8 +306,8 @@ TEST(MeasuredLoad, TheBandAgainstTheFile) {
   const analysis::Complex S(0.1, -0.05), Z = 50.0 * (1.0 + S) / (1.0 - S);
   analysis::Ladder ladder = rfexport::analysisLadder(rfexport::pinetNetwork({2000_r, 50_r, 12_r}, 7_r).network);
   ladder.load = Z;
-  EXPECT_NEAR(std::strtod(csvColumns(mid.out)["vswr"][0].c_str(), nullptr),
-              analysis::ladderPoint(ladder, 7.25e6).vswr, 1e-9);
+  EXPECT_NEAR(std::strtod(csvColumns(mid.out)["vswr"][0].c_str(), nullptr), analysis::ladderPoint(ladder, 7.25e6).vswr,
+              1e-9);
 
   struct Bad {
     std::string text;
@@ -338,8 +340,8 @@ TEST(MeasuredLoad, TheBandAgainstTheFile) {
 
 TEST(BuilderOptions, RefusedWhereTheyMeanNothing) {
   for (const std::string& line :
-       {kTank + "--series E7", kTank + "--pairs", kTank + "--tolerance 100", kTank + "--tol-c 5",
-        kTank + "--trials 10", kTank + "--tolerance 5 --trials 0", kTank + "--power -1", kTank + "--power x",
+       {kTank + "--series E7", kTank + "--pairs", kTank + "--tolerance 100", kTank + "--tol-c 5", kTank + "--trials 10",
+        kTank + "--tolerance 5 --trials 0", kTank + "--power -1", kTank + "--power x",
         kTank + "--tolerance 5 --seed -1", std::string("qelvo --freq 144 --elements 16 --power 10"),
         std::string("pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 3 --step .5 --steps 9 "
                     "--qu 200 --series E12"),

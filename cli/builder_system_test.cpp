@@ -202,12 +202,9 @@ TEST(BuilderAgainstNgspice, RatingsOfEachProgram) {
 TEST(BuilderAgainstNgspice, ComplexEndsMatched) {
   REQUIRE_NGSPICE();
   const std::vector<std::string> lines = {
-      "pinet --rs 2000 --rl 50+20j --q 12 --freq 7",
-      "pinet --rs 2000-150j --rl 50-30j --q 12 --freq 7",
-      "pinet --rs 12+8j --rl 50 --q 5 --freq 28",
-      "picell pi --rs 1000+300j --rl 75-20j --q 10 --freq 14",
-      "picell pil --rs 2000 --rl 50+20j --q 12 --freq 7",
-      "picell pil --rs 2000-150j --rl 50-40j --q 12 --freq 3.5",
+      "pinet --rs 2000 --rl 50+20j --q 12 --freq 7",      "pinet --rs 2000-150j --rl 50-30j --q 12 --freq 7",
+      "pinet --rs 12+8j --rl 50 --q 5 --freq 28",         "picell pi --rs 1000+300j --rl 75-20j --q 10 --freq 14",
+      "picell pil --rs 2000 --rl 50+20j --q 12 --freq 7", "picell pil --rs 2000-150j --rl 50-40j --q 12 --freq 3.5",
   };
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);

@@ -54,7 +54,6 @@ std::string rowCount(double rows) {
   return buf;
 }
 
-
 std::string_view summary(const ProgramSpec& p) { return programs::find(p.name)->summary; }
 
 const Command* findCommand(const ProgramSpec& p, std::string_view name) {
@@ -88,13 +87,18 @@ void printCommandHelp(std::ostream& out, const ProgramSpec& p, const Command& c)
   out << "rfcalc " << p.name << (c.name.empty() ? "" : " ") << c.name << ": " << c.summary << "\n\nOptions:\n";
   for (const OptionSpec& o : c.options) {
     std::string left = "  --" + std::string(o.name) + " " + metavar(o);
-    if (left.size() < 24) left.resize(24, ' ');
-    else left += "  ";
+    if (left.size() < 24)
+      left.resize(24, ' ');
+    else
+      left += "  ";
     out << left << o.help;
     if (o.range.find('|') == std::string_view::npos) out << "; " << o.range;
-    if (o.def.empty()) out << "; required";
-    else if (o.def[0] == '(') out << ' ' << o.def;  // one of two options, "(or --inductance)"
-    else out << "; default " << o.def;
+    if (o.def.empty())
+      out << "; required";
+    else if (o.def[0] == '(')
+      out << ' ' << o.def;  // one of two options, "(or --inductance)"
+    else
+      out << "; default " << o.def;
     out << '\n';
   }
   auto list = [&](const char* title, const std::vector<ResultSpec>& items) {
@@ -129,11 +133,11 @@ void printProgramHelp(std::ostream& out, const ProgramSpec& p, const Command* on
       << p.name << " starts the full-screen program.\n"
       << "Common options: --format text|json|csv|screen|nec|spice, --batch FILE, --sweep OPTION=START:STOP:STEP,\n"
          "--simulate, --max-rows N"
-      << (firstCommand(p).exportFormat == "spice" ? ";\nfor building the network: --power W, --series E12 [--pairs], --tolerance PCT, --load FILE.s1p,\n"
-                                          "--format s1p|s2p"
-                                        : "")
-      << ". See rfcalc(1).\n\nExample: "
-      << p.example << '\n';
+      << (firstCommand(p).exportFormat == "spice"
+              ? ";\nfor building the network: --power W, --series E12 [--pairs], --tolerance PCT, --load FILE.s1p,\n"
+                "--format s1p|s2p"
+              : "")
+      << ". See rfcalc(1).\n\nExample: " << p.example << '\n';
 }
 
 Format parseFormat(const std::string& f, const Command& c, std::string_view program) {
@@ -164,11 +168,11 @@ struct RunOptions {
   bool simulate = false;
   bool english = false;
   double maxRows = 0;
-  ExportRequest request;      // the export's simulation, solver, band and line
-  std::optional<Band> band;   // a network's band analysis
+  ExportRequest request;     // the export's simulation, solver, band and line
+  std::optional<Band> band;  // a network's band analysis
   std::optional<std::string> outputDir;
-  BuildRequest build;         // ratings, standard parts, tolerances, a measured load
-  double touchstoneZ0 = 50;   // --format s1p|s2p's reference
+  BuildRequest build;        // ratings, standard parts, tolerances, a measured load
+  double touchstoneZ0 = 50;  // --format s1p|s2p's reference
 };
 
 // The networks of a program's designs, by the prefixes of their figures.
@@ -182,8 +186,7 @@ std::vector<std::string> networkPrefixesOf(std::string_view program) {
 // the place of the command's own table.
 Columns columnsOf(std::string_view program, const Command& c, const RunOptions& o) {
   Columns cols;
-  for (const OptionSpec& opt : c.options)
-    cols.inputs.push_back(result(opt.name, unitName(opt.unit), 0, Digits::Whole));
+  for (const OptionSpec& opt : c.options) cols.inputs.push_back(result(opt.name, unitName(opt.unit), 0, Digits::Whole));
   for (const ResultSpec& r : c.results) cols.results.push_back(result(r.name, r.unit, 0, Digits::Whole));
   for (const Field& f : builderColumns(program, c, o.build, o.band.has_value())) cols.results.push_back(f);
   const bool antennaBand = o.simulate && o.request.band && c.exportFormat == "nec";
@@ -223,9 +226,12 @@ char separatorOf(const std::string& header) {
   size_t commas = 0, semicolons = 0;
   bool quoted = false;
   for (char c : header) {
-    if (c == '"') quoted = !quoted;
-    else if (!quoted && c == ',') ++commas;
-    else if (!quoted && c == ';') ++semicolons;
+    if (c == '"')
+      quoted = !quoted;
+    else if (!quoted && c == ',')
+      ++commas;
+    else if (!quoted && c == ';')
+      ++semicolons;
   }
   return semicolons > commas ? ';' : ',';
 }
@@ -335,8 +341,16 @@ void say(std::ostream& err, const std::string& line) { err << shown(line) << '\n
 class Runner {
  public:
   Runner(const ProgramSpec& p, const Command& c, const RunOptions& o, std::ostream& out, std::ostream& err)
-      : program_(p), command_(c), options_(o), format_(o.format), simulate_(o.simulate), english_(o.english),
-        maxRows_(o.maxRows), writer_(out, o.format, columnsOf(p.name, c, o)), out_(out), err_(err) {}
+      : program_(p),
+        command_(c),
+        options_(o),
+        format_(o.format),
+        simulate_(o.simulate),
+        english_(o.english),
+        maxRows_(o.maxRows),
+        writer_(out, o.format, columnsOf(p.name, c, o)),
+        out_(out),
+        err_(err) {}
 
   // One design; `where` prefixes its messages (a batch file's line).
   void design(const Given& given, const std::string& where) {
@@ -345,8 +359,8 @@ class Runner {
     bool missing = false;
     for (const OptionSpec& o : command_.options) {
       if (!o.def.empty() || given.count(std::string(o.name))) continue;
-      say(err_, who + "--" + std::string(o.name) + ": required (" + std::string(o.help) + ", " +
-                    std::string(o.range) + ")");
+      say(err_,
+          who + "--" + std::string(o.name) + ": required (" + std::string(o.help) + ", " + std::string(o.range) + ")");
       missing = true;
     }
     if (missing) {
@@ -556,8 +570,8 @@ class Runner {
     for (const auto& [prefix, n] : networks) {
       const analysis::TouchstoneData* load =
           options_.build.load && prefix == measuredLoadPrefix(program_.name) ? &*options_.build.load : nullptr;
-      const std::string text = touchstoneOf(n, *options_.band, options_.touchstoneZ0, twoPort, load,
-                                            "rfcalc " + n.title);
+      const std::string text =
+          touchstoneOf(n, *options_.band, options_.touchstoneZ0, twoPort, load, "rfcalc " + n.title);
       if (!options_.outputDir) {
         errno = 0;
         out_ << text;
@@ -565,7 +579,8 @@ class Runner {
         continue;
       }
       const std::string part = prefix.empty() ? "" : "-" + prefix.substr(0, prefix.size() - 1);
-      writeFile(text, std::string(program_.name) + "-" + std::to_string(exported_) + part + (twoPort ? ".s2p" : ".s1p"));
+      writeFile(text,
+                std::string(program_.name) + "-" + std::to_string(exported_) + part + (twoPort ? ".s2p" : ".s1p"));
     }
   }
 
@@ -799,8 +814,7 @@ std::string commandName(const ProgramSpec& p, const Command& c) {
 
 // --max-rows N: a whole number from 1.
 double maxRowsOf(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 15 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
+  const bool digits = !text.empty() && text.size() <= 15 && text.find_first_not_of("0123456789") == std::string::npos;
   const double n = digits ? std::strtod(text.c_str(), nullptr) : 0;
   if (n < 1) throw Usage{"--max-rows " + clipped(text) + ": expected a whole number from 1"};
   return n;
@@ -877,7 +891,8 @@ BuildRequest buildRequest(const ProgramSpec& p, const Command& c, bool network, 
   } else if (trials || seed) {
     throw Usage{"--trials and --seed: the Monte Carlo of --tolerance; give --tolerance too"};
   }
-  if (trials) b.trials = static_cast<int>(wholeNumber("trials", *trials, 1, 1000000, "a whole number from 1 to 1000000"));
+  if (trials)
+    b.trials = static_cast<int>(wholeNumber("trials", *trials, 1, 1000000, "a whole number from 1 to 1000000"));
   if (seed) b.seed = wholeNumber("seed", *seed, 0, UINT64_MAX, "a whole number from 0 to 18446744073709551615");
   if (load) {
     b.load = readLoadFile(*load);
@@ -944,26 +959,26 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     // --qu and --z0 are the common ones when the command has none of its own.
     const Command& named = c ? *c : p->commands.front();
     const bool ownQu = findOption(named, "qu") != nullptr, ownZ0 = findOption(named, "z0") != nullptr;
-    std::optional<std::string>* common = name == "format"           ? &format
-                                         : name == "lang"           ? &lang
-                                         : name == "batch"          ? &batchFile
-                                         : name == "sweep"          ? &sweep
-                                         : name == "max-rows"       ? &maxRows
-                                         : name == "band"           ? &band
-                                         : name == "plot"           ? &plot
-                                         : name == "output"         ? &output
-                                         : name == "solver"         ? &solver
-                                         : name == "z0" && !ownZ0   ? &z0
-                                         : name == "qu" && !ownQu   ? &qu
-                                         : name == "power"          ? &power
-                                         : name == "series"         ? &series
-                                         : name == "tolerance"      ? &tolerance
-                                         : name == "tol-c"          ? &tolC
-                                         : name == "tol-l"          ? &tolL
-                                         : name == "trials"         ? &trials
-                                         : name == "seed"           ? &seed
-                                         : name == "load"           ? &load
-                                                                    : nullptr;
+    std::optional<std::string>* common = name == "format"         ? &format
+                                         : name == "lang"         ? &lang
+                                         : name == "batch"        ? &batchFile
+                                         : name == "sweep"        ? &sweep
+                                         : name == "max-rows"     ? &maxRows
+                                         : name == "band"         ? &band
+                                         : name == "plot"         ? &plot
+                                         : name == "output"       ? &output
+                                         : name == "solver"       ? &solver
+                                         : name == "z0" && !ownZ0 ? &z0
+                                         : name == "qu" && !ownQu ? &qu
+                                         : name == "power"        ? &power
+                                         : name == "series"       ? &series
+                                         : name == "tolerance"    ? &tolerance
+                                         : name == "tol-c"        ? &tolC
+                                         : name == "tol-l"        ? &tolL
+                                         : name == "trials"       ? &trials
+                                         : name == "seed"         ? &seed
+                                         : name == "load"         ? &load
+                                                                  : nullptr;
     if (common) {
       if (*common) throw Usage{"--" + name + " given twice"};
       *common = value;
@@ -1018,7 +1033,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     throw Usage{"--qu: the unloaded Q of --band's analysis; give --band too"};
   }
   if (solver) {
-    if (*solver != "builtin" && *solver != "nec2c") throw Usage{"--solver " + clipped(*solver) + ": allowed: builtin, nec2c"};
+    if (*solver != "builtin" && *solver != "nec2c")
+      throw Usage{"--solver " + clipped(*solver) + ": allowed: builtin, nec2c"};
     if (!antenna || !simulate) throw Usage{"--solver: chooses --simulate's antenna solver (qelvo)"};
     options.request.nec2c = *solver == "nec2c";
   }
@@ -1033,7 +1049,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     options.touchstoneZ0 = v;
   }
   options.build = buildRequest(*p, *c, network, power, series, pairs, tolerance, tolC, tolL, trials, seed, load);
-  if (touchstone && !options.band) throw Usage{"--format " + *format + ": give --band START:STOP:STEP for its frequencies"};
+  if (touchstone && !options.band)
+    throw Usage{"--format " + *format + ": give --band START:STOP:STEP for its frequencies"};
   if (touchstone && !output && (batchFile || sweep || networkPrefixesOf(p->name).size() > 1))
     throw Usage{"--format " + *format + (batchFile || sweep ? " of several designs" : " of two networks") +
                 ": give --output DIR for one file a network"};
@@ -1121,7 +1138,8 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     writeError = f.error ? f.error : -1;
   }
   if (writeError) {
-    say(err, std::string("rfcalc: cannot write the output") + (writeError > 0 ? ": " + std::string(std::strerror(writeError)) : ""));
+    say(err, std::string("rfcalc: cannot write the output") +
+                 (writeError > 0 ? ": " + std::string(std::strerror(writeError)) : ""));
     return kExitOutputFailed;
   }
   return code;

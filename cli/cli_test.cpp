@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <streambuf>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -149,7 +149,8 @@ TEST(TextFormat, EveryValueWithItsUnitAndAllItsDigits) {
 TEST(TextFormat, WarningsOfTheDialogueFollowTheResults) {
   Result r = rfcalc("pinet --rs 1000 --rl 50 --q 4.36 --freq 3.5");
   EXPECT_EQ(r.code, 0);
-  EXPECT_TRUE(hasLinesInOrder(r.out, {"C2 = 0.998846559304 pF", "warning: L-network: Q*Q + 1 lies within 0.01 of Rs/RL"}));
+  EXPECT_TRUE(
+      hasLinesInOrder(r.out, {"C2 = 0.998846559304 pF", "warning: L-network: Q*Q + 1 lies within 0.01 of Rs/RL"}));
 }
 
 // A broadband network that is matched only near F0 says so, by the network's
@@ -184,14 +185,14 @@ TEST(CsvFormat, HeaderThenOneRowPerDesignOrSweepRow) {
   EXPECT_EQ(rows[1].rfind("2000,50,12,7,120.938050907,", 0), 0u) << rows[1];
   EXPECT_EQ(rows[2].rfind("2000,50,12,14,60.4690254", 0), 0u) << rows[2];
 
-  Result sweep = rfcalc("pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 4.5 --step .5 --steps 2 "
-                     "--qu 200 --format csv");
+  Result sweep = rfcalc(
+      "pimatch sweep --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 100 --start 4.5 --step .5 --steps 2 "
+      "--qu 200 --format csv");
   rows = lines(sweep.out);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(rows[0].find("f[MHz],VSWR,delay,loss[dB],solved"), std::string::npos);
   // Row 1 is at start + step, in the 6-byte sum of the dialogue.
-  EXPECT_NE(rows[1].find(",5,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos)
-      << rows[1];
+  EXPECT_NE(rows[1].find(",5,1.175659806175,4.03316790585,0.0875802410757,yes,"), std::string::npos) << rows[1];
 }
 
 struct Refusal {
@@ -232,20 +233,29 @@ TEST(Refusals, NameTheOptionTheValueAndTheRange) {
       {"pinet --rs 2x --q 12 --freq 7", "--rs 2x: unknown unit \"x\" (expected ohm)"},
       {"pinet --rs 2000 --q 12 --freq 7mhz", "--freq 7mhz: unknown unit \"mhz\" (expected MHz)"},
       {"pinet --rs 1e40 --q 12 --freq 7", "--rs 1e40: beyond the number range"},
-      {"qelvo --freq 144 --elements 41 --boom 20 --type 1 --dipole 10 --element 6", "--elements 41: out of range; allowed: 9 to 40"},
+      {"qelvo --freq 144 --elements 41 --boom 20 --type 1 --dipole 10 --element 6",
+       "--elements 41: out of range; allowed: 9 to 40"},
       {"qelvo --freq 144 --elements 16 --boom 208.19 --type 1 --dipole 10 --element 6",
-       "--boom 208.19: the boom is too thick for the frequency; allowed: 0 to a tenth of the wavelength, 208.19 mm here"},
-      {"qelvo --freq 144 --elements 16 --boom 20 --type 4 --dipole 10 --element 6", "--type 4: not one of the choices; allowed: 1|2|3"},
-      {"qelvo --freq 144 --elements 16 --boom 20 --type 1 --dipole 10 --element 70", "--element 70: farther than 20 mm"},
+       "--boom 208.19: the boom is too thick for the frequency; allowed: 0 to a tenth of the wavelength, 208.19 mm "
+       "here"},
+      {"qelvo --freq 144 --elements 16 --boom 20 --type 4 --dipole 10 --element 6",
+       "--type 4: not one of the choices; allowed: 1|2|3"},
+      {"qelvo --freq 144 --elements 16 --boom 20 --type 1 --dipole 10 --element 70",
+       "--element 70: farther than 20 mm"},
       {"qelvo --freq 0 --elements 16 --boom 20 --type 1 --dipole 10 --element 6", "--freq 0: out of range"},
-      {"picell pil --rs 50 --rl 200 --q 12 --freq 7", "--rs 50: source resistance lower than load resistance, no PI-L cell"},
-      {"picell pil --rs 2000 --rl 50 --ri 3000 --q 12 --freq 7", "--ri 3000: choose another value of intermediate resistance; allowed: from RL to Rs"},
-      {"pimatch sweep --ra 50 --f1 3.5 --f2 7.5 --cs 100 --start 3 --step .5 --steps 0 --qu 200", "--steps 0: out of range; allowed: 1 to 32767"},
-      {"coilhelix coil --freq 100 --inductance 1e13 --diameter 10 --length 20", "--inductance 1e13: out of range; allowed: above 0 to 1e12"},
+      {"picell pil --rs 50 --rl 200 --q 12 --freq 7",
+       "--rs 50: source resistance lower than load resistance, no PI-L cell"},
+      {"picell pil --rs 2000 --rl 50 --ri 3000 --q 12 --freq 7",
+       "--ri 3000: choose another value of intermediate resistance; allowed: from RL to Rs"},
+      {"pimatch sweep --ra 50 --f1 3.5 --f2 7.5 --cs 100 --start 3 --step .5 --steps 0 --qu 200",
+       "--steps 0: out of range; allowed: 1 to 32767"},
+      {"coilhelix coil --freq 100 --inductance 1e13 --diameter 10 --length 20",
+       "--inductance 1e13: out of range; allowed: above 0 to 1e12"},
       {"coilhelix coil --freq 100 --inductance 0 --diameter 10 --length 20", "--inductance 0: must be above 0"},
       {"tormelix wire --diameter 1", "give either --length (analysis) or --inductance (synthesis)"},
       {"tormelix strap --thickness 1 --width 0 --length 10", "--width 0: out of range; allowed: above 0"},
-      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30 --shield oval", "--shield oval: not one of the choices; allowed: round|square"},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 30 --shield oval",
+       "--shield oval: not one of the choices; allowed: round|square"},
   };
   for (const Refusal& c : cases) {
     Result r = rfcalc(c.args);
@@ -256,8 +266,8 @@ TEST(Refusals, NameTheOptionTheValueAndTheRange) {
 }
 
 TEST(Usage, UnknownNamesAndMisplacedWordsAreUsageErrors) {
-  for (const char* args : {"nosuch --q 1", "pinet --nosuch 1", "tormelix --diameter 1", "pinet --rs", "picell pix --rs 1",
-                           "pinet --rs 1 --rs 2", "pinet --rs 1 --q 1 --freq 1 --format xml",
+  for (const char* args : {"nosuch --q 1", "pinet --nosuch 1", "tormelix --diameter 1", "pinet --rs",
+                           "picell pix --rs 1", "pinet --rs 1 --rs 2", "pinet --rs 1 --q 1 --freq 1 --format xml",
                            "pinet --rs 1 --q 1 --sweep freq=1:0:1", "pinet --rs 1 --q 1 --sweep type=1:2:1"}) {
     Result r = rfcalc(args);
     EXPECT_EQ(r.code, 2) << args;
@@ -278,10 +288,14 @@ TEST(NoSolution, IsReportedWithExitOne) {
       {"pinet --rs 50 --rl 1000 --q 4 --freq 3.5", "no solution: no Pi network exists"},
       {"picell pil --rs 2000 --rl 50 --ri 50 --q 12 --freq 7", "no solution: no Pi-L cell exists"},
       {"pimatch --ra 50 --rl 12.5 --f1 3.5 --f2 7.5 --cs 5000", "no solution: the stray capacitance is larger"},
-      {"vhfamp --rul 50 --rb 5 --riz 5 --vcc 12 --po 10 --freq 144 --cout 30 --q 5", "no solution: Riz must be above Rc"},
-      {"vhfamp --rul 5 --rb 50 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 1", "no solution: C2 would be negative"},
-      {"vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 1", "no solution: Rb*(Q*Q+1)/Rul must be at least 1"},
-      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 10", "no solution: the shield's inner length"},
+      {"vhfamp --rul 50 --rb 5 --riz 5 --vcc 12 --po 10 --freq 144 --cout 30 --q 5",
+       "no solution: Riz must be above Rc"},
+      {"vhfamp --rul 5 --rb 50 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 1",
+       "no solution: C2 would be negative"},
+      {"vhfamp --rul 50 --rb 5 --riz 50 --vcc 12 --po 10 --freq 144 --cout 30 --q 1",
+       "no solution: Rb*(Q*Q+1)/Rul must be at least 1"},
+      {"coilhelix helix --freq 144 --inductance 100 --diameter 20 --length 10",
+       "no solution: the shield's inner length"},
       {"tormelix wire --diameter 1 --length 1e37", "no solution: values out of range, no result"},
   };
   for (const Refusal& c : cases) {
@@ -357,9 +371,10 @@ TEST(Exports, TheDesignsOwnValuesForTheSimulators) {
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(none.out, "");
   EXPECT_NE(none.err.find("no solution"), std::string::npos);
-  for (const char* args : {"tormelix wire --diameter 1 --length 100 --format spice",
-                           "pinet --rs 2000 --q 12 --freq 7 --format nec", "coilhelix coil --freq 1 --inductance 1 "
-                                                                         "--diameter 1 --length 1 --simulate"}) {
+  for (const char* args :
+       {"tormelix wire --diameter 1 --length 100 --format spice", "pinet --rs 2000 --q 12 --freq 7 --format nec",
+        "coilhelix coil --freq 1 --inductance 1 "
+        "--diameter 1 --length 1 --simulate"}) {
     Result r = rfcalc(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -383,7 +398,8 @@ TEST(Simulate, FiguresFollowTheDesignsOwn) {
   EXPECT_NE(r.out.find("\"L1\":4.77937383104,\"sim_vswr_f\":1,"), std::string::npos) << r.out;
   // In csv the figures have columns of their own.
   Result csv = rfcalc("pinet --rs 2000 --q 12 --freq 7 --simulate --format csv");
-  EXPECT_EQ(lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u) << csv.out;
+  EXPECT_EQ(lines(csv.out).at(0).rfind("rs[ohm],rl[ohm],q,freq[MHz],C1[pF],C2[pF],L1[uH],sim_vswr_f,", 0), 0u)
+      << csv.out;
 }
 
 // A batch header may carry units, converted like an option's; spreadsheets'
@@ -467,7 +483,8 @@ TEST(Messages, QuoteOutsideTextEscapedAndClipped) {
   EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
   EXPECT_LT(r.err.size(), 300u) << r.err;
   EXPECT_NE(r.err.find("--rs " + std::string(80, '7') + "...: "), std::string::npos) << r.err;
-  EXPECT_EQ(cli::shown("a\x1b]0;t\x07\xC2\x9B\xFF\xC2\xB5H\xE2\x82\xAC"), "a\\x1b]0;t\\x07\\xc2\\x9b\\xff\xC2\xB5H\xE2\x82\xAC");
+  EXPECT_EQ(cli::shown("a\x1b]0;t\x07\xC2\x9B\xFF\xC2\xB5H\xE2\x82\xAC"),
+            "a\\x1b]0;t\\x07\\xc2\\x9b\\xff\xC2\xB5H\xE2\x82\xAC");
   EXPECT_EQ(cli::clipped(std::string(79, 'a') + "\xC2\xB5\xC2\xB5"), std::string(79, 'a') + "\xC2\xB5...");
 }
 
@@ -511,8 +528,8 @@ namespace {
 // NaN or inf anywhere, an exit status of 0, 1 or 2, and nothing on standard
 // output with a refused input.
 TEST(AnyInput, GivesADesignANoSolutionOrARefusal) {
-  const char* values[] = {"0", "-1", "1e-30", "1e30", "3e38", "1e300", "5", "50", "0.5", "144", "12.5", "20",
-                          "1", "9", "40", "2", "1e-5", "99999", "-0", "1e12"};
+  const char* values[] = {"0",    "-1", "1e-30", "1e30", "3e38", "1e300", "5",    "50",    "0.5", "144",
+                          "12.5", "20", "1",     "9",    "40",   "2",     "1e-5", "99999", "-0",  "1e12"};
   const struct {
     const char* command;
     std::vector<const char*> options;
@@ -658,13 +675,12 @@ TEST(ModernFigures, WireByGauge) {
     const char* wire;
     double mm;
   } cases[] = {
-      {"--awg 24", 0.51054},  {"--awg 21", 0.7239}, {"--awg 0000", 11.684}, {"--awg 4/0", 11.684},
-      {"--awg -3", 11.684},   {"--awg 0", 8.2525},   {"--awg 56", 0.012446}, {"--swg 22", 0.7112},
-      {"--swg 7/0", 12.7},    {"--swg 50", 0.0254},
+      {"--awg 24", 0.51054}, {"--awg 21", 0.7239}, {"--awg 0000", 11.684}, {"--awg 4/0", 11.684},
+      {"--awg -3", 11.684},  {"--awg 0", 8.2525},  {"--awg 56", 0.012446}, {"--swg 22", 0.7112},
+      {"--swg 7/0", 12.7},   {"--swg 50", 0.0254},
   };
   for (const auto& c : cases) {
-    for (const std::string args : {"tormelix coil --diameter 30 --length 40 --turns 3 ",
-                                   "tormelix wire --length 100 ",
+    for (const std::string args : {"tormelix coil --diameter 30 --length 40 --turns 3 ", "tormelix wire --length 100 ",
                                    "coilhelix coil --freq 1 --inductance 1000 --diameter 100 --length 400 "}) {
       Result r = rfcalc(args + c.wire);
       EXPECT_EQ(r.code, 0) << args << c.wire << "\n" << r.out << r.err;
@@ -680,12 +696,13 @@ TEST(ModernFigures, WireByGauge) {
   EXPECT_EQ(figures(rfcalc(std::string("tormelix wire --length 100 --diameter ") + typed).out).at("L"),
             figures(gauge.out).at("L"));
   // A wire in mm is an input, not a result; the gauge's size is kept as written.
-  const std::vector<std::string> given = lines(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --wire 1").out);
+  const std::vector<std::string> given =
+      lines(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --wire 1").out);
   EXPECT_EQ(std::count_if(given.begin(), given.end(), [](const std::string& l) { return l.rfind("wire = ", 0) == 0; }),
             1);
-  EXPECT_NE(rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --awg 4/0 --format json").out.find(
-                "\"awg\":\"4/0\""),
-            std::string::npos);
+  EXPECT_NE(
+      rfcalc("tormelix coil --diameter 10 --length 20 --turns 10 --awg 4/0 --format json").out.find("\"awg\":\"4/0\""),
+      std::string::npos);
   // coilhelix names the sizes inside its proposed range (0.634 to 0.792 mm).
   Result range = rfcalc("coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20");
   EXPECT_TRUE(hasLinesInOrder(range.out, {"awg_in_range = 21", "swg_in_range = 22"})) << range.out;
@@ -726,7 +743,8 @@ TEST(ModernFigures, RefusedWireOptions) {
       {"tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --awg 24",
        "--wire: give at most one of --wire, --awg and --swg"},
       {"tormelix coil --diameter 10 --length 20 --turns 10 --awg 24 --swg 22", "give at most one of"},
-      {"tormelix wire --diameter 1 --swg 22 --length 100", "--diameter: give at most one of --diameter, --awg and --swg"},
+      {"tormelix wire --diameter 1 --swg 22 --length 100",
+       "--diameter: give at most one of --diameter, --awg and --swg"},
       {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --wire 1 --swg 22",
        "give at most one of --wire, --awg and --swg"},
       {"tormelix coil --diameter 10 --length 20 --turns 10 --awg 57",
@@ -834,10 +852,12 @@ TEST(ModernFigures, ScreenFormatUnchanged) {
   } cases[] = {
       {"tormelix coil --diameter 10 --length 20 --turns 10",
        "tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 14"},
-      {"tormelix coil --diameter 10 --length 20 --turns 10", "tormelix coil --diameter 10 --length 20 --turns 10 --awg 24"},
+      {"tormelix coil --diameter 10 --length 20 --turns 10",
+       "tormelix coil --diameter 10 --length 20 --turns 10 --awg 24"},
       {"tormelix coil --diameter 10 --length 20 --turns 10",
        "tormelix coil --diameter 10 --length 20 --turns 10 --wire 1 --freq 400"},
-      {"tormelix coil --diameter 10 --length 20 --inductance .4", "tormelix coil --diameter 10 --length 20 --inductance .4 --swg 22"},
+      {"tormelix coil --diameter 10 --length 20 --inductance .4",
+       "tormelix coil --diameter 10 --length 20 --inductance .4 --swg 22"},
       {"tormelix wire --diameter 11.684 --length 100", "tormelix wire --awg 4/0 --length 100"},
       {"coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
        "coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20 --awg 21"},

@@ -5,7 +5,6 @@
 
 #include "analysis/complex_load.hpp"
 
-
 namespace cli {
 
 using numeric::NumberBuild;

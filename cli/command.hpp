@@ -49,7 +49,7 @@ struct Command {
   std::vector<ResultSpec> results;
   std::vector<ResultSpec> table;  // the columns of a table of rows, if any
   void (*run)(Inputs& in, Report& out);
-  std::string_view notes = {};  // a line or two for --help
+  std::string_view notes = {};         // a line or two for --help
   std::string_view exportFormat = {};  // "nec", "spice" or none
 };
 

@@ -1,13 +1,12 @@
 // The real rfcalc under faults from outside: output that cannot be written,
 // input without bounds, simulators that hang, crash or stop short.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +31,10 @@ enum class Stdout { Captured, DevFull, Closed, ClosedPipe };
 struct How {
   How(Stdout where = Stdout::Captured, std::string in = {}, std::string searchPath = {}, long long bytes = 0,
       std::vector<std::string> variables = {})
-      : stdout_(where), input(std::move(in)), path(std::move(searchPath)), addressSpace(bytes),
+      : stdout_(where),
+        input(std::move(in)),
+        path(std::move(searchPath)),
+        addressSpace(bytes),
         env(std::move(variables)) {}
   Stdout stdout_;
   std::string input;             // standard input (a file is written for it)
@@ -185,15 +187,17 @@ TEST_F(Faults, BatchInputIsBoundedInMemory) {
   EXPECT_EQ(zero.code, 2);
   EXPECT_NE(zero.err.find("/dev/zero:1: a line longer than 65536 bytes"), std::string::npos) << zero.err;
   // A long cell is quoted by its first 80 characters in the message.
-  const Outcome cell = rfcalc({"pinet", "--batch", "-"}, {Stdout::Captured, "rs,q,freq\n" + std::string(3000, 'y') + ",1,1\n"});
+  const Outcome cell =
+      rfcalc({"pinet", "--batch", "-"}, {Stdout::Captured, "rs,q,freq\n" + std::string(3000, 'y') + ",1,1\n"});
   EXPECT_EQ(cell.code, 2);
   EXPECT_NE(cell.err.find("--rs " + std::string(80, 'y') + "...: not a number"), std::string::npos) << cell.err;
 }
 
 // The 10^7 row bound refuses a sweep before any output; --max-rows moves it.
 TEST_F(Faults, RowsAreBoundedBeforeAnyOutput) {
-  const Outcome huge = rfcalc({"pimatch", "sweep", "--ra", "50", "--rl", "12.5", "--f1", "3.5", "--f2", "7.5", "--start", "3",
-                           "--step", ".5", "--qu", "200", "--steps", "32767", "--sweep", "cs=1:1000000:1"});
+  const Outcome huge =
+      rfcalc({"pimatch", "sweep", "--ra",   "50", "--rl", "12.5", "--f1",    "3.5",   "--f2",    "7.5",
+              "--start", "3",     "--step", ".5", "--qu", "200",  "--steps", "32767", "--sweep", "cs=1:1000000:1"});
   EXPECT_EQ(huge.code, 2);
   EXPECT_EQ(huge.out, "");
   EXPECT_NE(huge.err.find("more than 10000000"), std::string::npos) << huge.err;
@@ -203,7 +207,7 @@ TEST_F(Faults, RowsAreBoundedBeforeAnyOutput) {
   EXPECT_EQ(rfcalc({"pinet", "--rs", "2000", "--q", "12", "--sweep", "freq=1:10:1", "--max-rows", "10"}).code, 0);
   // A batch stops at the row beyond the bound.
   const Outcome batch = rfcalc({"pinet", "--batch", "-", "--max-rows", "2", "--format", "csv"},
-                           {Stdout::Captured, "rs,q,freq\n2000,12,7\n2000,12,8\n2000,12,9\n"});
+                               {Stdout::Captured, "rs,q,freq\n2000,12,7\n2000,12,8\n2000,12,9\n"});
   EXPECT_EQ(batch.code, 2);
   EXPECT_EQ(lines(batch.out).size(), 3u);
   EXPECT_NE(batch.err.find("stdin:4: more than 2 result rows"), std::string::npos) << batch.err;
@@ -232,7 +236,7 @@ TEST_F(Faults, AFailedSimulationIsReportedWithExitThree) {
   for (const auto& c : cases) {
     const std::string path = fake("ngspice", c.script);
     const Outcome r = rfcalc({"pinet", "--rs", "2000", "--q", "12", "--freq", "7", "--simulate"},
-                         {Stdout::Captured, "", path, 0, {"RFCALC_SIMULATE_TIMEOUT=0.5"}});
+                             {Stdout::Captured, "", path, 0, {"RFCALC_SIMULATE_TIMEOUT=0.5"}});
     EXPECT_EQ(r.code, 3) << c.name << "\n" << r.err;
     EXPECT_NE(r.out.find("C1 = 120.938050907 pF"), std::string::npos) << c.name;
     EXPECT_EQ(r.out.find("sim_"), std::string::npos) << c.name;
@@ -240,7 +244,7 @@ TEST_F(Faults, AFailedSimulationIsReportedWithExitThree) {
   }
   // The same fake run to its end gives the figures.
   const Outcome good = rfcalc({"pinet", "--rs", "2000", "--q", "12", "--freq", "7", "--simulate"},
-                          {Stdout::Captured, "", fake("ngspice", kSpiceFigures)});
+                              {Stdout::Captured, "", fake("ngspice", kSpiceFigures)});
   EXPECT_EQ(good.code, 0) << good.err;
   EXPECT_NE(good.out.find("sim_vswr_f = 1.25"), std::string::npos) << good.out;
 }
@@ -249,8 +253,9 @@ TEST_F(Faults, AFailedSimulationIsReportedWithExitThree) {
 TEST_F(Faults, HangingSimulationsCostOneTimeLimitPerCommand) {
   std::string batch = "freq\n";
   for (int i = 1; i <= 6; ++i) batch += std::to_string(i) + "\n";
-  const Outcome r = rfcalc({"pinet", "--rs", "2000", "--q", "12", "--batch", "-", "--simulate", "--format", "csv"},
-                       {Stdout::Captured, batch, fake("ngspice", "exec sleep 30\n"), 0, {"RFCALC_SIMULATE_TIMEOUT=1"}});
+  const Outcome r =
+      rfcalc({"pinet", "--rs", "2000", "--q", "12", "--batch", "-", "--simulate", "--format", "csv"},
+             {Stdout::Captured, batch, fake("ngspice", "exec sleep 30\n"), 0, {"RFCALC_SIMULATE_TIMEOUT=1"}});
   EXPECT_EQ(r.code, 3);
   EXPECT_EQ(lines(r.out).size(), 7u) << r.out;
   std::vector<std::string> messages = lines(r.err);
@@ -265,8 +270,9 @@ TEST_F(Faults, HangingSimulationsCostOneTimeLimitPerCommand) {
 // gives no beam width, however plausible the part before the cut.
 TEST_F(Faults, ACutShortNecOutputGivesNoFigures) {
   if (access("/usr/bin/nec2c", X_OK) != 0) GTEST_SKIP() << "nec2c is not installed";
-  const std::vector<std::string> qelvo = {"qelvo", "--freq", "144", "--elements", "9", "--boom", "20", "--type", "1",
-                                          "--dipole", "10", "--element", "6", "--simulate", "--solver", "nec2c"};
+  const std::vector<std::string> qelvo = {"qelvo", "--freq",     "144",      "--elements", "9",  "--boom",
+                                          "20",    "--type",     "1",        "--dipole",   "10", "--element",
+                                          "6",     "--simulate", "--solver", "nec2c"};
   // The real run, its output cut within the last pattern's samples.
   const std::string path = fake("nec2c",
                                 "/usr/bin/nec2c \"$@\" || exit\n"
@@ -286,7 +292,7 @@ TEST_F(Faults, ACutShortNecOutputGivesNoFigures) {
 TEST_F(Faults, CsvColumnsOfASimulatedBatchAreFixedByWhatWasAsked) {
   const std::string path = fake("ngspice", kSpiceFigures);
   const Outcome r = rfcalc({"pinet", "--batch", "-", "--simulate", "--format", "csv"},
-                       {Stdout::Captured, "rs,q,freq\n2000,0,7\n1000,4.3,3.5\n2000,12,7\n", path});
+                           {Stdout::Captured, "rs,q,freq\n2000,0,7\n1000,4.3,3.5\n2000,12,7\n", path});
   EXPECT_EQ(r.code, 2) << r.err;
   const std::vector<std::string> rows = lines(r.out);
   ASSERT_EQ(rows.size(), 3u) << r.out;
@@ -296,9 +302,9 @@ TEST_F(Faults, CsvColumnsOfASimulatedBatchAreFixedByWhatWasAsked) {
   EXPECT_NE(rows[1].find(",,,,,,,,no,"), std::string::npos) << rows[1];
   EXPECT_NE(rows[2].find(",4.77937383104,1.25,1.5,7,50,0,yes,"), std::string::npos) << rows[2];
   // Both networks of the amplifier, from a batch whose first design has no solution.
-  const Outcome amp = rfcalc({"vhfamp", "--rb", "5", "--vcc", "12", "--po", "10", "--freq", "144", "--cout", "30", "--q", "5",
-                          "--batch", "-", "--simulate", "--format", "csv"},
-                         {Stdout::Captured, "rul,riz\n50,5\n50,50\n", path});
+  const Outcome amp = rfcalc({"vhfamp", "--rb", "5", "--vcc", "12", "--po", "10", "--freq", "144", "--cout", "30",
+                              "--q", "5", "--batch", "-", "--simulate", "--format", "csv"},
+                             {Stdout::Captured, "rul,riz\n50,5\n50,50\n", path});
   const std::vector<std::string> ampRows = lines(amp.out);
   ASSERT_EQ(ampRows.size(), 3u) << amp.out << amp.err;
   EXPECT_NE(ampRows[0].find(",sim_in_vswr_f,"), std::string::npos) << ampRows[0];
@@ -312,8 +318,8 @@ TEST_F(Faults, ControlBytesFromOutsideAreShownEscaped) {
   const Outcome cell = rfcalc({"pinet", "--batch", "-"}, {Stdout::Captured, "rs,q,freq\n\x1b]0;owned\x07,12,7\n"});
   const Outcome arg = rfcalc({"pinet", "--rs", "\x1b]0;owned\x07", "--q", "12", "--freq", "7"});
   const std::string path = fake("ngspice", "printf 'error \\033]0;owned\\007\\n' >&2; exit 1\n");
-  const Outcome sim = rfcalc({"pinet", "--rs", "2000", "--q", "12", "--freq", "7", "--simulate"},
-                         {Stdout::Captured, "", path});
+  const Outcome sim =
+      rfcalc({"pinet", "--rs", "2000", "--q", "12", "--freq", "7", "--simulate"}, {Stdout::Captured, "", path});
   for (const Outcome& r : {cell, arg, sim}) {
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x07'), std::string::npos) << r.err;

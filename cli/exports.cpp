@@ -1,11 +1,11 @@
 #include "cli/exports.hpp"
 
+#include <cstdlib>
+#include <iterator>
+
 #include "analysis/ladder.hpp"
 #include "cli/export/builtin_simulation.hpp"
 #include "cli/export/simulate.hpp"
-
-#include <cstdlib>
-#include <iterator>
 
 namespace cli {
 
@@ -21,8 +21,8 @@ Field simulated(const std::string& name, std::string_view unit, double v) {
 }
 
 constexpr const char* kNecFigures[][2] = {{"sim_gain", "dBd"},   {"sim_front_to_back", "dB"}, {"sim_beam_h", "deg"},
-                                         {"sim_beam_v", "deg"}, {"sim_feed_r", "ohm"},      {"sim_feed_x", "ohm"},
-                                         {"sim_vswr_50", ""},   {"sim_side_lobe", "dB"}};
+                                          {"sim_beam_v", "deg"}, {"sim_feed_r", "ohm"},       {"sim_feed_x", "ohm"},
+                                          {"sim_vswr_50", ""},   {"sim_side_lobe", "dB"}};
 constexpr const char* kSpiceFigures[][2] = {
     {"vswr_f", ""}, {"vswr_worst", ""}, {"worst_f", "MHz"}, {"zin_r", "ohm"}, {"zin_x", "ohm"}};
 
@@ -167,8 +167,7 @@ Export spiceExport(const std::vector<std::pair<std::string, rfexport::NetworkRes
   }
   e.ok = true;
   // Several networks go into one netlist, each under its prefix.
-  e.text = parts.size() == 1 ? rfexport::spiceNetlist(parts.front().second)
-                             : rfexport::spiceNetlist(title, parts);
+  e.text = parts.size() == 1 ? rfexport::spiceNetlist(parts.front().second) : rfexport::spiceNetlist(title, parts);
   if (!request.simulate) return e;
   const rfexport::SpiceSimulations s =
       rfexport::simulateSpice(e.text, parts.size() == 1 ? std::vector<std::string>{""} : prefixes, simOptions());

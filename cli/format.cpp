@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -125,8 +125,10 @@ std::string shortestReal48(double v) {
   int lo = 1, hi = 11;
   while (lo < hi) {
     int mid = (lo + hi) / 2;
-    if (names(mid)) hi = mid;
-    else lo = mid + 1;
+    if (names(mid))
+      hi = mid;
+    else
+      lo = mid + 1;
   }
   return general(v, lo);
 }
@@ -223,7 +225,7 @@ std::string shortestFloat(float v) {
     const double scale = std::pow(10.0, x - (p - 1));
     const double here = static_cast<double>(std::fabs(v)) / scale;
     for (uint64_t m : here > static_cast<double>(n) ? std::array<uint64_t, 2>{n + 1, n - 1}
-                                                     : std::array<uint64_t, 2>{n - 1, n + 1}) {
+                                                    : std::array<uint64_t, 2>{n - 1, n + 1}) {
       std::string c = std::to_string(m);
       int cx = x;
       if (c.size() > static_cast<size_t>(p)) {
@@ -271,8 +273,10 @@ std::string shown(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
-      if (b < 0x20 || b == 0x7f) escape(b);
-      else out += static_cast<char>(b);
+      if (b < 0x20 || b == 0x7f)
+        escape(b);
+      else
+        out += static_cast<char>(b);
       ++i;
       continue;
     }
@@ -425,9 +429,9 @@ void Writer::csv(const Report& r) {
   std::vector<std::string> design;
   for (const Field& f : columns_.inputs) design.push_back(csvValue(find(r.inputs, f.name)));
   for (const Field& f : columns_.results) design.push_back(csvValue(r.solved ? find(r.results, f.name) : nullptr));
-  std::vector<std::string> tail = {r.solved ? "yes" : "no",
-                                   csvCell(r.solved ? joined(r.warnings, "; ")
-                                                    : joined(std::vector<std::string>{r.failure}, ""))};
+  std::vector<std::string> tail = {
+      r.solved ? "yes" : "no",
+      csvCell(r.solved ? joined(r.warnings, "; ") : joined(std::vector<std::string>{r.failure}, ""))};
   if (!r.solved && !r.warnings.empty()) tail[1] = csvCell(r.failure + "; " + joined(r.warnings, "; "));
   auto emit = [&](const std::vector<Field>* row) {
     std::vector<std::string> cells = design;

@@ -13,9 +13,7 @@ namespace cli {
 
 namespace {
 
-std::string field(std::string_view name, std::string_view value) {
-  return jsonQuoted(name) + ":" + jsonQuoted(value);
-}
+std::string field(std::string_view name, std::string_view value) { return jsonQuoted(name) + ":" + jsonQuoted(value); }
 
 std::string results(const std::vector<ResultSpec>& list) {
   std::string s = "[";
@@ -109,7 +107,8 @@ std::string optionTablesJson() {
       {"sweep", "OPTION=START:STOP:STEP, the design for each value"},
   };
   for (size_t i = 0; i < std::size(common); ++i)
-    s += (i ? "," : "") + std::string("{") + field("name", common[i].first) + "," + field("help", common[i].second) + "}";
+    s += (i ? "," : "") + std::string("{") + field("name", common[i].first) + "," + field("help", common[i].second) +
+         "}";
   return s + "]}";
 }
 

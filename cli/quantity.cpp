@@ -14,8 +14,18 @@ struct Prefix {
 };
 
 constexpr std::array<Prefix, 12> kPrefixes = {{
-    {"f", -15}, {"p", -12}, {"n", -9}, {"u", -6}, {"\xC2\xB5", -6}, {"\xCE\xBC", -6},
-    {"m", -3}, {"c", -2}, {"k", 3}, {"M", 6}, {"G", 9}, {"T", 12},
+    {"f", -15},
+    {"p", -12},
+    {"n", -9},
+    {"u", -6},
+    {"\xC2\xB5", -6},
+    {"\xCE\xBC", -6},
+    {"m", -3},
+    {"c", -2},
+    {"k", 3},
+    {"M", 6},
+    {"G", 9},
+    {"T", 12},
 }};
 
 std::optional<int> prefixExponent(std::string_view s) {
@@ -74,8 +84,10 @@ QuantityText parseQuantity(std::string_view value, Unit unit) {
   size_t digits = 0;
   bool point = false;
   while (i < value.size() && (std::isdigit(static_cast<unsigned char>(value[i])) || (value[i] == '.' && !point))) {
-    if (value[i] == '.') point = true;
-    else ++digits;
+    if (value[i] == '.')
+      point = true;
+    else
+      ++digits;
     ++i;
   }
   if (digits == 0) return {"", "not a number"};

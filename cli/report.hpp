@@ -57,7 +57,7 @@ struct Export {
   std::string error;  // why the design cannot be exported
   std::string text;   // the NEC-2 deck or the ngspice netlist
   std::vector<Field> simulated;
-  std::string message;  // why the simulator gave no figures
+  std::string message;            // why the simulator gave no figures
   bool simulationFailed = false;  // a simulation was asked for and gave no figures
   bool timedOut = false;          // it ran out of time
   // Over a band: one row of simulated figures a frequency.
@@ -74,7 +74,7 @@ struct Report {
   std::vector<std::string> warnings;
   bool solved = true;
   std::string failure;              // why there is no design, when !solved
-  bool wantScreen = true;            // false: the screen lines are not needed
+  bool wantScreen = true;           // false: the screen lines are not needed
   std::vector<std::string> screen;  // the dialogue's result lines, UTF-8
   bool screenInEnglish = false;     // the lines of a program written in Serbian, in English
   Table table;

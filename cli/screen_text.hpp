@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_console.hpp"
 #include "numeric/number_format.hpp"
 #include "numeric/real48.hpp"
-#include "console/text_console.hpp"
 
 namespace cli {
 

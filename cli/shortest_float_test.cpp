@@ -26,11 +26,13 @@ TEST(Number, ShortestFloatIsToCharsPlainForm) {
   }
   for (int e = -45; e <= 38; ++e) {
     const float p = std::pow(10.0f, static_cast<float>(e));
-    values.insert(values.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
+    values.insert(values.end(),
+                  {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
   }
   for (int e = -149; e <= 127; ++e) {
     const float p = std::ldexp(1.0f, e);
-    values.insert(values.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity()), -p});
+    values.insert(values.end(),
+                  {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity()), -p});
   }
   values.insert(values.end(), {104.82908f, 0.1f, 1e-7f, 123456789.0f, 1e21f, 3.4028235e38f, 0.0f});
   for (float v : values) {

@@ -23,10 +23,10 @@ using cli::Digits;
 using cli::InputError;
 using cli::Inputs;
 using cli::OptionSpec;
-using cli::Report;
-using cli::Unit;
 using cli::real;
+using cli::Report;
 using cli::result;
+using cli::Unit;
 using numeric::NumberBuild;
 using numeric::Real48;
 
@@ -38,8 +38,9 @@ std::string fix(long double v, int width) { return cli::fixedLong(v, width, 1, N
 // A zero entry is refused by name; a geometry that cannot be wound has no design.
 bool faulted(Inputs& in, Report& out, Fault f, std::string_view what) {
   if (refusedEntry(f)) {
-    const std::string_view name =
-        f == Fault::ZeroInductance ? "inductance" : f == Fault::ZeroDiameter ? "diameter" : "length";
+    const std::string_view name = f == Fault::ZeroInductance ? "inductance"
+                                  : f == Fault::ZeroDiameter ? "diameter"
+                                                             : "length";
     in.refuse(name, "must be above 0", "above 0 to 1e12");
   }
   if (statusOf(f) == verdict::Status::Made) return false;
@@ -87,8 +88,8 @@ void runCoil(Inputs& in, Report& out) {
   const std::optional<Wire> given = givenWire(in, out);
   const CoilResults r = coilDesign(c);
   if (out.wantScreen)
-    out.screen = console::capturedRows(NumberBuild::Extended,
-                                       [&](console::WindowConsole& con) { writeCoilResults(con, r); });
+    out.screen =
+        console::capturedRows(NumberBuild::Extended, [&](console::WindowConsole& con) { writeCoilResults(con, r); });
   if (faulted(in, out, r.fault, "the coil")) return;
   out.results.push_back(real("N", "turns", r.N));
   out.results.push_back(result("wire_spaced_min", "mm", static_cast<double>(r.wireSpacedMin), Digits::Real48));
@@ -102,8 +103,8 @@ void runCoil(Inputs& in, Report& out) {
   out.results.push_back(gaugeWord("swg_in_range", sizes.swgNearest));
   // Without a wire given, the middle of the range for space between the turns.
   const Wire wire = given ? *given : Wire{(low + high) / 2, true};
-  const analysis::CoilFigures m = analysis::coilFigures({r.N.toDouble(), c.D.toDouble(), analysis::DiameterIs::Inner,
-                                                         c.len.toDouble(), wire.mm, c.F.toDouble() / 1e6});
+  const analysis::CoilFigures m = analysis::coilFigures(
+      {r.N.toDouble(), c.D.toDouble(), analysis::DiameterIs::Inner, c.len.toDouble(), wire.mm, c.F.toDouble() / 1e6});
   if (!m.ok()) {
     out.solved = false;
     out.failure = std::string(analysis::faultReason(m.fault));
@@ -130,8 +131,8 @@ void runHelix(Inputs& in, Report& out) {
   const bool square = in.word("shield") == "square";
   const HelixResults r = helixDesign(h);
   if (out.wantScreen)
-    out.screen = console::capturedRows(NumberBuild::Extended,
-                                       [&](console::WindowConsole& con) { writeHelixResults(con, r); });
+    out.screen =
+        console::capturedRows(NumberBuild::Extended, [&](console::WindowConsole& con) { writeHelixResults(con, r); });
   if (faulted(in, out, r.fault, "the helix")) return;
   out.results.push_back(real("d", "mm", r.d));
   out.results.push_back(real("b", "mm", r.b));
@@ -140,9 +141,9 @@ void runHelix(Inputs& in, Report& out) {
   out.results.push_back(result("wire_max", "mm", static_cast<double>(r.wireMax), Digits::Real48));
   out.results.push_back(square ? result("Qu", "", static_cast<double>(r.QuSquare), Digits::Real48)
                                : real("Qu", "", r.Qu));
-  const analysis::HelixFigures m = analysis::helicalResonator(
-      {r.N.toDouble(), r.d.toDouble(), r.b.toDouble(), h.D.toDouble(), h.H.toDouble(),
-       square ? analysis::Shield::Square : analysis::Shield::Round});
+  const analysis::HelixFigures m =
+      analysis::helicalResonator({r.N.toDouble(), r.d.toDouble(), r.b.toDouble(), h.D.toDouble(), h.H.toDouble(),
+                                  square ? analysis::Shield::Square : analysis::Shield::Round});
   if (!m.ok()) {
     out.solved = false;
     out.failure = std::string(analysis::faultReason(m.fault));
@@ -151,8 +152,8 @@ void runHelix(Inputs& in, Report& out) {
   out.results.push_back(result("f_resonant", "MHz", m.f0 / 1e6, Digits::Double));
   out.results.push_back(result("qu_model", "", m.Qu, Digits::Double));
   if (static_cast<double>(h.H.toLongDouble()) < static_cast<double>(shieldLengthHint(h.D)))
-    out.warnings.push_back("the shield is shorter than 1.1 times its diameter (" +
-                           fix(shieldLengthHint(h.D), 0) + " mm)");
+    out.warnings.push_back("the shield is shorter than 1.1 times its diameter (" + fix(shieldLengthHint(h.D), 0) +
+                           " mm)");
   out.warnings.push_back(
       "f_resonant, qu_model: modern figures (the helical resonator of Macalpine and Schildknecht, the helix as "
       "built, qu_model at f_resonant); Qu is the original formula's, at the working frequency");
@@ -164,62 +165,61 @@ const OptionSpec kFreq{"freq", Unit::MHz, "working frequency", "above 0 to 1e12"
 }  // namespace
 
 cli::ProgramSpec commandSpec() {
-  return {"coilhelix",
-          {{"coil",
-            "a single-layer air-core coil",
-            {kFreq,
-             {"inductance", Unit::nH, "coil inductance", "above 0 to 1e12", ""},
-             {"diameter", Unit::mm, "coil inner diameter", "above 0 to 1e12", ""},
-             {"length", Unit::mm, "coil (winding) length", "above 0 to 1e12", ""},
-             {"wire", Unit::mm, "wire diameter, bare, for the modern figures", "above 0",
-              "(optional; or --awg, --swg)"},
-             {"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes, "(instead of --wire)"},
-             {"swg", Unit::None, "wire by Standard Wire Gauge (BS 3737)", analysis::kSwgSizes,
-              "(instead of --wire)"}},
-            {{"N", "turns"},
-             {"wire_spaced_min", "mm"},
-             {"wire_spaced_max", "mm"},
-             {"wire_close", "mm"},
-             {"Qu", ""},
-             {"awg_in_range", ""},
-             {"swg_in_range", ""},
-             {"wire", "mm"},
-             {"L_accurate", "uH"},
-             {"self_capacitance", "pF"},
-             {"srf", "MHz"},
-             {"q", ""},
-             {"esr", "ohm"}},
-            {},
-            runCoil,
-            "wire_spaced_min to wire_spaced_max: wire with space between the turns; wire_close: close-wound.\n"
-            "awg_in_range, swg_in_range: the gauge sizes nearest the middle of that range (\"none\" if it holds none).\n"
-            "L_accurate, self_capacitance, srf, q and esr (at --freq) are modern figures in double (Nagaoka-Rosa,\n"
-            "Medhurst, Dowell; see coilhelix(1)) for the coil proposed: N turns over the length, its mean diameter\n"
-            "the inner diameter plus the wire. The wire is --wire, --awg or --swg, else the middle of the range for\n"
-            "space between the turns; wire is the one taken. A wire too thick for the pitch is no result (exit 1)."},
-           {"helix",
-            "a helix in a shield",
-            {kFreq,
-             {"inductance", Unit::nH, "helix inductance", "above 0 to 1e12", ""},
-             {"diameter", Unit::mm, "shield inner diameter (round) or side (square)", "above 0 to 1e12", ""},
-             {"length", Unit::mm, "shield inner length, best above 1.1 x diameter", "above diameter/2 to 1e12", ""},
-             {"shield", Unit::None, "shield shape", "round|square", "round"}},
-            {{"d", "mm"},
-             {"b", "mm"},
-             {"N", "turns"},
-             {"wire_min", "mm"},
-             {"wire_max", "mm"},
-             {"Qu", ""},
-             {"f_resonant", "MHz"},
-             {"qu_model", ""}},
-            {},
-            runHelix,
-            "d is the helix mean diameter, b its winding length; Qu is for the chosen shield.\n"
-            "f_resonant and qu_model are modern figures in double: the helix as designed resonates at f_resonant\n"
-            "in its shield (the helical resonator of Macalpine and Schildknecht; see coilhelix(1)), qu_model its\n"
-            "unloaded Q there; the working frequency is reached with a tuning capacitance."}},
-          "rfcalc coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
-          false};
+  return {
+      "coilhelix",
+      {{"coil",
+        "a single-layer air-core coil",
+        {kFreq,
+         {"inductance", Unit::nH, "coil inductance", "above 0 to 1e12", ""},
+         {"diameter", Unit::mm, "coil inner diameter", "above 0 to 1e12", ""},
+         {"length", Unit::mm, "coil (winding) length", "above 0 to 1e12", ""},
+         {"wire", Unit::mm, "wire diameter, bare, for the modern figures", "above 0", "(optional; or --awg, --swg)"},
+         {"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes, "(instead of --wire)"},
+         {"swg", Unit::None, "wire by Standard Wire Gauge (BS 3737)", analysis::kSwgSizes, "(instead of --wire)"}},
+        {{"N", "turns"},
+         {"wire_spaced_min", "mm"},
+         {"wire_spaced_max", "mm"},
+         {"wire_close", "mm"},
+         {"Qu", ""},
+         {"awg_in_range", ""},
+         {"swg_in_range", ""},
+         {"wire", "mm"},
+         {"L_accurate", "uH"},
+         {"self_capacitance", "pF"},
+         {"srf", "MHz"},
+         {"q", ""},
+         {"esr", "ohm"}},
+        {},
+        runCoil,
+        "wire_spaced_min to wire_spaced_max: wire with space between the turns; wire_close: close-wound.\n"
+        "awg_in_range, swg_in_range: the gauge sizes nearest the middle of that range (\"none\" if it holds none).\n"
+        "L_accurate, self_capacitance, srf, q and esr (at --freq) are modern figures in double (Nagaoka-Rosa,\n"
+        "Medhurst, Dowell; see coilhelix(1)) for the coil proposed: N turns over the length, its mean diameter\n"
+        "the inner diameter plus the wire. The wire is --wire, --awg or --swg, else the middle of the range for\n"
+        "space between the turns; wire is the one taken. A wire too thick for the pitch is no result (exit 1)."},
+       {"helix",
+        "a helix in a shield",
+        {kFreq,
+         {"inductance", Unit::nH, "helix inductance", "above 0 to 1e12", ""},
+         {"diameter", Unit::mm, "shield inner diameter (round) or side (square)", "above 0 to 1e12", ""},
+         {"length", Unit::mm, "shield inner length, best above 1.1 x diameter", "above diameter/2 to 1e12", ""},
+         {"shield", Unit::None, "shield shape", "round|square", "round"}},
+        {{"d", "mm"},
+         {"b", "mm"},
+         {"N", "turns"},
+         {"wire_min", "mm"},
+         {"wire_max", "mm"},
+         {"Qu", ""},
+         {"f_resonant", "MHz"},
+         {"qu_model", ""}},
+        {},
+        runHelix,
+        "d is the helix mean diameter, b its winding length; Qu is for the chosen shield.\n"
+        "f_resonant and qu_model are modern figures in double: the helix as designed resonates at f_resonant\n"
+        "in its shield (the helical resonator of Macalpine and Schildknecht; see coilhelix(1)), qu_model its\n"
+        "unloaded Q there; the working frequency is reached with a tuning capacitance."}},
+      "rfcalc coilhelix coil --freq 100 --inductance 1000 --diameter 10 --length 20",
+      false};
 }
 
 }  // namespace coilhelix

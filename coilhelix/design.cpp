@@ -24,9 +24,12 @@ Real48 workingFrequency(Real48 MHz) { return Real48((Extended(MHz) * 1000000_x).
 
 CoilResults coilDesign(const CoilInputs& in) {
   CoilResults out;
-  if (in.nH == 0) out.fault = Fault::ZeroInductance;
-  else if (in.D == 0) out.fault = Fault::ZeroDiameter;
-  else if (in.len == 0) out.fault = Fault::ZeroLength;
+  if (in.nH == 0)
+    out.fault = Fault::ZeroInductance;
+  else if (in.D == 0)
+    out.fault = Fault::ZeroDiameter;
+  else if (in.len == 0)
+    out.fault = Fault::ZeroLength;
   if (out.fault != Fault::None) return out;
 
   const Extended D = in.D, len = in.len;
@@ -70,8 +73,10 @@ long double shieldLengthHint(Real48 D) { return shown(Extended(D) * 1.1_x); }
 
 HelixResults helixDesign(const HelixInputs& in) {
   HelixResults out;
-  if (in.nH == 0) out.fault = Fault::ZeroInductance;
-  else if (in.D == 0) out.fault = Fault::ZeroDiameter;
+  if (in.nH == 0)
+    out.fault = Fault::ZeroInductance;
+  else if (in.D == 0)
+    out.fault = Fault::ZeroDiameter;
   if (out.fault != Fault::None) return out;
 
   const Extended D = in.D;
@@ -86,8 +91,7 @@ HelixResults helixDesign(const HelixInputs& in) {
     out.fault = Fault::ShortShield;
     return out;
   }
-  const Checked N =
-      sqrt(((X(L) * 1000000_x) * X(b) * 0.001_x) / (X(d) * X(d) * 0.6975_x * 0.000001_x)).store();
+  const Checked N = sqrt(((X(L) * 1000000_x) * X(b) * 0.001_x) / (X(d) * X(d) * 0.6975_x * 0.000001_x)).store();
   const Checked tau = (X(b) / X(N)).store();
   const Checked Qu = ((X(D) * 1.97_x) * sqrt(X(in.F) * 0.000001_x)).store();
   if (!(L.ok() && d.ok() && b.ok() && N.ok() && tau.ok() && Qu.ok())) {
@@ -106,9 +110,7 @@ HelixResults helixDesign(const HelixInputs& in) {
 
 bool entryAccepted(long double v) { return v >= 0 && v <= 1000000000000.0L; }
 
-bool refusedEntry(Fault f) {
-  return f == Fault::ZeroInductance || f == Fault::ZeroDiameter || f == Fault::ZeroLength;
-}
+bool refusedEntry(Fault f) { return f == Fault::ZeroInductance || f == Fault::ZeroDiameter || f == Fault::ZeroLength; }
 
 verdict::Status statusOf(Fault f) { return f == Fault::None ? verdict::Status::Made : verdict::Status::NoSolution; }
 

@@ -100,8 +100,8 @@ TEST(CoilhelixCoil, ExtremeButPossibleCoilsStayFinite) {
   struct Case {
     long double nH, D, len;
   };
-  const Case cases[] = {{1e12L, 1e12L, 1e12L}, {1e-20L, 1e12L, 1e12L}, {1e12L, 1e-20L, 1e-21L},
-                        {1000, 92, 1}, {1, 1e-6L, 1e12L}};
+  const Case cases[] = {
+      {1e12L, 1e12L, 1e12L}, {1e-20L, 1e12L, 1e12L}, {1e12L, 1e-20L, 1e-21L}, {1000, 92, 1}, {1, 1e-6L, 1e12L}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nH << " nH, " << c.D << " mm, " << c.len << " mm");
     CoilResults r = coil(1e12L, c.nH, c.D, c.len);

@@ -5,8 +5,8 @@
 
 namespace coilhelix {
 
-using numeric::Real48;
 using console::WindowConsole;
+using numeric::Real48;
 
 namespace {
 
@@ -165,8 +165,10 @@ void menu(WindowConsole& con, Real48 F) {
   for (;;) {
     con.writeln();
     char choice = ask(con, "           Coil, Helix or Quit (c/h/Q) = ");
-    if (choice == 'c') coilPass(con, F);
-    else if (choice == 'h') helixPass(con, F);
+    if (choice == 'c')
+      coilPass(con, F);
+    else if (choice == 'h')
+      helixPass(con, F);
     con.writeln();
     if (ask(con, "           Change Coil-Helix Choice (y/N) = ") != 'y') return;
   }

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "numeric/real48.hpp"
 #include "coilhelix/design.hpp"
 #include "console/window_console.hpp"
+#include "numeric/real48.hpp"
 
 namespace coilhelix {
 

@@ -128,12 +128,23 @@ TEST_F(CoilhelixDialogue, RangedEntryTakesOneWholeNumberInRange) {
     long double value;
   };
   const Case cases[] = {
-      {"12", true, 12},         {" 12", true, 12},        {"+12", true, 12},
-      {"1.2e1", true, 12},      {"12.", true, 12},        {"0", true, 0},
-      {".", true, 0},           {"1000000000000", true, 1e12L},
-      {"12 ", false, 0},        {"1e13", false, 0},       {"1000000000001", false, 0},
-      {"-1", false, 0},         {"-0.000001", false, 0},  {"", false, 0},
-      {"abc", false, 0},        {"12,5", false, 0},       {"1e39", false, 0},
+      {"12", true, 12},
+      {" 12", true, 12},
+      {"+12", true, 12},
+      {"1.2e1", true, 12},
+      {"12.", true, 12},
+      {"0", true, 0},
+      {".", true, 0},
+      {"1000000000000", true, 1e12L},
+      {"12 ", false, 0},
+      {"1e13", false, 0},
+      {"1000000000001", false, 0},
+      {"-1", false, 0},
+      {"-0.000001", false, 0},
+      {"", false, 0},
+      {"abc", false, 0},
+      {"12,5", false, 0},
+      {"1e39", false, 0},
       {"1e5000", false, 0},
   };
   for (const Case& c : cases) {
@@ -304,7 +315,7 @@ TEST_F(CoilhelixDialogue, QuestionsLookBackOverTheScrolledRows) {
   term.onRead = [&](const console::Screen& s) { shown.push_back(s.dump()); };
   runOut("100\rc1000\r10\r20\ry1000\r30\r5\r\x1b[5~y");
   ASSERT_GE(shown.size(), 3u);
-  const std::string& view = shown[shown.size() - 2];  // while y was typed
+  const std::string& view = shown[shown.size() - 2];                       // while y was typed
   EXPECT_NE(view.find("C O I L   A N D   H E L I X"), std::string::npos);  // the title, scrolled off
   EXPECT_NE(view.find(" Looking back: PgUp PgDn Up Down scroll"), std::string::npos);
   EXPECT_EQ(screen.dump().find("Looking back"), std::string::npos);

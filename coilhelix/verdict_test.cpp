@@ -26,8 +26,7 @@ TEST(CoilhelixVerdict, DialogueAndCommandLineAgree) {
        "Coil Inner Diam. Must Be Above 0 mm !"},
       {"144\rh0\r20\r30\r", "helix --freq 144 --inductance 0 --diameter 20 --length 30", 2,
        "Helix Inductance Must Be Above 0 nH !"},
-      {"100\rc2e12\r", "coil --freq 100 --inductance 2e12 --diameter 10 --length 20", 2,
-       "Coil Inductance (nH) = 2e12"},
+      {"100\rc2e12\r", "coil --freq 100 --inductance 2e12 --diameter 10 --length 20", 2, "Coil Inductance (nH) = 2e12"},
   };
   for (const VerdictCase& c : cases)
     programs::testing::checkVerdict<console::WindowConsole>("coilhelix", &coilhelix::run, c);

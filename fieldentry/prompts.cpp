@@ -15,8 +15,8 @@ numeric::Real48 readAccepted(FieldUnit& unit, int x, int y, std::string_view pro
   }
 }
 
-numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
-                             Accepts accepted, std::string_view hint) {
+numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field, Accepts accepted,
+                             std::string_view hint) {
   console::WindowConsole& con = unit.console();
   for (;;) {
     con.gotoXY(x, y);

@@ -32,7 +32,7 @@ numeric::Real48 readAccepted(FieldUnit& unit, int x, int y, std::string_view pro
 // field is 50 ohms, written in the field's place; a value the design does
 // not accept (a negative one) is refused with the tone and asked again.
 inline constexpr std::string_view kReturnFor50 = "<RETURN> for 50 ohms ";
-numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field,
-                             Accepts accepted, std::string_view hint = kReturnFor50);
+numeric::Real48 readOhmsOr50(FieldUnit& unit, int x, int y, std::string_view question, Prompt field, Accepts accepted,
+                             std::string_view hint = kReturnFor50);
 
 }  // namespace fieldentry

@@ -88,7 +88,8 @@ std::string fullDescription(const console::DesignNote& note) {
   args.erase(args.begin());  // "rfcalc"
   std::istringstream in;
   std::ostringstream out, err;
-  cli::runCommandLine(args, in, out, err, note.program == "qelvo" ? console::Language::Serbian : console::Language::English);
+  cli::runCommandLine(args, in, out, err,
+                      note.program == "qelvo" ? console::Language::Serbian : console::Language::English);
   return line + "\n" + out.str();
 }
 

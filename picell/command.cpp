@@ -58,9 +58,8 @@ void run(Inputs& in, Report& out, CellKind kind) {
   const pinet::Components k = r.solvable ? pinet::componentValues(r.x, f) : pinet::Components{};
   if (out.wantScreen) {
     const console::Language language = out.screenInEnglish ? console::Language::English : console::Language::Serbian;
-    out.screen = console::capturedRows(numeric::NumberBuild::Real48, [&](console::WindowConsole& con) {
-      writeCellResult(con, language, kind, v, k);
-    });
+    out.screen = console::capturedRows(
+        numeric::NumberBuild::Real48, [&](console::WindowConsole& con) { writeCellResult(con, language, kind, v, k); });
   }
   pinet::reportVerdict(out, v);
   if (v.reason == pinet::Reason::QTooLow)

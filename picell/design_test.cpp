@@ -30,13 +30,18 @@ struct CellCase {
 TEST(PicellDesign, ShownValuesOfTheWorkedCells) {
   const Real48 geometricMean = defaultRi(2000_r, 50_r);
   const CellCase cases[] = {
-      {"Pi 2000/50 Q12 at 7", CellKind::Pi, 2000_r, 50_r, 0_r, 12_r, 7_r, "  120.94", "  619.22", "    4.78", "    0.00"},
-      {"Pi equal resistances", CellKind::Pi, 50_r, 50_r, 0_r, 10_r, 10_r, " 1591.55", " 1591.55", "    0.31", "    0.00"},
-      {"Pi beyond L-network", CellKind::Pi, 1000_r, 50_r, 0_r, 4.3_r, 3.5_r, "  198.72", "  -63.83", "    9.73", "    0.00"},
-      {"Pi-L default Ri at 7", CellKind::PiL, 2000_r, 50_r, geometricMean, 12_r, 7_r, "   80.09", "  356.22", "    8.70",
-       "    2.62"},
-      {"Pi-L Ri 500 at 7", CellKind::PiL, 2000_r, 50_r, 500_r, 12_r, 7_r, "   69.16", "  269.02", "   10.77", "    3.41"},
-      {"Pi-L Ri 500 at 14", CellKind::PiL, 2000_r, 50_r, 500_r, 12_r, 14_r, "   34.58", "  134.51", "    5.38", "    1.71"},
+      {"Pi 2000/50 Q12 at 7", CellKind::Pi, 2000_r, 50_r, 0_r, 12_r, 7_r, "  120.94", "  619.22", "    4.78",
+       "    0.00"},
+      {"Pi equal resistances", CellKind::Pi, 50_r, 50_r, 0_r, 10_r, 10_r, " 1591.55", " 1591.55", "    0.31",
+       "    0.00"},
+      {"Pi beyond L-network", CellKind::Pi, 1000_r, 50_r, 0_r, 4.3_r, 3.5_r, "  198.72", "  -63.83", "    9.73",
+       "    0.00"},
+      {"Pi-L default Ri at 7", CellKind::PiL, 2000_r, 50_r, geometricMean, 12_r, 7_r, "   80.09", "  356.22",
+       "    8.70", "    2.62"},
+      {"Pi-L Ri 500 at 7", CellKind::PiL, 2000_r, 50_r, 500_r, 12_r, 7_r, "   69.16", "  269.02", "   10.77",
+       "    3.41"},
+      {"Pi-L Ri 500 at 14", CellKind::PiL, 2000_r, 50_r, 500_r, 12_r, 14_r, "   34.58", "  134.51", "    5.38",
+       "    1.71"},
   };
   for (const CellCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,8 +173,8 @@ TEST(PicellDesign, ExtremeEntriesNeverFailArithmetic) {
           CellKind kind = pick == 0 ? CellKind::Pi : CellKind::PiL;
           if (kind == CellKind::PiL && Rs < RL) continue;
           Real48 Ri = pick == 1 ? RL : pick == 2 ? defaultRi(Rs, RL) : Rs;
-          SCOPED_TRACE(testing::Message() << Rs.toDouble() << " " << RL.toDouble() << " " << Ri.toDouble() << " Q "
-                                          << Q.toDouble());
+          SCOPED_TRACE(testing::Message()
+                       << Rs.toDouble() << " " << RL.toDouble() << " " << Ri.toDouble() << " Q " << Q.toDouble());
           try {
             CellReactanceResult r = cellReactances({kind, Rs, RL, Ri, Q});
             if (!r.solvable) continue;

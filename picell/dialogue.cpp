@@ -74,14 +74,9 @@ class CellProgram {
         paintAttributes(con_.screen(), kBarColumn, row, kBarWidth, kBarAttr);
       } else if (!key.extended && (key.code == 13 || key.code == 27)) {
         switch (row - kFirstOption + 1) {
-          case 1:
-            kind_ = CellKind::Pi;
-            break;
-          case 2:
-            kind_ = CellKind::PiL;
-            break;
-          default:
-            return false;
+          case 1: kind_ = CellKind::Pi; break;
+          case 2: kind_ = CellKind::PiL; break;
+          default: return false;
         }
         design();
         return true;
@@ -117,8 +112,8 @@ class CellProgram {
     in_.kind = kind_;
     con_.clrScr();
     in_.Rs = readPositive(9, t_[Text::SourcePrompt]);
-    in_.RL = fieldentry::readOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, entryAccepted,
-                                      t_[Text::ReturnFor50]);
+    in_.RL =
+        fieldentry::readOhmsOr50(fields_, 10, 11, t_[Text::LoadPrompt], kField, entryAccepted, t_[Text::ReturnFor50]);
     if (kind_ == CellKind::PiL) {
       if (!piLResistancesAccepted(in_.Rs, in_.RL)) {
         // No intermediate resistance lies between the two: nothing to ask.

@@ -224,7 +224,7 @@ TEST_F(PicellDialogue, PiCellResultLineWithItsWarnings) {
   };
   const Case cases[] = {
       {"\r1000\r50\r4.3\r3.5\r", "    Nema resenja: C2 bi bio negativan", "         No solution"},  // -63.83 pF
-      {"\r600\r50\r3.3\r7\r", "    Nema resenja: C2 bi bio negativan", "         No solution"},   // -5.41 pF
+      {"\r600\r50\r3.3\r7\r", "    Nema resenja: C2 bi bio negativan", "         No solution"},     // -5.41 pF
       {"\r50\r600\r3.3\r7\r", "    Nema resenja: C1 bi bio negativan", "         No solution"},
       {"\r1000\r50\r4.36\r3.5\r", "    C1 =   198.21 pF  C2 =    1.00 pF  L1 =     9.91 uH", "         L-network"},
       {"\r2000\r50\r12\r7\r", "    C1 =   120.94 pF  C2 =  619.22 pF  L1 =     4.78 uH", ""},

@@ -30,8 +30,7 @@ TEST(PicellVerdict, DialogueAndCommandLineAgree) {
       {kPiL + "2000\r50\r3000\r", "pil --rs 2000 --rl 50 --ri 3000 --q 12 --freq 7", 2,
        "Choose another value of intermidiate resistance"},
   };
-  for (const VerdictCase& c : cases)
-    programs::testing::checkVerdict<console::WindowConsole>("picell", &picell::run, c);
+  for (const VerdictCase& c : cases) programs::testing::checkVerdict<console::WindowConsole>("picell", &picell::run, c);
 }
 
 }  // namespace

@@ -18,20 +18,19 @@ namespace pimatch {
 
 namespace {
 
+using cli::at;
 using cli::Field;
 using cli::Inputs;
 using cli::OptionSpec;
+using cli::real;
 using cli::Report;
 using cli::ResultSpec;
 using cli::Unit;
-using cli::at;
-using cli::real;
 using numeric::operator""_r;
 using numeric::Real48;
 
 // Above this at a band edge the network is no broadband match.
 constexpr double kBandVswr = 2;
-
 
 // What the network does at the band's edges, by its own complex analysis:
 // a broadband design that is matched at F0 only says so.
@@ -62,8 +61,8 @@ Design design(Inputs& in, Report& out, DesignInputs& d) {
   out.bandHighMHz = d.F2.toDouble();
   out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
   if (out.wantScreen)
-    out.screen = console::capturedRows(numeric::NumberBuild::Real48,
-                                       [&](console::WindowConsole& con) { writeDesign(con, r); });
+    out.screen =
+        console::capturedRows(numeric::NumberBuild::Real48, [&](console::WindowConsole& con) { writeDesign(con, r); });
   switch (r.status()) {
     case verdict::Status::NoSolution:
       out.solved = false;
@@ -118,7 +117,9 @@ void runSweep(Inputs& in, Report& out) {
   if (!out.solved) return;
   // The export covers the sweep's band, from its first row to its last.
   const double first = (Fs + St).toDouble(), last = (Fs + St * Real48(N)).toDouble();
-  out.networks = [inputs, first, last] { return Report::Networks{{"", rfexport::pimatchNetwork(inputs, first, last)}}; };
+  out.networks = [inputs, first, last] {
+    return Report::Networks{{"", rfexport::pimatchNetwork(inputs, first, last)}};
+  };
   out.exporter = [networks = out.networks](const cli::ExportRequest& r) { return cli::spiceExport(networks(), r); };
 
   out.screen.push_back("");
@@ -160,9 +161,9 @@ std::vector<OptionSpec> sweepOptions() {
   return o;
 }
 
-const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"}, {"C2", "pF"}, {"L", "uH"},      {"QL", ""},
-                                                {"C1_end", ""}, {"Q", ""},   {"F0", "MHz"},    {"vswr_f1", ""},
-                                                {"vswr_f2", ""}};
+const std::vector<ResultSpec> kDesignResults = {{"C1", "pF"},  {"C2", "pF"},    {"L", "uH"},
+                                                {"QL", ""},    {"C1_end", ""},  {"Q", ""},
+                                                {"F0", "MHz"}, {"vswr_f1", ""}, {"vswr_f2", ""}};
 
 }  // namespace
 

@@ -23,8 +23,7 @@ struct QCase {
 
 TEST(PimatchSolveCubic, DesignQAndIterationCounts) {
   const QCase cases[] = {
-      {1, "1.414214", 4},  {2, "1.340665", 4},        {4, "1.269282", 5},
-      {10, "1.188334", 6}, {1000000, "1.000709", 13},
+      {1, "1.414214", 4}, {2, "1.340665", 4}, {4, "1.269282", 5}, {10, "1.188334", 6}, {1000000, "1.000709", 13},
   };
   for (const QCase& c : cases) {
     SCOPED_TRACE(c.R);

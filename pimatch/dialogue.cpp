@@ -6,8 +6,8 @@
 #include "fieldentry/field_unit.hpp"
 #include "fieldentry/prompts.hpp"
 #include "numeric/number_format.hpp"
-#include "pimatch/sweep.hpp"
 #include "pimatch/design.hpp"
+#include "pimatch/sweep.hpp"
 
 namespace pimatch {
 
@@ -45,8 +45,11 @@ class Program {
     in.Cs = askPositive(10, 18, "Stray capacitance at the source end [pF] ");
 
     design_ = synthesize(in);
-    entries_ = {{"ra", in.Ra.toDouble()}, {"rl", in.Rl.toDouble()}, {"f1", in.F1.toDouble()},
-                {"f2", in.F2.toDouble()}, {"cs", in.Cs.toDouble()}};
+    entries_ = {{"ra", in.Ra.toDouble()},
+                {"rl", in.Rl.toDouble()},
+                {"f1", in.F1.toDouble()},
+                {"f2", in.F2.toDouble()},
+                {"cs", in.Cs.toDouble()}};
     if (design_.solved) con_.clrScr();
     writeDesign(con_, design_);
     con_.noteDesign({"pimatch", "", entries_});
@@ -83,8 +86,9 @@ class Program {
     Real48 Qu = askSweepReal(21, "Unloaded Q = ", 5);
     Sweep sweep(design_, {Fs, St, N, Qu});
     std::vector<console::NotedEntry> sweepEntries = entries_;
-    sweepEntries.insert(sweepEntries.end(), {{"start", Fs.toDouble()}, {"step", St.toDouble()},
-                                             {"steps", static_cast<double>(N)}, {"qu", Qu.toDouble()}});
+    sweepEntries.insert(
+        sweepEntries.end(),
+        {{"start", Fs.toDouble()}, {"step", St.toDouble()}, {"steps", static_cast<double>(N)}, {"qu", Qu.toDouble()}});
     con_.noteDesign({"pimatch", "sweep", sweepEntries});
 
     int done = 0;

@@ -15,7 +15,7 @@
 namespace pimatch {
 
 constexpr uint8_t kTextAttr = console::attr(console::LightMagenta, console::Blue);  // all text
-constexpr uint8_t FieldAttr = console::attr(console::White, console::LightGray);   // every entry field
+constexpr uint8_t FieldAttr = console::attr(console::White, console::LightGray);    // every entry field
 
 // The sweep's table: columns of 12 cells with 3 decimals, 15 rows a page.
 constexpr int kColumnWidth = 12;

@@ -78,8 +78,8 @@ TEST_F(PimatchDialogue, EnterOnTheLineImpedanceGivesFiftyOhms) {
     run.runOut(std::string("12.5\r") + entry + "\r");
     const console::Screen& s = run.screen;
     const console::ScriptedTerminal& t = run.term;
-    EXPECT_EQ(s.text(10, 12, 31), "<RETURN> for 50 ohms " + std::string(5 - std::string(entry).size(), ' ') + entry +
-                                      "   50");
+    EXPECT_EQ(s.text(10, 12, 31),
+              "<RETURN> for 50 ohms " + std::string(5 - std::string(entry).size(), ' ') + entry + "   50");
     EXPECT_TRUE(t.tones.empty());
     EXPECT_EQ(s.cursorRow(), 14);  // on to the lower band edge
   }
@@ -102,12 +102,8 @@ TEST_F(PimatchDialogue, RefusedEntriesBeepAndAreAskedAgainInPlace) {
     int row, col;
   };
   const Case cases[] = {
-      {"0\r", 10, 44},
-      {"1.2.3\r", 10, 44},
-      {"-50\r", 10, 44},
-      {"50\r\r0\r", 14, 32},
-      {"50\r\r3.5\r\r", 16, 32},
-      {"50\r\r3.5\r7.5\r0\r", 18, 51},
+      {"0\r", 10, 44},       {"1.2.3\r", 10, 44},       {"-50\r", 10, 44},
+      {"50\r\r0\r", 14, 32}, {"50\r\r3.5\r\r", 16, 32}, {"50\r\r3.5\r7.5\r0\r", 18, 51},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -169,7 +165,8 @@ TEST_F(PimatchDialogue, EscAtTheAnotherRunQuestionEndsWithExitCodeZero) {
   term.keys(std::string(kWorkedExample) + "n");
   term.keys("\x1b");
   std::string error;
-  int code = console::runOn(term, screen, [this](console::Terminal&, console::Screen&) { pimatch::run(con); }, &error);
+  int code = console::runOn(
+      term, screen, [this](console::Terminal&, console::Screen&) { pimatch::run(con); }, &error);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(error, "");
   EXPECT_EQ(term.pending(), 0u);

@@ -1,6 +1,5 @@
 #include "pimatch/sweep.hpp"
 
-
 namespace pimatch {
 
 using numeric::operator""_r;

@@ -40,8 +40,7 @@ TEST_F(PimatchSweep, RowsAcrossTheBand) {
 // Each row is one step further: the start frequency is not a row of its own.
 TEST_F(PimatchSweep, StepsFromTheStartBeforeEachRow) {
   Sweep sweep(d, {3_r, .5_r, 3, 200});
-  for (const char* row : {"       3.500       3.667       1.946       0.042",
-                          "       4.000", "       4.500"}) {
+  for (const char* row : {"       3.500       3.667       1.946       0.042", "       4.000", "       4.500"}) {
     SweepRow r = sweep.next();
     std::string text = columnText(r.MHz) + columnText(r.vswr) + columnText(r.delay) + columnText(r.loss);
     EXPECT_EQ(text.substr(0, std::string(row).size()), row);

@@ -11,13 +11,9 @@ Real48 ratio(Real48 Rs, Real48 RL) { return Rs < RL ? RL / Rs : Rs / RL; }
 
 }  // namespace
 
-bool lNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
-  return abs((Q * Q + 1_r) - ratio(Rs, RL)) < 0.01_r;
-}
+bool lNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) { return abs((Q * Q + 1_r) - ratio(Rs, RL)) < 0.01_r; }
 
-bool beyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) {
-  return ratio(Rs, RL) > Q * Q + 1_r;
-}
+bool beyondLNetworkRatio(Real48 Rs, Real48 RL, Real48 Q) { return ratio(Rs, RL) > Q * Q + 1_r; }
 
 bool entryAccepted(Real48 v) { return v > 0_r; }
 

@@ -62,7 +62,7 @@ TEST(PinetDesign, WarningThresholdsAreStrict) {
   EXPECT_TRUE(lNetworkRatio(9991_r, 1000_r, 3_r));
   EXPECT_FALSE(lNetworkRatio(10011_r, 1000_r, 3_r));
   EXPECT_FALSE(lNetworkRatio(9989_r, 1000_r, 3_r));
-  EXPECT_FALSE(beyondLNetworkRatio(10_r, 1_r, 3_r));   // equal is not beyond
+  EXPECT_FALSE(beyondLNetworkRatio(10_r, 1_r, 3_r));  // equal is not beyond
   EXPECT_TRUE(beyondLNetworkRatio(10001_r, 1000_r, 3_r));
   // A step-up ratio is the same network mirrored: the same warnings (5/50 ohm
   // with Q 3 is an exact L network, its C1 open).
@@ -118,8 +118,8 @@ TEST(PinetDesign, ExtremeEntriesNeverFailArithmetic) {
     for (Real48 RL : values)
       for (Real48 Q : values)
         for (Real48 f : {0.0001_r, 99999_r}) {
-          SCOPED_TRACE(testing::Message() << Rs.toDouble() << " " << RL.toDouble() << " " << Q.toDouble() << " "
-                                          << f.toDouble());
+          SCOPED_TRACE(testing::Message()
+                       << Rs.toDouble() << " " << RL.toDouble() << " " << Q.toDouble() << " " << f.toDouble());
           try {
             PiReactanceResult r = piReactances({Rs, RL, Q});
             if (r.solvable) componentValues(r.x, f);

@@ -96,9 +96,10 @@ void run(console::WindowConsole& con) {
     const Real48 f =
         fieldentry::readAccepted(fields, 10, 15, "Enter the frequency of operation [MHz]  ", kField, entryAccepted);
     writeSummary(con, in, v, componentValues(r, f));
-    con.noteDesign({"pinet",
-                    "",
-                    {{"rs", in.Rs.toDouble()}, {"rl", in.RL.toDouble()}, {"q", in.Q.toDouble()}, {"freq", f.toDouble()}}});
+    con.noteDesign(
+        {"pinet",
+         "",
+         {{"rs", in.Rs.toDouble()}, {"rl", in.RL.toDouble()}, {"q", in.Q.toDouble()}, {"freq", f.toDouble()}}});
   } while (anotherRun(con));
   con.setTextAttr(saved);
   con.clrScr();

@@ -98,8 +98,8 @@ TEST_F(PinetDialogue, WarningsShowWhileTheFrequencyIsAskedAndWithTheValues) {
       // Exact L-network ratio: that capacitor's reactance is infinite, so it is 0.
       {"500\r50\r3\r1\r", "         Another run (Y/n) ?",
        "         C1 =   954.93 pF  C2 =    0.00 pF  L1 =   23.873 uH", "         L-network"},
-      {"5\r50\r3\r1\r", "         Another run (Y/n) ?",
-       "         C1 =     0.00 pF  C2 = 9549.30 pF  L1 =    2.387 uH", "         L-network"},
+      {"5\r50\r3\r1\r", "         Another run (Y/n) ?", "         C1 =     0.00 pF  C2 = 9549.30 pF  L1 =    2.387 uH",
+       "         L-network"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

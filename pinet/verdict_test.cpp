@@ -25,8 +25,7 @@ TEST(PinetVerdict, DialogueAndCommandLineAgree) {
       {"2000\r50\r0\r", "--rs 2000 --q 0 --freq 7", 2, "", true},
       {"2000\r50\r12\r-7\r", "--rs 2000 --q 12 --freq -7", 2, "", true},
   };
-  for (const VerdictCase& c : cases)
-    programs::testing::checkVerdict<console::WindowConsole>("pinet", &pinet::run, c);
+  for (const VerdictCase& c : cases) programs::testing::checkVerdict<console::WindowConsole>("pinet", &pinet::run, c);
 }
 
 }  // namespace

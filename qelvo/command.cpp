@@ -15,9 +15,9 @@ namespace {
 using cli::Digits;
 using cli::Inputs;
 using cli::Report;
-using cli::Unit;
 using cli::result;
 using cli::single;
+using cli::Unit;
 
 std::string mm(double v) {
   char buf[32];
@@ -57,9 +57,8 @@ void run(Inputs& in, Report& out) {
   checkDiameter(in, "element", refusalOf(d.elements), d.basic.wavelength);
 
   out.exporter = [e](const cli::ExportRequest& r) {
-    return cli::necExport({e.frequency, e.elements, e.boomDiameter, static_cast<int>(e.type), e.dipoleDiameter,
-                           e.elementDiameter},
-                          r);
+    return cli::necExport(
+        {e.frequency, e.elements, e.boomDiameter, static_cast<int>(e.type), e.dipoleDiameter, e.elementDiameter}, r);
   };
   out.designMHz = e.frequency;
   const BasicDesign& b = d.basic;
@@ -77,8 +76,8 @@ void run(Inputs& in, Report& out) {
   const int directors = countUpTo(e.elements - 2);
   const auto position = directorPositions(b.wavelength, directors);
   auto row = [&](int i, float length, float pos) {
-    out.table.rows.push_back({result("element", "", i, Digits::Whole), single("length", "mm", length),
-                              single("position", "mm", pos)});
+    out.table.rows.push_back(
+        {result("element", "", i, Digits::Whole), single("length", "mm", length), single("position", "mm", pos)});
   };
   row(1, d.elements.length[1], 0);
   row(2, builtDipoleLength(d.elements.length[2]), b.gap[1]);

@@ -27,9 +27,9 @@ struct BasicInputs {
 };
 
 struct BasicDesign {
-  float wavelength = 0;      // lambda, m
-  float boomRatio = 0;       // boom diameter in wavelengths
-  float boomCorrection = 0;  // BC, mm
+  float wavelength = 0;                   // lambda, m
+  float boomRatio = 0;                    // boom diameter in wavelengths
+  float boomCorrection = 0;               // BC, mm
   std::array<float, kMaxElements> gap{};  // gap[k] between elements k and k + 1, k = 1..gapCount
   int gapCount = 0;
   float boomLength = 0;       // B, electrical boom length, mm
@@ -80,7 +80,7 @@ bool realizable(const DipoleResult& dipole);
 DipoleResult computeDipole(float dipoleDiameter, float wavelength);
 
 struct ElementLengths {
-  ClassPick pick;  // the element diameter's class
+  ClassPick pick;                                // the element diameter's class
   std::array<float, kMaxElements + 1> length{};  // length[i], element i = 1..count, mm
   int count = 0;
 };
@@ -113,7 +113,7 @@ struct Design {
 };
 
 // Values computed only for display.
-float gain(float boomWavelengths);           // dBd, in hundredths
+float gain(float boomWavelengths);            // dBd, in hundredths
 float shownDipoleLength(float dipoleLength);  // 1.02 times the length, in tenths
 float builtDipoleLength(float dipoleLength);  // the same 1.02 times, not rounded
 float dipolePosition(float wavelength);       // mm from the reflector, in tenths

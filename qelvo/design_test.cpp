@@ -108,7 +108,8 @@ TEST(YagiThickness, CoefficientMovesWithTheDiameter) {
   const float lambda = at144(9).wavelength;
   for (int c : {1, 8, 16}) {
     const float Dc = nearestClass(thicknessCoefficient(c) * lambda * 1000, lambda).classDiameter;
-    for (float K : {reflectorCoefficient(c), dipoleCoefficient(c), directorCoefficient(c, 1), directorCoefficient(c, 38)}) {
+    for (float K :
+         {reflectorCoefficient(c), dipoleCoefficient(c), directorCoefficient(c, 1), directorCoefficient(c, 38)}) {
       EXPECT_NEAR(correctThickness(K, lambda, Dc, Dc), K, 2e-6) << c;
       // Thicker elements are shorter, thinner ones longer.
       EXPECT_LT(correctThickness(K, lambda, Dc, Dc * 1.2f), K) << c;
@@ -125,7 +126,8 @@ TEST(YagiThickness, FiniteAcrossThePoleOfTheThicknessFactor) {
     const float Dc = thicknessCoefficient(c) * lambda;
     for (float u = 5.53f; u < 5.555f; u = std::nextafter(u, 10.f)) {
       const float d = lambda / u * 2;
-      for (float K : {reflectorCoefficient(c), dipoleCoefficient(c), directorCoefficient(c, 1), directorCoefficient(c, 38)}) {
+      for (float K :
+           {reflectorCoefficient(c), dipoleCoefficient(c), directorCoefficient(c, 1), directorCoefficient(c, 38)}) {
         float Kc = correctThickness(K, lambda / 1000, Dc, d);
         ASSERT_TRUE(std::isfinite(Kc)) << c << " " << u;
       }
@@ -148,7 +150,8 @@ TEST(YagiElements, DiameterAtAClassDiameterGivesTheTabulatedLengths) {
     ASSERT_EQ(el.count, 40);
     EXPECT_NEAR(el.length[1], reflectorCoefficient(c) * lambdaMm, 0.01);
     EXPECT_EQ(el.length[2], dip.length);
-    for (int j = 1; j <= 38; ++j) EXPECT_NEAR(el.length[j + 2], directorCoefficient(c, j) * lambdaMm, 0.01) << c << " " << j;
+    for (int j = 1; j <= 38; ++j)
+      EXPECT_NEAR(el.length[j + 2], directorCoefficient(c, j) * lambdaMm, 0.01) << c << " " << j;
   }
 }
 

@@ -126,8 +126,11 @@ TEST_F(YagiDialogue, ConfirmationKeys) {
     console::Key key;
     bool accepted;
   };
-  const Case cases[] = {{{false, 'd'}, true}, {{false, 'D'}, true}, {{false, 'n'}, false},
-                        {{false, '\r'}, false}, {{true, console::scan::Up}, false}};
+  const Case cases[] = {{{false, 'd'}, true},
+                        {{false, 'D'}, true},
+                        {{false, 'n'}, false},
+                        {{false, '\r'}, false},
+                        {{true, console::scan::Up}, false}};
   for (const Case& c : cases) {
     console::Screen s;
     console::ScriptedTerminal t;

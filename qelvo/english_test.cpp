@@ -61,7 +61,8 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
         {13, "     2. Elements INSULATED from a metal boom they pass through"},
         {14, "     3. Elements NOT INSULATED from a metal boom they pass through"},
         {18, "Your choice ( 1  -  2  -  3 )"}}},
-      {" 144\r9\r20\r0\r", {{15, "Your choice ( 1  -  2  -  3 )                  0"}, {17, "WHICH KIND OF CONSTRUCTION DO YOU WANT?"}}},
+      {" 144\r9\r20\r0\r",
+       {{15, "Your choice ( 1  -  2  -  3 )                  0"}, {17, "WHICH KIND OF CONSTRUCTION DO YOU WANT?"}}},
       {" 144\r9\r20\r2\r",
        {{5, "THE ANTENNA YOU HAVE CHOSEN"},
         {7, value("Frequency   ( MHz )", "144")},
@@ -104,8 +105,9 @@ TEST(QelvoInEnglish, EveryPageKeepsItsRowsAndColumns) {
       {kDesign + "    nn",
        {{5, "                 LONG YAGI ANTENNA DESIGN BY THE QELVO ALGORITHM"},
         {24, "              R - Restart                                  Q - Quit"}}},
-      {kDesign + "    nnr", {{23, "              R - Restart                                  Q - Quit"},
-                              {25, "Press any key to continue"}}},
+      {kDesign + "    nnr",
+       {{23, "              R - Restart                                  Q - Quit"},
+        {25, "Press any key to continue"}}},
   };
   for (const Stop& stop : stops) {
     English run;
@@ -193,7 +195,8 @@ TEST(QelvoInEnglish, TakesTheKeysItNamesAndTheSerbianOnes) {
       {Language::English, kData + "x", 4, "CENTRE FREQUENCY  ( MHz )"},
       {Language::English, kData + "yN", 4, "CENTRE FREQUENCY  ( MHz )"},
       {Language::English, kData + "yxD", 4, "DIPOLE DIAMETER   ( mm )"},
-      {Language::English, kDesign + "    nN", 24, "              R - Restart                                  Q - Quit"},
+      {Language::English, kDesign + "    nN", 24,
+       "              R - Restart                                  Q - Quit"},
       {Language::English, kDesign + "    xd", 1, "Switch the printer on, then press any key!"},
       {Language::English, kDesign + "    nD", 3, "QELVO LONG YAGI ANTENNA"},
       {Language::Serbian, kData + "y", 4, "SREDNJA FREKVENCIJA  ( MHz )"},

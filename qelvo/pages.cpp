@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/number_format.hpp"
 #include "console/colours.hpp"
 #include "console/screen.hpp"
+#include "numeric/number_format.hpp"
 
 namespace qelvo {
 
@@ -150,7 +150,7 @@ void spacingPage(TextConsole& con, const Texts& t, const Design& d) {
 
 void notesPage(TextConsole& con, const Texts& t) {
   static constexpr Text kNotes[] = {Text::Note1a, Text::Note1b, Text::Note1c, Text::Note2a, Text::Note2b,
-                                     Text::Note3a, Text::Note3b, Text::Note4,  Text::Note5a, Text::Note5b};
+                                    Text::Note3a, Text::Note3b, Text::Note4,  Text::Note5a, Text::Note5b};
 
   con.line(t[Text::NotesTitle]);
   con.line("               _________________________________________");

@@ -31,9 +31,9 @@ using cli::Unit;
 bool analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
   const bool a = in.given(dimension), s = in.given(wanted);
   if (a == s)
-    throw InputError{"--" + std::string(dimension), "",
-                     "give either --" + std::string(dimension) + " (analysis) or --" + std::string(wanted) +
-                         " (synthesis)"};
+    throw InputError{
+        "--" + std::string(dimension), "",
+        "give either --" + std::string(dimension) + " (analysis) or --" + std::string(wanted) + " (synthesis)"};
   return a;
 }
 
@@ -180,7 +180,8 @@ void runLine(Inputs& in, Report& out) {
 }
 
 // The gauges, each instead of the wire's diameter in mm.
-const cli::OptionSpec kAwg{"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes, "(instead of --wire)"};
+const cli::OptionSpec kAwg{"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes,
+                           "(instead of --wire)"};
 const cli::OptionSpec kSwg{"swg", Unit::None, "wire by Standard Wire Gauge (BS 3737)", analysis::kSwgSizes,
                            "(instead of --wire)"};
 const cli::OptionSpec kStraightAwg{"awg", Unit::None, "wire by American Wire Gauge", analysis::kAwgSizes,
@@ -191,71 +192,70 @@ const cli::OptionSpec kStraightSwg{"swg", Unit::None, "wire by Standard Wire Gau
 }  // namespace
 
 cli::ProgramSpec commandSpec() {
-  return {"tormelix",
-          {{"wire",
-            "a straight round wire",
-            {{"diameter", Unit::mm, "wire diameter", "above 0", "(or --awg, --swg)"},
-             kStraightAwg,
-             kStraightSwg,
-             {"length", Unit::mm, "length: gives the inductance", "above 0", "(or --inductance)"},
-             {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
-            {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}, {"wire", "mm"}},
-            {},
-            runWire,
-            "Give --length for the inductance, or --inductance for the length (and the inductance reached).\n"
-            "The wire is --diameter or a gauge (--awg, --swg; wire is then its diameter).\n"
-            "A length much shorter than the wire is thick gives no inductance (exit 1)."},
-           {"strap",
-            "a flat strap",
-            {{"thickness", Unit::mm, "strap thickness", "above 0", ""},
-             {"width", Unit::mm, "strap width", "above 0", ""},
-             {"length", Unit::mm, "length: gives the inductance", "above 0", "(or --inductance)"},
-             {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
-            {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}},
-            {},
-            runStrap,
-            "Give --length for the inductance, or --inductance for the length. The sides may come in either order.\n"
-            "A wanted inductance that no length reaches is no result (exit 1)."},
-           {"coil",
-            "a single-layer coil",
-            {{"diameter", Unit::mm, "coil diameter, to the wire centres (the mean diameter)", "above 0", ""},
-             {"length", Unit::mm, "coil length", "above 0", ""},
-             {"turns", Unit::None, "number of turns: gives the inductance", "any number", "(or --inductance)"},
-             {"inductance", Unit::uH, "wanted inductance: gives the turns", "above 0", "(or --turns)"},
-             {"wire", Unit::mm, "wire diameter, bare: gives the modern figures", "above 0",
-              "(optional; or --awg, --swg)"},
-             kAwg,
-             kSwg,
-             {"freq", Unit::MHz, "frequency, with the wire: gives q and esr", "above 0", "(optional)"}},
-            {{"L", "uH"},
-             {"N", "turns"},
-             {"wire", "mm"},
-             {"L_accurate", "uH"},
-             {"self_capacitance", "pF"},
-             {"srf", "MHz"},
-             {"q", ""},
-             {"esr", "ohm"}},
-            {},
-            runCoil,
-            "Give --turns for the inductance, or --inductance (uH) for the turns.\n"
-            "L and N are the original formula's (a current sheet). With the wire (--wire, --awg or --swg; wire is a\n"
-            "gauge's diameter): L_accurate, self_capacitance, srf, and with --freq q and esr, are modern figures in\n"
-            "double (Nagaoka-Rosa, Medhurst, Dowell; see tormelix(1)), for the N found in a synthesis. A winding that\n"
-            "cannot exist (the turns do not fit the length, a wire as thick as the coil) is no result (exit 1)."},
-           {"line",
-            "a shorted transmission-line section standing for an inductance (the menu's MICROSTRIP)",
-            {{"z0", Unit::Ohm, "line impedance", "above 0", ""},
-             {"freq", Unit::MHz, "frequency", "above 0", ""},
-             {"wavelengths", Unit::None, "length in wavelengths: gives the inductance", "any number",
-              "(or --inductance)"},
-             {"inductance", Unit::nH, "inductance: gives the length", "above 0", "(or --wavelengths)"}},
-            {{"L", "nH"}, {"X", "ohm"}, {"x", ""}, {"n", "wavelengths"}, {"Cs", "pF"}},
-            {},
-            runLine,
-            "Give --wavelengths for the inductance, or --inductance for the length; x is XL/Z0.\n"
-            "A section that is not inductive at its length (a quarter wave or more) is no result (exit 1)."}},
-          "rfcalc tormelix wire --diameter 1 --length 100",
-          false};
+  return {
+      "tormelix",
+      {{"wire",
+        "a straight round wire",
+        {{"diameter", Unit::mm, "wire diameter", "above 0", "(or --awg, --swg)"},
+         kStraightAwg,
+         kStraightSwg,
+         {"length", Unit::mm, "length: gives the inductance", "above 0", "(or --inductance)"},
+         {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
+        {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}, {"wire", "mm"}},
+        {},
+        runWire,
+        "Give --length for the inductance, or --inductance for the length (and the inductance reached).\n"
+        "The wire is --diameter or a gauge (--awg, --swg; wire is then its diameter).\n"
+        "A length much shorter than the wire is thick gives no inductance (exit 1)."},
+       {"strap",
+        "a flat strap",
+        {{"thickness", Unit::mm, "strap thickness", "above 0", ""},
+         {"width", Unit::mm, "strap width", "above 0", ""},
+         {"length", Unit::mm, "length: gives the inductance", "above 0", "(or --inductance)"},
+         {"inductance", Unit::nH, "wanted inductance: gives the length", "above 0", "(or --length)"}},
+        {{"L", "nH"}, {"length", "mm"}, {"reached", "nH"}},
+        {},
+        runStrap,
+        "Give --length for the inductance, or --inductance for the length. The sides may come in either order.\n"
+        "A wanted inductance that no length reaches is no result (exit 1)."},
+       {"coil",
+        "a single-layer coil",
+        {{"diameter", Unit::mm, "coil diameter, to the wire centres (the mean diameter)", "above 0", ""},
+         {"length", Unit::mm, "coil length", "above 0", ""},
+         {"turns", Unit::None, "number of turns: gives the inductance", "any number", "(or --inductance)"},
+         {"inductance", Unit::uH, "wanted inductance: gives the turns", "above 0", "(or --turns)"},
+         {"wire", Unit::mm, "wire diameter, bare: gives the modern figures", "above 0", "(optional; or --awg, --swg)"},
+         kAwg,
+         kSwg,
+         {"freq", Unit::MHz, "frequency, with the wire: gives q and esr", "above 0", "(optional)"}},
+        {{"L", "uH"},
+         {"N", "turns"},
+         {"wire", "mm"},
+         {"L_accurate", "uH"},
+         {"self_capacitance", "pF"},
+         {"srf", "MHz"},
+         {"q", ""},
+         {"esr", "ohm"}},
+        {},
+        runCoil,
+        "Give --turns for the inductance, or --inductance (uH) for the turns.\n"
+        "L and N are the original formula's (a current sheet). With the wire (--wire, --awg or --swg; wire is a\n"
+        "gauge's diameter): L_accurate, self_capacitance, srf, and with --freq q and esr, are modern figures in\n"
+        "double (Nagaoka-Rosa, Medhurst, Dowell; see tormelix(1)), for the N found in a synthesis. A winding that\n"
+        "cannot exist (the turns do not fit the length, a wire as thick as the coil) is no result (exit 1)."},
+       {"line",
+        "a shorted transmission-line section standing for an inductance (the menu's MICROSTRIP)",
+        {{"z0", Unit::Ohm, "line impedance", "above 0", ""},
+         {"freq", Unit::MHz, "frequency", "above 0", ""},
+         {"wavelengths", Unit::None, "length in wavelengths: gives the inductance", "any number", "(or --inductance)"},
+         {"inductance", Unit::nH, "inductance: gives the length", "above 0", "(or --wavelengths)"}},
+        {{"L", "nH"}, {"X", "ohm"}, {"x", ""}, {"n", "wavelengths"}, {"Cs", "pF"}},
+        {},
+        runLine,
+        "Give --wavelengths for the inductance, or --inductance for the length; x is XL/Z0.\n"
+        "A section that is not inductive at its length (a quarter wave or more) is no result (exit 1)."}},
+      "rfcalc tormelix wire --diameter 1 --length 100",
+      false};
 }
 
 }  // namespace tormelix

@@ -1,10 +1,10 @@
 #include "tormelix/design.hpp"
 
-#include "numeric/single.hpp"
-
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include "numeric/single.hpp"
 
 namespace tormelix {
 

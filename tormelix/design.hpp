@@ -13,7 +13,7 @@
 namespace tormelix {
 
 // Unit conversions of the dialogue: dimensions are entered in mm.
-float mmToMils(float mm);           // thousandths of an inch
+float mmToMils(float mm);  // thousandths of an inch
 float diameterToRadiusInches(float diameterMm);
 float mmToInches(float mm);
 float milsToMm(float mils);

@@ -59,22 +59,22 @@ TEST(InductanceWire, SynthesisClampsAStepThatWouldMakeTheLengthNegative) {
 }
 
 struct StrapCase {
-  float t, w;            // entered in this order (mils)
-  float wantT, wantW;    // after ordering
+  float t, w;          // entered in this order (mils)
+  float wantT, wantW;  // after ordering
   float wantC;
 };
 
 TEST(InductanceStrap, ShapeTermsAndOrder) {
   const float t1 = mmToMils(1), t5 = mmToMils(5), t10 = mmToMils(10), t4 = mmToMils(4);
   const StrapCase cases[] = {
-      {t5, t1, t1, t5, 0.002f},                // r = 0.2, sides exchanged
-      {t1, t5, t1, t5, 0.002f},                // same strap, already in order
-      {1, 4, 1, 4, 0.002f},                    // r = 0.25 exactly: not above it
-      {1, 10, 1, 10, 0.001f},                  // r = 0.1 exactly
-      {t1, t10, t1, t10, 0.001f},              // 1 x 10 mm: the stored ratio is the float 0.1
-      {t4, t10, t4, t10, 0.004f},              // r = 0.4: r / 100
-      {t10, t10, t10, t10, 0.01f},             // square section
-      {1, 100, 1, 100, 0.001f},                // thin strap
+      {t5, t1, t1, t5, 0.002f},     // r = 0.2, sides exchanged
+      {t1, t5, t1, t5, 0.002f},     // same strap, already in order
+      {1, 4, 1, 4, 0.002f},         // r = 0.25 exactly: not above it
+      {1, 10, 1, 10, 0.001f},       // r = 0.1 exactly
+      {t1, t10, t1, t10, 0.001f},   // 1 x 10 mm: the stored ratio is the float 0.1
+      {t4, t10, t4, t10, 0.004f},   // r = 0.4: r / 100
+      {t10, t10, t10, t10, 0.01f},  // square section
+      {1, 100, 1, 100, 0.001f},     // thin strap
   };
   for (const StrapCase& k : cases) {
     StrapShape s = strapShape(k.t, k.w);

@@ -195,10 +195,9 @@ bool wireAnalysis(TextConsole& c) {
   float L = wireInductance(mmToMils(d), mmToMils(l));
   bool ok = wireAnalysisRows(c, analysisOutcome(L), L);
   note(c, "wire", {{"diameter", d}, {"length", l}});
-  return finish(c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
-                {{"WIRE DIAMETER         ", dec1(d)},
-                 {"LENGTH                ", dec1(l)},
-                 {"INDUCTANCE IN ( nH )  ", dec2(L)}});
+  return finish(
+      c, ok, "WANT HARD COPY   ( Y / N ) ", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N) ",
+      {{"WIRE DIAMETER         ", dec1(d)}, {"LENGTH                ", dec1(l)}, {"INDUCTANCE IN ( nH )  ", dec2(L)}});
 }
 
 bool wireSynthesis(TextConsole& c) {
@@ -384,7 +383,6 @@ void lineInductanceValues(LineChannel& out, const LineFromLength& r) {
   out.text("pF");
   out.newline();
 }
-
 
 std::string_view reasonText(Outcome o) {
   switch (o) {

@@ -8,8 +8,8 @@
 #include "console/printer.hpp"
 #include "console/screen.hpp"
 #include "console/testing/scripted_terminal.hpp"
-#include "programs/testing/dialogue_fixture.hpp"
 #include "console/text_console.hpp"
+#include "programs/testing/dialogue_fixture.hpp"
 
 namespace tormelix {
 namespace {
@@ -52,10 +52,9 @@ TEST_F(InductanceDialogue, TitleScreenWithItsFrameWaitsForAKey) {
 
 TEST_F(InductanceDialogue, MenuAndItsChoicePrompt) {
   runOut(" ");
-  EXPECT_EQ(rows(4, 16), (Rows{"              O  P  T  I  O  N  S :", "", "", "",
-                               "              < W >  STRAIGHT WIRE", "", "              < S >  STRAP", "",
-                               "              < C >  COIL", "", "              < M >  MICROSTRIP", "",
-                               "              < Q >  EXIT TO DOS"}));
+  EXPECT_EQ(rows(4, 16), (Rows{"              O  P  T  I  O  N  S :", "", "", "", "              < W >  STRAIGHT WIRE",
+                               "", "              < S >  STRAP", "", "              < C >  COIL", "",
+                               "              < M >  MICROSTRIP", "", "              < Q >  EXIT TO DOS"}));
   EXPECT_EQ(screen.text(1, 21, 55), "            YOUR CHOICE     ( W / S / C / M / Q )      ");
   EXPECT_EQ(screen.at(1, 4 + 4).attr, 10);
   EXPECT_EQ(screen.at(13, 21).attr, 14);
@@ -124,8 +123,7 @@ TEST_F(InductanceDialogue, WrongAnalysisAnswerStrapAndCoilAskBelow) {
   struct {
     const char* keys;
     const char* prompt;
-  } cases[] = {{" s\rx\r", "ANALYSIS OR SYNTHESIS  ( A / S )  "},
-               {" c\rx\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
+  } cases[] = {{" s\rx\r", "ANALYSIS OR SYNTHESIS  ( A / S )  "}, {" c\rx\r", "ANALYSIS OR SYNTHESIS    ( A / S )  "}};
   for (auto& k : cases) {
     programs::testing::Dialogue<console::TextConsole> run("tormelix", tormelix::run);
     run.runOut(k.keys);
@@ -163,8 +161,8 @@ TEST_F(InductanceDialogue, EachBranchPromptsResultsAndHardCopy) {
        10,
        {"", "WIRE DIAMETER               1", "INDUCTANCE IN  ( nH )       104.83", "", "L = 100 mm    IND = 104.84 nH",
         "", "", "WANT HARD COPY    ( Y / N )  Y", "", "DO YOU WANT TO TRY OTHER VALUES   ( Y OR N)"},
-       {"", "WIRE DIAMETER            1 ", "", "INDUCTANCE IN ( nH )     104.83 ", "", "LENGTH                   100 ", "",
-        "INDUCTANCE IN ( nH )     104.84 "}},
+       {"", "WIRE DIAMETER            1 ", "", "INDUCTANCE IN ( nH )     104.83 ", "", "LENGTH                   100 ",
+        "", "INDUCTANCE IN ( nH )     104.84 "}},
       {"strap analysis, sides put in order",
        "s\ra\r5\r1\r50\ry\r",
        10,
@@ -217,8 +215,8 @@ TEST_F(InductanceDialogue, EachBranchPromptsResultsAndHardCopy) {
        "m\ra\r50\r100\r.125\ry\r",
        10,
        {"", "Z0 OF LINE  ( Ω )       50", "FREQ IN  ( MHz )        100", "LENGTH IN WAVELENGTHS   .125", "",
-        "INDUCTANCE = 79.58 nH       REACTANCE = 50        SHUNT CAP = 12.5 pF", "", "WANT HARD COPY  ( Y / N )  Y",
-        "", "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)"},
+        "INDUCTANCE = 79.58 nH       REACTANCE = 50        SHUNT CAP = 12.5 pF", "", "WANT HARD COPY  ( Y / N )  Y", "",
+        "DO YOU WANT TO TRY OTHER VALUES ( Y OR N)"},
        {"", "LINE Z0  ( Ω )          50 ", "", "LENGTH IN WAVELENGTHS   .13               SHUNT CAP = 12.5 ", "",
         "INDUCTANCE IN ( nH )    79.58             REACTANCE = 50 "}},
   };
@@ -280,10 +278,9 @@ TEST_F(InductanceDialogue, EveryGuardedPromptRefusesZero) {
     const char* keys;  // up to and including the zero
     int redoRow;
   } cases[] = {
-      {"w\rs\r0\r", 12},         {"w\rs\r1\r0\r", 13},         {"s\ra\r0\r", 12},
-      {"s\ra\r1\r0\r", 13},      {"s\ra\r1\r5\r0\r", 14},      {"s\rs\r1\r5\r0\r", 14},
-      {"c\ra\r0\r", 12},         {"c\ra\r10\r0\r", 13},        {"c\rs\r10\r20\r0\r", 14},
-      {"m\rs\r0\r", 12},         {"m\rs\r50\r0\r", 13},        {"m\rs\r50\r100\r0\r", 14},
+      {"w\rs\r0\r", 12},         {"w\rs\r1\r0\r", 13},    {"s\ra\r0\r", 12},     {"s\ra\r1\r0\r", 13},
+      {"s\ra\r1\r5\r0\r", 14},   {"s\rs\r1\r5\r0\r", 14}, {"c\ra\r0\r", 12},     {"c\ra\r10\r0\r", 13},
+      {"c\rs\r10\r20\r0\r", 14}, {"m\rs\r0\r", 12},       {"m\rs\r50\r0\r", 13}, {"m\rs\r50\r100\r0\r", 14},
       {"m\ra\r50\r0\r", 13},
   };
   for (auto& k : cases) {
@@ -301,11 +298,10 @@ TEST_F(InductanceDialogue, EveryGuardedPromptRefusesZero) {
 // inf or NaN, and no hard-copy question.
 TEST_F(InductanceDialogue, ResultsOutOfRangeAreNotShown) {
   const char* cases[] = {
-      "w\ra\r1\r1e37\r",          // the length in mils overflows
-      "w\ra\r1e-40\r1e38\r",      // so does the inductance
-      "w\rs\r1\r3e38\r",          // the length found overflows
-      "s\rs\r1\r1\r3e38\r",
-      "c\ra\r1e30\r1e30\r1e30\r",
+      "w\ra\r1\r1e37\r",      // the length in mils overflows
+      "w\ra\r1e-40\r1e38\r",  // so does the inductance
+      "w\rs\r1\r3e38\r",      // the length found overflows
+      "s\rs\r1\r1\r3e38\r",     "c\ra\r1e30\r1e30\r1e30\r",
       "c\rs\r1e-20\r1e20\r1\r",  // the coil constant underflows to zero
       "m\ra\r1e38\r1\r.24\r",    // the reactance overflows
       "m\rs\r1\r3e38\r1\r",      // the frequency in Hz overflows
@@ -332,10 +328,10 @@ TEST_F(InductanceDialogue, ResultsNoComponentHasAreNotShown) {
     const char* message;
   };
   const Case cases[] = {
-      {"w\ra\r10\r5\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},  // -0.06 nH
+      {"w\ra\r10\r5\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},      // -0.06 nH
       {"w\ra\r1000\r100\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},  // -33.33 nH
       {"s\ra\r10\r10\r1\r", "LENGTH TOO SHORT FOR ITS CROSS-SECTION - NO RESULT"},  // -0.36 nH
-      {"s\rs\r99999\r10\r100\r", "WANTED INDUCTANCE NOT REACHED - NO RESULT"},  // -2228.31 nH
+      {"s\rs\r99999\r10\r100\r", "WANTED INDUCTANCE NOT REACHED - NO RESULT"},      // -2228.31 nH
       {"w\rs\r10\r.5\r", "WANTED INDUCTANCE NOT REACHED - NO RESULT"},
       {"m\ra\r50\r100\r.25\r", "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT"},  // -1.26425E+09 nH
       {"m\ra\r50\r100\r.2499999\r", "THIS LINE LENGTH GIVES NO INDUCTANCE - NO RESULT"},

@@ -31,19 +31,19 @@ enum Component { C1, C2, C3, C4, L1, L3, L4, kComponents };
 // Why the entered values admit no design; the first reason met, step by step.
 enum class NoDesign {
   None,
-  ZeroF,             // w = 0: nothing can be divided by it
-  NegativeF,         // w < 0: every component comes out negative
-  ZeroPo,            // Rc = Vcc^2 / (2 Po)
-  RizNotAboveRc,     // sqrt(Rc / (Riz - Rc)) needs Riz > Rc
-  NegativePo,        // Riz > Rc > 0 fails only for a negative Rc
-  ZeroCout,          // XL3 = 1e12 / (w Cout)
-  ZeroRul,           // Rv / Rul
-  RvBelowRul,        // k = sqrt(Rv / Rul - 1) needs Rv / Rul >= 1
-  QEqualsK,          // XC2 = Rv / (Q - k)
-  InfiniteComponent, // a capacitor whose reactance is 0 (see `component`)
-  ComponentTooLarge, // a rounded value outside the signed 32-bit range
-  NegativeComponent, // a component below zero (C2 for Q below k, a negative entry)
-  OutOfRange,        // a step beyond the 6-byte range
+  ZeroF,              // w = 0: nothing can be divided by it
+  NegativeF,          // w < 0: every component comes out negative
+  ZeroPo,             // Rc = Vcc^2 / (2 Po)
+  RizNotAboveRc,      // sqrt(Rc / (Riz - Rc)) needs Riz > Rc
+  NegativePo,         // Riz > Rc > 0 fails only for a negative Rc
+  ZeroCout,           // XL3 = 1e12 / (w Cout)
+  ZeroRul,            // Rv / Rul
+  RvBelowRul,         // k = sqrt(Rv / Rul - 1) needs Rv / Rul >= 1
+  QEqualsK,           // XC2 = Rv / (Q - k)
+  InfiniteComponent,  // a capacitor whose reactance is 0 (see `component`)
+  ComponentTooLarge,  // a rounded value outside the signed 32-bit range
+  NegativeComponent,  // a component below zero (C2 for Q below k, a negative entry)
+  OutOfRange,         // a step beyond the 6-byte range
 };
 
 struct MatchingResult {

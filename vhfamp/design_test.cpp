@@ -116,10 +116,18 @@ TEST(VhfampMatching, ValuesWithoutADesignAreRefusedBeforeAnyInvalidStep) {
       {"Po < 0", with([](auto& in) { in.Po = -10_r; }), NoDesign::NegativePo, kComponents},
       {"Cout = 0", with([](auto& in) { in.Cout = 0_r; }), NoDesign::ZeroCout, kComponents},
       {"Rul = 0", with([](auto& in) { in.Rul = 0_r; }), NoDesign::ZeroRul, kComponents},
-      {"Rv < Rul", with([](auto& in) { in.Rb = 1_r; in.Q = 1_r; }), NoDesign::RvBelowRul, kComponents},
+      {"Rv < Rul", with([](auto& in) {
+         in.Rb = 1_r;
+         in.Q = 1_r;
+       }),
+       NoDesign::RvBelowRul, kComponents},
       {"Q = k", with([](auto& in) { in.Rb = 50_r; }), NoDesign::QEqualsK, kComponents},
       {"Rv = Rul", with([](auto& in) { in.Q = 3_r; }), NoDesign::InfiniteComponent, C1},
-      {"Q = 0", with([](auto& in) { in.Q = 0_r; in.Rb = 100_r; }), NoDesign::InfiniteComponent, C3},
+      {"Q = 0", with([](auto& in) {
+         in.Q = 0_r;
+         in.Rb = 100_r;
+       }),
+       NoDesign::InfiniteComponent, C3},
       {"Vcc = 0", with([](auto& in) { in.Vcc = 0_r; }), NoDesign::InfiniteComponent, C4},
       {"tiny F", with([](auto& in) { in.F = 1e-9_r; }), NoDesign::ComponentTooLarge, C1},
       {"huge F", with([](auto& in) { in.F = 1e33_r; }), NoDesign::OutOfRange, kComponents},

@@ -43,11 +43,11 @@ constexpr int kPromptRow = 14;
 constexpr int kRepeatRow = 23;
 constexpr int kNoteColumn = 21;
 
-constexpr std::array<Text, 8> kPrompts{Text::RulPrompt, Text::RbPrompt,  Text::RizPrompt,  Text::VccPrompt,
-                                       Text::PoPrompt,  Text::FPrompt,   Text::CoutPrompt, Text::QPrompt};
+constexpr std::array<Text, 8> kPrompts{Text::RulPrompt, Text::RbPrompt, Text::RizPrompt,  Text::VccPrompt,
+                                       Text::PoPrompt,  Text::FPrompt,  Text::CoutPrompt, Text::QPrompt};
 
-constexpr std::array<std::string_view, kComponents> kLabels{"C1 = ", "C2 = ", "C3 = ", "C4 = ",
-                                                            "L1 = ", "L3 = ", "L4 = "};
+constexpr std::array<std::string_view, kComponents> kLabels{
+    "C1 = ", "C2 = ", "C3 = ", "C4 = ", "L1 = ", "L3 = ", "L4 = "};
 constexpr std::array<std::string_view, kComponents> kUnits{" pF", " pF", " pF", " pF", " nH", " nH", " nH"};
 constexpr std::array<std::string_view, kComponents> kNames{"C1", "C2", "C3", "C4", "L1", "L3", "L4"};
 
@@ -145,8 +145,7 @@ void run(console::WindowConsole& con, console::Language language) {
   do {
     con.noteDesign({});
     con.clrScr();
-    for (size_t row = 0; row < kSchematic.size(); ++row)
-      con.writeln(cp437(schematicRow(t, row)));
+    for (size_t row = 0; row < kSchematic.size(); ++row) con.writeln(cp437(schematicRow(t, row)));
     con.writeln();
 
     MatchingInputs in;

@@ -37,7 +37,18 @@ std::string trimRight(std::string_view s) {
 TEST(VhfampDialogue, SchematicRowsAreSixtyNineCodePageCharacters) {
   // Leading and trailing blanks of rows 1 to 12.
   const std::array<std::pair<size_t, size_t>, 12> blanks{{
-      {19, 9}, {19, 9}, {19, 9}, {40, 20}, {37, 14}, {36, 2}, {16, 2}, {12, 7}, {12, 1}, {11, 8}, {12, 2}, {11, 1},
+      {19, 9},
+      {19, 9},
+      {19, 9},
+      {40, 20},
+      {37, 14},
+      {36, 2},
+      {16, 2},
+      {12, 7},
+      {12, 1},
+      {11, 8},
+      {12, 2},
+      {11, 1},
   }};
   for (size_t i = 0; i < kSchematic.size(); ++i) {
     std::string row = cp437(kSchematic[i]);
@@ -208,10 +219,13 @@ TEST(VhfampDialogue, ExitCodes) {
     term.keys(c.keys);
     console::Screen screen;
     std::string error;
-    int code = console::runOn(term, screen, [](console::Terminal& t, console::Screen& sc) {
-      console::CapturePrinter none;
-      programs::runDialogue(programs::registered("vhfamp"), &vhfamp::run, t, sc, none);
-    }, &error);
+    int code = console::runOn(
+        term, screen,
+        [](console::Terminal& t, console::Screen& sc) {
+          console::CapturePrinter none;
+          programs::runDialogue(programs::registered("vhfamp"), &vhfamp::run, t, sc, none);
+        },
+        &error);
     EXPECT_EQ(code, c.code) << c.keys;
     EXPECT_EQ(error, "") << c.keys;
   }

@@ -33,8 +33,8 @@ EMSCRIPTEN_KEEPALIVE const char* rfcalcCommand(const char* words, int english) {
   for (std::string w; std::getline(split, w);) args.push_back(w);
   std::istringstream in;
   std::ostringstream out, err;
-  const int code = cli::runCommandLine(args, in, out, err,
-                                       english ? console::Language::English : console::Language::Serbian);
+  const int code =
+      cli::runCommandLine(args, in, out, err, english ? console::Language::English : console::Language::Serbian);
   reply = "{\"code\":" + std::to_string(code) + ",\"out\":" + cli::jsonQuoted(out.str()) +
           ",\"err\":" + cli::jsonQuoted(err.str()) + "}";
   return reply.c_str();

@@ -26,7 +26,8 @@ NecSimulation solveAt(const NecAntenna& antenna, double frequencyMHz, double z0)
     std::string why = r.error;
     for (int i = static_cast<int>(antenna.elements.size()) - 1; i >= 0; --i) {
       const std::string wire = "wire " + std::to_string(i);
-      if (const size_t at = why.find(wire); at != std::string::npos) why.replace(at, wire.size(), elementName(antenna, i));
+      if (const size_t at = why.find(wire); at != std::string::npos)
+        why.replace(at, wire.size(), elementName(antenna, i));
     }
     sim.message = "the built-in solver cannot solve the antenna: " + why;
     return sim;
@@ -54,7 +55,8 @@ NecSimulation solveAt(const NecAntenna& antenna, double frequencyMHz, double z0)
 analysis::YagiModel yagiModel(const NecAntenna& antenna) {
   analysis::YagiModel m;
   m.frequencyMHz = antenna.frequencyMHz;
-  for (const NecElement& e : antenna.elements) m.wires.push_back({e.positionMm / 1000, e.lengthMm / 1000, e.diameterMm / 2000});
+  for (const NecElement& e : antenna.elements)
+    m.wires.push_back({e.positionMm / 1000, e.lengthMm / 1000, e.diameterMm / 2000});
   m.driven = antenna.driven;
   return m;
 }

@@ -59,7 +59,7 @@ void expectAgreement(const Pair& p, const Bounds& b) {
 TEST(BuiltinSolver, AgreesWithNec2cOnQelvoDesigns) {
   if (findOnPath("nec2c").empty()) GTEST_SKIP() << "nec2c is not installed";
   const std::vector<QelvoEntry> designs{
-      {50, 9, 30, 1, 20, 12}, {50, 40, 40, 1, 20, 10}, {144, 16, 20, 1, 10, 6},
+      {50, 9, 30, 1, 20, 12},  {50, 40, 40, 1, 20, 10}, {144, 16, 20, 1, 10, 6},
       {144, 40, 20, 1, 10, 8}, {432, 40, 15, 1, 5, 3},
   };
   for (const QelvoEntry& e : designs) {
@@ -76,8 +76,8 @@ TEST(BuiltinSolver, AgreesWithNec2cOnQelvoDesigns) {
 TEST(BuiltinSolver, StaysNearNec2cWhereElementsAreThick) {
   if (findOnPath("nec2c").empty()) GTEST_SKIP() << "nec2c is not installed";
   const std::vector<QelvoEntry> designs{
-      {432, 9, 15, 1, 6, 4}, {432, 25, 15, 1, 6, 3}, {1296, 9, 10, 1, 3, 2}, {1296, 25, 10, 1, 3, 2},
-      {1296, 40, 10, 1, 2, 1.5},
+      {432, 9, 15, 1, 6, 4},   {432, 25, 15, 1, 6, 3},    {1296, 9, 10, 1, 3, 2},
+      {1296, 25, 10, 1, 3, 2}, {1296, 40, 10, 1, 2, 1.5},
   };
   for (const QelvoEntry& e : designs) {
     SCOPED_TRACE(std::to_string(e.frequency) + " MHz, " + std::to_string(e.elements) + " elements");

@@ -1,9 +1,8 @@
 #include "cli/export/nec_deck.hpp"
 
-#include <cstdarg>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -174,13 +173,13 @@ std::optional<QelvoModel> qelvoAntenna(const QelvoEntry& e, std::string* refusal
   a.elements.push_back({"dipole", tenths(dipolePosition(basic.wavelength)), tenths(shownDipoleLength(bare.length[2])),
                         e.dipoleDiameter});
   for (int j = 1; j <= directors; ++j)
-    a.elements.push_back({"director " + std::to_string(j), tenths(positions[j]), tenths(bare.length[j + 2]),
-                          e.elementDiameter});
+    a.elements.push_back(
+        {"director " + std::to_string(j), tenths(positions[j]), tenths(bare.length[j + 2]), e.elementDiameter});
   a.driven = 1;
 
   auto add = [&](const std::string& line) { a.comments.push_back(line); };
   add(printed("qelvo long Yagi: %g MHz, %d elements, boom %g mm, construction type %d", e.frequency, bare.count,
-      e.boomDiameter, e.type));
+              e.boomDiameter, e.type));
   add(printed("dipole diameter %g mm, element diameter %g mm", e.dipoleDiameter, e.elementDiameter));
   add("positions and lengths as the element table shows them (mm, the dipole 1.02 times its computed length)");
   if (e.type != 1)

@@ -39,8 +39,8 @@ TEST(NecDeck, ElementsStandWhereTheElementTableShowsThem) {
     int element;
     double position, length, diameter;
   };
-  for (const Row& r : {Row{0, 0, 1021.2, 6}, Row{1, 499.7, 981.2, 10}, Row{2, 655.8, 932.4, 6},
-                       Row{3, 1030.5, 923, 6}, Row{15, 9233.2, 855.7, 6}}) {
+  for (const Row& r : {Row{0, 0, 1021.2, 6}, Row{1, 499.7, 981.2, 10}, Row{2, 655.8, 932.4, 6}, Row{3, 1030.5, 923, 6},
+                       Row{15, 9233.2, 855.7, 6}}) {
     const std::string& card = gw[r.element];
     SCOPED_TRACE(card);
     EXPECT_EQ(std::stoi(card.substr(2, 3)), r.element + 1);  // the tag
@@ -98,19 +98,19 @@ TEST(NecDeck, BoomCorrectionIsLeftOutAndSaidSo) {
 
 TEST(NecDeck, EntriesTheDialogueRefusesGiveNoDeck) {
   const std::vector<QelvoEntry> refused{
-      {144, 8, 20, 1, 10, 6},     // fewer than 9 elements
-      {144, 41, 20, 1, 10, 6},    // more than 40
-      {0, 16, 20, 1, 10, 6},      // no frequency
-      {144, 16, -1, 1, 10, 6},    // negative boom
-      {144, 16, 300, 1, 10, 6},   // boom thicker than a tenth of the wavelength
-      {144, 16, 20, 4, 10, 6},    // no such construction
-      {432, 16, 15, 1, 60, 6},    // dipole 60 mm: farther than 20 mm from every class
-      {432, 16, 15, 1, 6, 60},    // element 60 mm
-      {144, 16, 20, 1, 10, 0},    // no element diameter
+      {144, 8, 20, 1, 10, 6},    // fewer than 9 elements
+      {144, 41, 20, 1, 10, 6},   // more than 40
+      {0, 16, 20, 1, 10, 6},     // no frequency
+      {144, 16, -1, 1, 10, 6},   // negative boom
+      {144, 16, 300, 1, 10, 6},  // boom thicker than a tenth of the wavelength
+      {144, 16, 20, 4, 10, 6},   // no such construction
+      {432, 16, 15, 1, 60, 6},   // dipole 60 mm: farther than 20 mm from every class
+      {432, 16, 15, 1, 6, 60},   // element 60 mm
+      {144, 16, 20, 1, 10, 0},   // no element diameter
   };
   for (const QelvoEntry& e : refused)
-    EXPECT_FALSE(qelvoAntenna(e)) << e.frequency << " " << e.elements << " " << e.boomDiameter << " " << e.type
-                                  << " " << e.dipoleDiameter << " " << e.elementDiameter;
+    EXPECT_FALSE(qelvoAntenna(e)) << e.frequency << " " << e.elements << " " << e.boomDiameter << " " << e.type << " "
+                                  << e.dipoleDiameter << " " << e.elementDiameter;
 }
 
 TEST(NecDeck, SegmentsAreOddAndFollowTheWavelength) {
@@ -125,7 +125,7 @@ TEST(NecDeck, SegmentsAreOddAndFollowTheWavelength) {
 }
 
 TEST(NecDeck, ThickWiresAskForTheExtendedKernel) {
-  auto thin = qelvoAntenna({432, 16, 15, 1, 4, 4});  // segments of 8.7 radii
+  auto thin = qelvoAntenna({432, 16, 15, 1, 4, 4});     // segments of 8.7 radii
   auto thick = qelvoAntenna({432, 16, 15, 1, 12, 12});  // 8 radii would leave 5 segments
   ASSERT_TRUE(thin && thick);
   EXPECT_TRUE(cards(necDeck(thin->antenna), "EK").empty());
@@ -145,8 +145,8 @@ TEST(NecDeck, SegmentationKeepsToNecRules) {
     int segments;
     bool extended;
   };
-  for (const Case& c : {Case{1, 19, false}, Case{2.5, 11, false}, Case{3, 9, false}, Case{3.5, 19, true},
-                        Case{4.6, 19, true}}) {
+  for (const Case& c :
+       {Case{1, 19, false}, Case{2.5, 11, false}, Case{3, 9, false}, Case{3.5, 19, true}, Case{4.6, 19, true}}) {
     const NecSegmentation s = necSegmentation(110, c.diameter, 231.3, 40);
     EXPECT_EQ(s.segments, c.segments) << c.diameter;
     EXPECT_EQ(s.extendedKernel, c.extended) << c.diameter;

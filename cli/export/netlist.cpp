@@ -65,8 +65,8 @@ NetworkResult finished(Network n) {
 double asDouble(Real48 v) { return v.toDouble(); }
 
 // The Pi network of pinet and picell, with the Pi-L cell's series L2.
-NetworkResult piNetwork(const std::string& program, const char* kind, Real48 Rs, Real48 RL, Real48 Q,
-                        Real48 fMHz, const pinet::Reactances& x, bool piL) {
+NetworkResult piNetwork(const std::string& program, const char* kind, Real48 Rs, Real48 RL, Real48 Q, Real48 fMHz,
+                        const pinet::Reactances& x, bool piL) {
   const pinet::Components c = pinet::componentValues(x, fMHz);
   Network n;
   n.title = program + ": " + kind + " from Rs " + entered(Rs) + " ohm to RL " + entered(RL) + " ohm, loaded Q " +
@@ -114,7 +114,8 @@ std::string circuit(const Network& n, const std::string& prefix) {
   // source's between its resistance and the ladder, the load's after its own.
   const double w = 2 * 3.14159265358979323846 * n.designHz;
   auto reactance = [&](const std::string& name, const std::string& a, const std::string& b, double X) {
-    return (X > 0 ? "L" + name + " " + a + " " + b + " " + num(X / w) : "C" + name + " " + a + " " + b + " " + num(-1 / (w * X))) +
+    return (X > 0 ? "L" + name + " " + a + " " + b + " " + num(X / w)
+                  : "C" + name + " " + a + " " + b + " " + num(-1 / (w * X))) +
            "\n";
   };
   if (n.sourceReactance != 0) {
@@ -274,8 +275,8 @@ NetworkResult vhfampNetwork(const vhfamp::MatchingInputs& in, bool output) {
                {LadderPart::ShuntC, "C2", pF(vhfamp::C2), ""},
                {LadderPart::SeriesL, "L1", nH(vhfamp::L1), ""}};
   } else {
-    n.title = "vhfamp: output network from the collector's Rc " + entered(r.x.Rc) + " ohm to Riz " +
-              entered(in.Riz) + " ohm, Q " + entered(in.Q) + ", " + entered(in.F) + " MHz";
+    n.title = "vhfamp: output network from the collector's Rc " + entered(r.x.Rc) + " ohm to Riz " + entered(in.Riz) +
+              " ohm, Q " + entered(in.Q) + ", " + entered(in.F) + " MHz";
     n.comments.push_back("Rc = Vcc^2 / (2 Po) with Vcc " + entered(in.Vcc) + " V and Po " + entered(in.Po) + " W");
     n.sourceOhms = asDouble(r.x.Rc);
     n.loadOhms = asDouble(in.Riz);

@@ -60,7 +60,7 @@ TEST(SpiceNetlist, DesignsWithoutABuildableNetworkAreRefusedWithTheReason) {
   };
   const std::vector<Case> cases{
       {1000_r, 50_r, 4.3_r, "C2 is negative (-63.8305 pF)"},  // inside "No solution"
-      {50_r, 1000_r, 4_r, "no solution"},                       // the square root of a negative number
+      {50_r, 1000_r, 4_r, "no solution"},                     // the square root of a negative number
   };
   for (const Case& c : cases) {
     NetworkResult r = pinetNetwork({c.Rs, c.RL, c.Q}, 3.5_r);
@@ -135,8 +135,8 @@ TEST(SpiceNetlist, VhfampNetworksFollowTheSchematic) {
   auto c = circuit(spiceNetlist(in.network));
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[1], "RSOURCE src in 50");
-  EXPECT_EQ(c[2].rfind("C1 in n1 1.74", 0), 0u) << c[2];  // 17 pF shown
-  EXPECT_EQ(c[3].rfind("C2 n1 0 3.17", 0), 0u) << c[3];   // 32 pF
+  EXPECT_EQ(c[2].rfind("C1 in n1 1.74", 0), 0u) << c[2];   // 17 pF shown
+  EXPECT_EQ(c[3].rfind("C2 n1 0 3.17", 0), 0u) << c[3];    // 32 pF
   EXPECT_EQ(c[4].rfind("L1 n1 out 2.76", 0), 0u) << c[4];  // 28 nH
   EXPECT_EQ(c[5], "RLOAD out 0 5");
 
@@ -146,8 +146,8 @@ TEST(SpiceNetlist, VhfampNetworksFollowTheSchematic) {
   ASSERT_EQ(c.size(), 8u);
   EXPECT_EQ(c[1], "RSOURCE src in 7.19999999999709");  // Rc = 12^2 / (2 * 10) in 6-byte steps
   EXPECT_EQ(c[2], "COUT in 0 3e-11");
-  EXPECT_EQ(c[3].rfind("L3 in 0 4.07", 0), 0u) << c[3];   // 41 nH
-  EXPECT_EQ(c[4].rfind("L4 in n1 5.9", 0), 0u) << c[4];   // 59 nH
+  EXPECT_EQ(c[3].rfind("L3 in 0 4.07", 0), 0u) << c[3];    // 41 nH
+  EXPECT_EQ(c[4].rfind("L4 in n1 5.9", 0), 0u) << c[4];    // 59 nH
   EXPECT_EQ(c[5].rfind("C3 n1 out 3.07", 0), 0u) << c[5];  // 31 pF
   EXPECT_EQ(c[6].rfind("C4 out 0 5.389", 0), 0u) << c[6];  // 54 pF
   EXPECT_EQ(c[7], "RLOAD out 0 50");

@@ -29,8 +29,9 @@ analysis::Ladder analysisLadder(const Network& network, double inductorQ, double
   // ladder's input meets first, an inductor or a capacitor of it at F.
   if (network.sourceReactance != 0 && network.designHz > 0) {
     const double w = 2 * std::numbers::pi * network.designHz, X = network.sourceReactance;
-    ladder.parts.push_back(X > 0 ? analysis::LadderPart{analysis::LadderPart::SeriesL, kSourceReactance, X / w, 0}
-                                 : analysis::LadderPart{analysis::LadderPart::SeriesC, kSourceReactance, -1 / (w * X), 0});
+    ladder.parts.push_back(
+        X > 0 ? analysis::LadderPart{analysis::LadderPart::SeriesL, kSourceReactance, X / w, 0}
+              : analysis::LadderPart{analysis::LadderPart::SeriesC, kSourceReactance, -1 / (w * X), 0});
   }
   for (const LadderPart& p : network.parts) {
     const bool inductor = p.kind == LadderPart::ShuntL || p.kind == LadderPart::SeriesL;
@@ -69,10 +70,10 @@ std::string absorbEnd(Network& n, std::complex<double> Z, EndForm form, bool sou
     const analysis::ShuntAbsorption a =
         analysis::absorbIntoShuntCapacitor(p.value, analysis::toParallel(Z)->Xp, n.designHz, p.name, end);
     if (!a.ok()) return a.reason;
-    notes.push_back(p.name + " took the " + end + "'s reactance" +
-                    formatted(" (%.6g ohm in parallel): %.6g pF", analysis::toParallel(Z)->Xp.value_or(0),
-                              a.capacitance * 1e12) +
-                    formatted(" instead of %.6g pF", p.value * 1e12, 0));
+    notes.push_back(
+        p.name + " took the " + end + "'s reactance" +
+        formatted(" (%.6g ohm in parallel): %.6g pF", analysis::toParallel(Z)->Xp.value_or(0), a.capacitance * 1e12) +
+        formatted(" instead of %.6g pF", p.value * 1e12, 0));
     p.value = a.capacitance;
     return "";
   }

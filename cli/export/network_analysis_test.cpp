@@ -42,9 +42,9 @@ std::string num(double v) {
 struct Measured {
   std::complex<double> zin;
   double vswr = 0;
-  double loadVolts = 0;             // |v| across the load
-  std::vector<double> partVolts;    // |v| across each part
-  std::vector<double> partAmps;     // |i| through each part
+  double loadVolts = 0;           // |v| across the load
+  std::vector<double> partVolts;  // |v| across each part
+  std::vector<double> partAmps;   // |i| through each part
 };
 
 // The exported netlist's circuit, with a 0 V source in series with each part
@@ -98,8 +98,8 @@ std::vector<Measured> runNgspice(const Network& n, const std::vector<double>& hz
   }
   control += "quit 0\n.endc\n.end\n";
 
-  const ToolRun run = runTool(findOnPath("ngspice"), {"-b", "{dir}/network.cir"},
-                              {{"network.cir", circuit + control}}, "", 20);
+  const ToolRun run =
+      runTool(findOnPath("ngspice"), {"-b", "{dir}/network.cir"}, {{"network.cir", circuit + control}}, "", 20);
   EXPECT_TRUE(run.started && !run.timedOut) << run.failure;
   // "name = value" lines, the name perhaps after its plot ("ac3.k0_zr").
   std::map<std::string, double> value;
@@ -210,8 +210,7 @@ TEST(NetworkAnalysis, LossyComponentsAgreeWithSeriesResistancesAtF) {
   const std::vector<Case> cases{
       {"pinet 2000/50 Q 12 at 7", pinetNetwork({2000_r, 50_r, 12_r}, 7_r), 150, 1000},
       {"picell Pi-L default Ri", picellNetwork({picell::CellKind::PiL, 2000_r, 50_r, 0_r, 12_r}, 7_r), 80, 400},
-      {"vhfamp output 144",
-       vhfampOutputNetwork({50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r}), 120, 600},
+      {"vhfamp output 144", vhfampOutputNetwork({50_r, 5_r, 50_r, 12_r, 10_r, 144_r, 30_r, 5_r}), 120, 600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

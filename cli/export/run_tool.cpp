@@ -195,8 +195,8 @@ ToolRun runTool(const std::string& program, const std::vector<std::string>& args
     run.signal = WTERMSIG(status);
     run.failure = program + " was stopped by signal " + std::to_string(run.signal);
   }
-  const bool outputRead = readBounded(outputFile.empty() ? stdoutPath : dir.path() + "/" + outputFile,
-                                      outputLimit, run.output);
+  const bool outputRead =
+      readBounded(outputFile.empty() ? stdoutPath : dir.path() + "/" + outputFile, outputLimit, run.output);
   const bool errorRead = readBounded(stderrPath, outputLimit, run.errorOutput);
   if (run.signal == SIGXFSZ || !outputRead || !errorRead) {
     run.outputTooLarge = true;

@@ -20,11 +20,11 @@ struct ToolRun {
   bool started = false;
   bool timedOut = false;
   bool outputTooLarge = false;  // it wrote more than the limit: output is empty
-  int exitStatus = -1;       // when it exited normally
-  int signal = 0;            // the signal that ended it, if one did
-  std::string output;        // its standard output, or the file named by outputFile
-  std::string errorOutput;   // its standard error
-  std::string failure;       // why it did not start or run, for a message
+  int exitStatus = -1;          // when it exited normally
+  int signal = 0;               // the signal that ended it, if one did
+  std::string output;           // its standard output, or the file named by outputFile
+  std::string errorOutput;      // its standard error
+  std::string failure;          // why it did not start or run, for a message
 };
 
 // Runs `program` (a full path) with `args`, where the text "{dir}" in an

@@ -14,9 +14,8 @@ namespace {
 class RunToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = std::filesystem::temp_directory_path() /
-            ("rfcalc-run-tool-test-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base_ = std::filesystem::temp_directory_path() / ("rfcalc-run-tool-test-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(base_);
     const char* old = std::getenv("TMPDIR");
     oldTmp_ = old ? old : "";

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -236,11 +236,13 @@ bool readNecOutput(const std::string& output, NecFigures& f, std::string& error,
   f.patternV.assign(360, std::numeric_limits<double>::quiet_NaN());
   for (const auto& s : *horizontal) {
     const double a = std::fmod(s.phi + 360.0, 360.0);
-    if (std::fabs(a - std::round(a)) < 1e-9 && std::round(a) < 360) f.patternH[static_cast<size_t>(std::round(a))] = s.gain;
+    if (std::fabs(a - std::round(a)) < 1e-9 && std::round(a) < 360)
+      f.patternH[static_cast<size_t>(std::round(a))] = s.gain;
   }
   for (const auto& s : *vertical) {
     const double a = std::fmod(90.0 - s.theta + 360.0, 360.0);  // theta from the zenith
-    if (std::fabs(a - std::round(a)) < 1e-9 && std::round(a) < 360) f.patternV[static_cast<size_t>(std::round(a))] = s.gain;
+    if (std::fabs(a - std::round(a)) < 1e-9 && std::round(a) < 360)
+      f.patternV[static_cast<size_t>(std::round(a))] = s.gain;
   }
   return true;
 }
@@ -300,7 +302,8 @@ bool runSimulator(const std::string& name, const std::vector<std::string>& args,
     return false;
   }
   if (run.exitStatus != 0) {
-    message = name + " failed: " + firstLine(run.errorOutput + run.output, "exit status " + std::to_string(run.exitStatus));
+    message =
+        name + " failed: " + firstLine(run.errorOutput + run.output, "exit status " + std::to_string(run.exitStatus));
     return false;
   }
   return true;

@@ -24,8 +24,8 @@ struct NecFigures {
   double gainDbi = 0;  // forward, at the boom's direction
   double gainDbd = 0;  // gainDbi - 2.15
   double frontToBackDb = 0;
-  double beamH = 0;  // -3 dB width in the horizontal plane, degrees
-  double beamV = 0;  // in the vertical plane through the boom
+  double beamH = 0;           // -3 dB width in the horizontal plane, degrees
+  double beamV = 0;           // in the vertical plane through the boom
   std::complex<double> feed;  // ohms, at the driven segment
   double vswr50 = 0;          // of the feed on 50 ohms
   double sideLobeDb = 0;      // the strongest lobe besides the main one in the cuts, dB below it

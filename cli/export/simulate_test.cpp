@@ -1,13 +1,12 @@
 #include "cli/export/simulate.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 
 namespace rfexport {
 namespace {

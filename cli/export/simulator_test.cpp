@@ -14,7 +14,7 @@ namespace {
 using numeric::operator""_r;
 using numeric::Real48;
 
-#define REQUIRE_TOOL(name)                                          \
+#define REQUIRE_TOOL(name) \
   if (findOnPath(name).empty()) GTEST_SKIP() << name " is not installed"
 
 TEST(SimulateSpice, InputThatIsNoNetlistFailsWithAMessage) {
@@ -41,14 +41,28 @@ TEST(SimulateSpice, PinetDesignsAcrossTheRangesMatchAtF) {
     Real48 Rs, RL, Q, F;
   };
   const std::vector<Case> cases{
-      {5_r, 50_r, 20_r, 50_r},      {5_r, 600_r, 20_r, 1.8_r},   {5_r, 50_r, 3_r, 28_r},
-      {10_r, 600_r, 8_r, 1.8_r},    {50_r, 50_r, 10_r, 10_r},    {50_r, 200_r, 10_r, 14_r},
-      {100_r, 450_r, 15_r, 24.9_r}, {200_r, 50_r, 1.8_r, 10_r},  {500_r, 75_r, 3_r, 14_r},
-      {1000_r, 50_r, 4.36_r, 3.5_r}, {1500_r, 50_r, 6_r, 29.7_r}, {2000_r, 50_r, 12_r, 7_r},
-      {3000_r, 300_r, 5_r, 21_r},   {5000_r, 50_r, 9.95_r, 3.5_r}, {5000_r, 50_r, 20_r, 50_r},
-      {5000_r, 600_r, 20_r, 1.8_r}, {5000_r, 600_r, 2.9_r, 50_r}, {500_r, 50_r, 3_r, 1.8_r},
+      {5_r, 50_r, 20_r, 50_r},
+      {5_r, 600_r, 20_r, 1.8_r},
+      {5_r, 50_r, 3_r, 28_r},
+      {10_r, 600_r, 8_r, 1.8_r},
+      {50_r, 50_r, 10_r, 10_r},
+      {50_r, 200_r, 10_r, 14_r},
+      {100_r, 450_r, 15_r, 24.9_r},
+      {200_r, 50_r, 1.8_r, 10_r},
+      {500_r, 75_r, 3_r, 14_r},
+      {1000_r, 50_r, 4.36_r, 3.5_r},
+      {1500_r, 50_r, 6_r, 29.7_r},
+      {2000_r, 50_r, 12_r, 7_r},
+      {3000_r, 300_r, 5_r, 21_r},
+      {5000_r, 50_r, 9.95_r, 3.5_r},
+      {5000_r, 50_r, 20_r, 50_r},
+      {5000_r, 600_r, 20_r, 1.8_r},
+      {5000_r, 600_r, 2.9_r, 50_r},
+      {500_r, 50_r, 3_r, 1.8_r},
       // No network: a negative C2 ("No solution"), or no real reactances.
-      {1000_r, 50_r, 4.3_r, 3.5_r}, {5000_r, 50_r, 2_r, 7_r},    {5_r, 50_r, 2_r, 1.8_r},
+      {1000_r, 50_r, 4.3_r, 3.5_r},
+      {5000_r, 50_r, 2_r, 7_r},
+      {5_r, 50_r, 2_r, 1.8_r},
       {50_r, 600_r, 2_r, 14_r},
   };
   int simulated = 0;

@@ -16,9 +16,9 @@
 namespace programs::testing {
 
 struct VerdictCase {
-  std::string keys;  // typed into the dialogue, up to where it shows the verdict
-  std::string args;  // the same design on the command line, after the program's name
-  int exit;          // 0 a design (with warnings), 1 none or not buildable, 2 an entry refused
+  std::string keys;        // typed into the dialogue, up to where it shows the verdict
+  std::string args;        // the same design on the command line, after the program's name
+  int exit;                // 0 a design (with warnings), 1 none or not buildable, 2 an entry refused
   std::string shows = {};  // text the dialogue's screen holds for this verdict, if any
   bool tone = false;       // the dialogue refuses with its tone
 };
