@@ -64,7 +64,8 @@ async function open(query, prompt, options = phone, context = null) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.errors = errors;
-  await page.goto(`${origin(options.server ?? server)}/index.html${query}`);
+  // A program's link opens its form: these tests are the screen's.
+  await page.goto(`${origin(options.server ?? server)}/index.html${query}${query.includes('program=') ? '&view=screen' : ''}`);
   await page.waitForFunction(() => window.rfcalcTerminal !== undefined);
   await waitForScreen(page, showing(prompt));
   return page;
@@ -131,6 +132,34 @@ const tests = {
       throw new Error(`not one column: ${JSON.stringify(layout)}`);
     if (layout.font < 8) throw new Error(`the screen's font is ${layout.font} px`);
     return page;
+  },
+  async 'phone: the form in one column, its fields numeric, text of 16 px or more'() {
+    const context = await browser.newContext({ ...phone });
+    const page = await context.newPage();
+    await page.goto(`${origin(server)}/index.html?program=pinet&rs=2000&rl=50&q=12&freq=7`);
+    await page.waitForFunction(() => document.querySelector('#results')?.textContent.includes('120.938050907'));
+    const layout = await page.evaluate(() => {
+      const small = [];
+      for (const e of document.querySelectorAll('body *')) {
+        if (e.closest('svg') || e.closest('#terminal') || !e.getClientRects().length) continue;
+        const ownText = [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+        const size = parseFloat(getComputedStyle(e).fontSize);
+        if (ownText && size < 16) small.push(`${e.tagName.toLowerCase()} ${e.textContent.trim().slice(0, 30)}: ${size}px`);
+      }
+      // The design's numbers (a band's START:STOP:STEP wants the colon of a full keyboard).
+      const fields = [...document.querySelectorAll('#design-form input[type=text]')].filter((f) => f.name !== 'band');
+      return {
+        small, scrollWidth: document.documentElement.scrollWidth, width: innerWidth,
+        numeric: fields.every((f) => f.inputMode === 'decimal'), fields: fields.length,
+        form: document.querySelector('#design-form').getBoundingClientRect().toJSON(),
+        results: document.querySelector('#results').getBoundingClientRect().toJSON(),
+      };
+    });
+    if (layout.small.length) throw new Error(`text under 16 px: ${layout.small.join('; ')}`);
+    if (layout.scrollWidth > layout.width) throw new Error(`the page is ${layout.scrollWidth} px wide in ${layout.width}`);
+    if (!layout.fields || !layout.numeric) throw new Error(`fields not numeric: ${JSON.stringify(layout)}`);
+    if (!(layout.form.bottom <= layout.results.top + 1)) throw new Error(`not one column: ${JSON.stringify(layout)}`);
+    await context.close();
   },
   async 'phone: pinet\'s worked design with the soft keyboard and the on-screen keys'() {
     const page = await open('?program=pinet', 'What is the source resistance');
@@ -290,7 +319,7 @@ const tests = {
     await page.reload();
     await waitForScreen(page, showing('in Serbian (L: English)'));
     // A language the page does not know is no choice.
-    await page.goto(`${origin(server)}/index.html?program=vhfamp&lang=xx`);
+    await page.goto(`${origin(server)}/index.html?program=vhfamp&lang=xx&view=screen`);
     await page.waitForFunction(() => window.rfcalcTerminal !== undefined);
     await page.waitForTimeout(300);
     if ((await page.evaluate(() => localStorage.getItem('rfcalc-lang'))) !== 'sr') throw new Error('&lang=xx was remembered');
