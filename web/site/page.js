@@ -380,6 +380,56 @@
   }
   window.rfcalcMenuRows = menuRows;  // for the browser tests
 
+  // The form's design (the link's values) typed into its screen as a user
+  // would type it, so that the faithful program shows the same design: only
+  // plain numbers that fit the program's fields; anything else types nothing.
+  function formKeys(program, p) {
+    const plain = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/;
+    const num = (name, width = 0, optional = false) => {
+      const v = p.get(name);
+      if (v === null || v === '') return optional ? '' : null;
+      return plain.test(v) && (!width || v.length <= width) ? v : null;
+    };
+    const seq = (...parts) => (parts.some((x) => x === null) ? '' : parts.join(''));
+    const field = (name, optional = false) => num(name, 5, optional);  // the field programs' 5 cells
+    const given = (name) => p.get(name) !== null && p.get(name) !== '';
+    const command = p.get('command');
+    switch (program) {
+      case 'pinet':
+        return seq(field('rs'), '\r', field('rl', true), '\r', field('q'), '\r', field('freq'), '\r');
+      case 'pimatch':
+        return seq(field('ra'), '\r', field('rl', true), '\r', field('f1'), '\r', field('f2'), '\r', field('cs'), '\r');
+      case 'picell':
+        return command === 'pil'
+          ? seq('\x1b[B\r', field('rs'), '\r', field('rl', true), '\r', field('ri', true), '\r', field('q'), '\r',
+                field('freq'), '\r')
+          : seq('\r', field('rs'), '\r', field('rl', true), '\r', field('q'), '\r', field('freq'), '\r');
+      case 'vhfamp':
+        return seq(...['rul', 'rb', 'riz', 'vcc', 'po', 'freq', 'cout', 'q'].flatMap((n) => [num(n), '\r']));
+      case 'coilhelix':
+        return seq(num('freq'), command === 'helix' ? '\rh' : '\rc', num('inductance'), '\r', num('diameter'), '\r',
+                   num('length'), '\r');
+      case 'qelvo':
+        return seq(' ', num('freq'), '\r', num('elements'), '\r', num('boom'), '\r', num('type'), '\rdD', num('dipole'),
+                   '\r', num('element'), '\r');
+      case 'tormelix': {
+        if (given('awg') || given('swg') || given('wire')) return '';  // the modern figures' wire: not the screen's
+        const [letter, first, second, analysed] = {
+          wire: ['W', ['diameter'], [], 'length'],
+          strap: ['S', ['thickness', 'width'], [], 'length'],
+          coil: ['C', ['diameter', 'length'], [], 'turns'],
+          line: ['M', ['z0', 'freq'], [], 'wavelengths'],
+        }[command] || [];
+        if (!letter) return '';
+        const analysis = given(analysed);
+        const last = analysis ? analysed : 'inductance';
+        return seq(' ', letter, '\r', analysis ? 'A' : 'S', '\r', ...[...first, ...second, last].flatMap((n) => [num(n), '\r']));
+      }
+      default:
+        return '';
+    }
+  }
+
   async function main() {
     const wanted = new URLSearchParams(location.search).get('program');
     const first = names.includes(wanted) ? wanted : 'rfcalc';
@@ -398,7 +448,11 @@
     onScreenKeys();
     tappableMenus();
     term.focus();
-    if (first !== 'rfcalc') await run(first, languageArgs());
+    if (first !== 'rfcalc') {
+      const keys = formKeys(first, new URLSearchParams(location.search));
+      if (keys) deliver(encoder.encode(keys));  // typed ahead, as a user may
+      await run(first, languageArgs());
+    }
     for (;;) {
       const { code } = await run('rfcalc', languageArgs());
       if (code === -1) break;  // it could not be loaded: the status line says why

@@ -73,6 +73,18 @@ async function open(query, prompt) {
 }
 
 const tests = {
+  async 'the screen view types the form\'s design into the faithful program'() {
+    const page = await open('?program=pinet&rs=2000&rl=50&q=12&freq=7', 'For source resistance');
+    await waitForScreen(page, sameAs(golden('pinet')));
+    const pil = await open('?program=picell&command=pil&rs=2000&rl=50&ri=500&q=12&freq=14', 'L2 =');
+    await waitForScreen(pil, showing('C1 =    34.58 pF  C2 =  134.51 pF  L1 =     5.38 uH L2 =     1.71 uH'));
+    await pil.context().close();
+    // A value the field cannot take as typed (an SI prefix): nothing is typed.
+    const none = await open('?program=pinet&rs=2k&q=12&freq=7', 'What is the source resistance');
+    await waitForScreen(none, (t) => t.includes('What is the source resistance') && !t.includes('2k'));
+    await none.context().close();
+    return page;
+  },
   async 'pinet: the worked design, typed, gives the golden screen'() {
     const page = await open('?program=pinet', 'What is the source resistance');
     await type(page, keysOf('pinet'));
