@@ -130,7 +130,14 @@ std::string circuit(const Network& n, const std::string& prefix) {
       line += node + " 0 ";
     } else {
       ++made;
-      std::string next = prefix + (made == series ? "out" : "n" + std::to_string(made));
+      // Appended, not "n" + to_string: g++ 12 at -O3 warns falsely on that.
+      std::string next = prefix;
+      if (made == series) {
+        next += "out";
+      } else {
+        next += 'n';
+        next += std::to_string(made);
+      }
       line += node + " " + next + " ";
       node = next;
     }
