@@ -9,22 +9,6 @@ namespace analysis {
 
 namespace {
 
-std::string escaped(const std::string& text) {
-  std::string s;
-  for (char c : text) {
-    switch (c) {
-      case '&': s += "&amp;"; break;
-      case '<': s += "&lt;"; break;
-      case '>': s += "&gt;"; break;
-      case '"': s += "&quot;"; break;
-      case '\'': s += "&apos;"; break;
-      default:
-        if (static_cast<unsigned char>(c) >= 0x20) s += c;
-    }
-  }
-  return s;
-}
-
 std::string n(double v) { return fixedText(v, 2); }
 
 // Digits enough for `significant` figures of v, at most nine decimals.
@@ -54,7 +38,7 @@ std::string line(double x1, double y1, double x2, double y2) {
 
 std::string text(double x, double y, const std::string& s, const char* anchor = "middle") {
   return "<text x=\"" + n(x) + "\" y=\"" + n(y) + "\" text-anchor=\"" + anchor +
-         "\" stroke=\"none\" fill=\"#000000\">" + escaped(s) + "</text>\n";
+         "\" stroke=\"none\" fill=\"#000000\">" + xmlEscaped(s) + "</text>\n";
 }
 
 std::string dot(double x, double y) {
@@ -115,8 +99,8 @@ std::string drawNetwork(const SchematicNetwork& net, double ox) {
     const Scaled v = scaled(p.kind, p.value);
     const double cx = x + kSlot / 2;
     static constexpr const char* kKinds[] = {"shunt-c", "series-c", "shunt-l", "series-l"};
-    s += "<g class=\"part\" data-name=\"" + escaped(p.name) + "\" data-kind=\"" + kKinds[p.kind] + "\" data-value=\"" +
-         significantText(v.value, 12) + "\" data-unit=\"" + v.unit + "\">\n";
+    s += "<g class=\"part\" data-name=\"" + xmlEscaped(p.name) + "\" data-kind=\"" + kKinds[p.kind] +
+         "\" data-value=\"" + significantText(v.value, 12) + "\" data-unit=\"" + v.unit + "\">\n";
     if (series) {
       const double h = seriesHalfWidth(p.kind);
       s += line(x, kRailY, cx - h, kRailY) + line(cx + h, kRailY, x + kSlot, kRailY);
@@ -166,13 +150,13 @@ std::string schematicSvg(const std::string& title, const std::vector<SchematicNe
   std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " +
        h + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  s += "<title>" + escaped(title) + "</title>\n";
+  s += "<title>" + xmlEscaped(title) + "</title>\n";
   s += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
   // A long title is set smaller to stay inside (a character is about 0.56
   // of the font size wide).
   const double fit = (width - 16) / (0.56 * static_cast<double>(std::max<size_t>(title.size(), 1)));
   s += "<text x=\"" + n(width / 2) + "\" y=\"18\" text-anchor=\"middle\" font-size=\"" +
-       fixedText(std::clamp(std::floor(fit), 8.0, 14.0), 0) + "\">" + escaped(title) + "</text>\n";
+       fixedText(std::clamp(std::floor(fit), 8.0, 14.0), 0) + "\">" + xmlEscaped(title) + "</text>\n";
   s += "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\">\n";
   double ox = 0;
   for (const SchematicNetwork& net : networks) {

@@ -44,23 +44,6 @@ std::string exact(double v) {
   return fixedText(v, std::clamp(11 - e, 0, 15));
 }
 
-std::string escaped(const std::string& text) {
-  std::string s;
-  for (char c : text) {
-    switch (c) {
-      case '&': s += "&amp;"; break;
-      case '<': s += "&lt;"; break;
-      case '>': s += "&gt;"; break;
-      case '"': s += "&quot;"; break;
-      case '\'': s += "&apos;"; break;
-      default:
-        // Control characters have no place in XML 1.0 text.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') s += c;
-    }
-  }
-  return s;
-}
-
 constexpr std::array<const char*, 6> kColours{"#1f5fbf", "#c8321e", "#2a8c3c", "#8040a8", "#d08000", "#404040"};
 const char* colour(size_t i) { return kColours[i % kColours.size()]; }
 
@@ -72,14 +55,14 @@ std::string header(int width, int height, const std::string& title) {
   std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " +
        h + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  s += "<title>" + escaped(title) + "</title>\n";
+  s += "<title>" + xmlEscaped(title) + "</title>\n";
   s += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
   // A long title (a design's every input) is set smaller to stay inside:
   // a sans-serif character is about 0.56 of the font size wide.
   const double fit = (width - 16) / (0.56 * static_cast<double>(std::max<size_t>(title.size(), 1)));
   const int size = static_cast<int>(std::clamp(fit, 8.0, 15.0));
   s += "<text x=\"" + std::to_string(width / 2) + "\" y=\"22\" text-anchor=\"middle\" font-size=\"" +
-       std::to_string(size) + "\">" + escaped(title) + "</text>\n";
+       std::to_string(size) + "\">" + xmlEscaped(title) + "</text>\n";
   return s;
 }
 
@@ -89,8 +72,8 @@ std::string line(double x1, double y1, double x2, double y2, const char* style) 
 }
 
 std::string text(double x, double y, const std::string& body, const char* anchor, const char* extra = "") {
-  return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\"" + extra + ">" + escaped(body) +
-         "</text>\n";
+  return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\"" + extra + ">" +
+         xmlEscaped(body) + "</text>\n";
 }
 
 // A 1, 2 or 5 times a power of ten near span / target.
@@ -171,6 +154,23 @@ Axis logAxis(double lo, double hi) {
 
 }  // namespace
 
+std::string xmlEscaped(const std::string& text) {
+  std::string s;
+  for (char c : text) {
+    switch (c) {
+      case '&': s += "&amp;"; break;
+      case '<': s += "&lt;"; break;
+      case '>': s += "&gt;"; break;
+      case '"': s += "&quot;"; break;
+      case '\'': s += "&apos;"; break;
+      default:
+        // Control characters have no place in XML 1.0 text.
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') s += c;
+    }
+  }
+  return s;
+}
+
 std::string xyPlotSvg(const XyPlot& plot) {
   constexpr int kWidth = 640, kHeight = 400;
   constexpr double kLeft = 72, kRight = 616, kTop = 44, kBottom = 346;
@@ -234,7 +234,7 @@ std::string xyPlotSvg(const XyPlot& plot) {
   }
   for (size_t k = 0; k < plot.series.size(); ++k) {
     const PlotSeries& ser = plot.series[k];
-    s += "<polyline class=\"series\" data-name=\"" + escaped(ser.name) + "\" fill=\"none\" stroke=\"" + colour(k) +
+    s += "<polyline class=\"series\" data-name=\"" + xmlEscaped(ser.name) + "\" fill=\"none\" stroke=\"" + colour(k) +
          "\" stroke-width=\"1.5\" points=\"";
     const size_t n = std::min(ser.x.size(), ser.y.size());
     bool first = true;
@@ -259,7 +259,7 @@ std::string xyPlotSvg(const XyPlot& plot) {
   };
   s += text((kLeft + kRight) / 2, kHeight - 14, axisTitle(plot.xLabel, plot.xUnit), "middle");
   s += "<text x=\"18\" y=\"" + px((kTop + kBottom) / 2) + "\" text-anchor=\"middle\" transform=\"rotate(-90 18 " +
-       px((kTop + kBottom) / 2) + ")\">" + escaped(axisTitle(plot.yLabel, plot.yUnit)) + "</text>\n";
+       px((kTop + kBottom) / 2) + ")\">" + xmlEscaped(axisTitle(plot.yLabel, plot.yUnit)) + "</text>\n";
   s += "</svg>\n";
   return s;
 }
@@ -463,7 +463,7 @@ std::string polarPlotSvg(const PolarPlot& plot) {
   }
   for (size_t k = 0; k < plot.cuts.size(); ++k) {
     const PatternCut& c = plot.cuts[k];
-    s += "<polyline class=\"cut\" data-name=\"" + escaped(c.name) + "\" fill=\"none\" stroke=\"" + colour(k) +
+    s += "<polyline class=\"cut\" data-name=\"" + xmlEscaped(c.name) + "\" fill=\"none\" stroke=\"" + colour(k) +
          "\" stroke-width=\"1.5\" points=\"";
     bool first = true;
     for (size_t i = 0; i < std::min(c.degrees.size(), c.gainDb.size()); ++i) {
@@ -487,7 +487,7 @@ std::string polarPlotSvg(const PolarPlot& plot) {
     figures += ", F/B " + (f.frontToBackDb ? fixedText(*f.frontToBackDb, 1) + " dB" : std::string("-"));
     figures += ", side lobe " + (f.sideLobeDb ? fixedText(*f.sideLobeDb, 1) + " dB" : std::string("none"));
     const double y = cy + R + 40 + 18 * static_cast<double>(k);
-    s += "<text class=\"figures\" x=\"20\" y=\"" + px(y) + "\" fill=\"" + colour(k) + "\">" + escaped(figures) +
+    s += "<text class=\"figures\" x=\"20\" y=\"" + px(y) + "\" fill=\"" + colour(k) + "\">" + xmlEscaped(figures) +
          "</text>\n";
   }
   s += "</svg>\n";

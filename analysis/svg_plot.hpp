@@ -106,6 +106,10 @@ XyPlot bandPlot(const std::vector<LadderPoint>& rows, BandQuantity quantity, con
 // with the design frequency's point marked.
 SmithChart bandSmithChart(const std::vector<LadderPoint>& rows, const std::string& title, double z0, double designHz);
 
+// Text for an SVG document's text and attributes: the markup characters as
+// entities, control characters (but tab and newline) left out.
+std::string xmlEscaped(const std::string& text);
+
 // A number with `decimals` places, without the locale ("-0.00" is "0.00").
 std::string fixedText(double v, int decimals);
 

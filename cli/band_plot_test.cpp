@@ -12,23 +12,12 @@
 #include <vector>
 
 #include "cli/cli.hpp"
+#include "cli/testing/run_command_line.hpp"
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result rfcalc(const std::string& line) {
-  std::istringstream words(line);
-  std::vector<std::string> args;
-  for (std::string w; words >> w;) args.push_back(w);
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = cli::runCommandLine(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
+using cli::testing::Result;
+using cli::testing::rfcalc;
 
 // The csv rows as column name to cells.
 std::map<std::string, std::vector<double>> csvColumns(const std::string& text) {

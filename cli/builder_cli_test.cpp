@@ -17,25 +17,14 @@
 #include "analysis/touchstone.hpp"
 #include "cli/cli.hpp"
 #include "cli/export/network_analysis.hpp"
+#include "cli/testing/run_command_line.hpp"
 
 namespace {
 
 using numeric::operator""_r;
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result rfcalc(const std::string& line) {
-  std::istringstream words(line);
-  std::vector<std::string> args;
-  for (std::string w; words >> w;) args.push_back(w);
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = cli::runCommandLine(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
+using cli::testing::Result;
+using cli::testing::rfcalc;
 
 // "name = value unit" lines of the text format.
 std::map<std::string, double> values(const std::string& text) {

@@ -175,6 +175,21 @@ struct RunOptions {
   double touchstoneZ0 = 50;  // --format s1p|s2p's reference
 };
 
+// A made design's networks as built, by the prefixes of their figures; one
+// that cannot be built makes the design no result, with its reason.
+std::vector<std::pair<std::string, rfexport::Network>> builtNetworks(Report& r) {
+  std::vector<std::pair<std::string, rfexport::Network>> networks;
+  for (const auto& [prefix, n] : r.networks()) {
+    if (!n.ok) {
+      r.solved = false;
+      r.failure = n.error;
+      break;
+    }
+    networks.emplace_back(prefix, n.network);
+  }
+  return networks;
+}
+
 // The networks of a program's designs, by the prefixes of their figures.
 std::vector<std::string> networkPrefixesOf(std::string_view program) {
   if (program == "vhfamp") return {"in_", "out_"};
@@ -395,15 +410,7 @@ class Runner {
     }
     if (r.solved && options_.band && r.networks) {
       // The made design as built, over the band: its rows replace any table.
-      std::vector<std::pair<std::string, rfexport::Network>> networks;
-      for (const auto& [prefix, n] : r.networks()) {
-        if (!n.ok) {
-          r.solved = false;
-          r.failure = n.error;
-          break;
-        }
-        networks.emplace_back(prefix, n.network);
-      }
+      const auto networks = builtNetworks(r);
       r.table.rows.clear();
       if (r.solved) {
         addBand(r, *options_.band, networks);
@@ -412,15 +419,7 @@ class Runner {
       }
     }
     if (r.solved && r.networks && (options_.build.any() || touchstone())) {
-      std::vector<std::pair<std::string, rfexport::Network>> networks;
-      for (const auto& [prefix, n] : r.networks()) {
-        if (!n.ok) {
-          r.solved = false;
-          r.failure = n.error;
-          break;
-        }
-        networks.emplace_back(prefix, n.network);
-      }
+      const auto networks = builtNetworks(r);
       std::string why;
       if (r.solved && !addBuilderFigures(r, program_.name, options_.build, options_.band, networks, why)) {
         r.solved = false;

@@ -17,25 +17,13 @@
 #include <vector>
 
 #include "cli/format.hpp"
+#include "cli/testing/run_command_line.hpp"
 #include "programs/registry.hpp"
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result rfcalc(const std::string& line, const std::string& input = "",
-              console::Language screen = console::Language::Serbian) {
-  std::istringstream words(line);
-  std::vector<std::string> args;
-  for (std::string w; words >> w;) args.push_back(w);
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  int code = cli::runCommandLine(args, in, out, err, screen);
-  return {code, out.str(), err.str()};
-}
+using cli::testing::Result;
+using cli::testing::rfcalc;
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> lines;

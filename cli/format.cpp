@@ -197,7 +197,9 @@ std::string jsonQuoted(std::string_view text) { return jsonString(text); }
 
 std::string shortestFloat(float v) {
   if (v == 0) return std::signbit(v) ? "-0" : "0";
-  if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
+  // A value beyond the numbers never reaches a report (the runner makes such a
+  // design no result); were one to, it is shown as a cell without a value.
+  if (!std::isfinite(v)) return "-";
   // The fewest significant digits that read back as v; of the decimals with
   // that many digits, the nearest to v (printf's rounding, or a neighbour of
   // it where the float's interval is lopsided at a power of two).

@@ -20,7 +20,7 @@ std::string number(const Field& f);
 // Text as a JSON string, quotes included.
 std::string jsonQuoted(std::string_view text);
 
-// A float's shortest text, as std::to_chars gives it (the web build's C++
+// A finite float's shortest text, as std::to_chars gives it (the web build's C++
 // library has no to_chars for floating point).
 std::string shortestFloat(float v);
 

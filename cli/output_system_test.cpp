@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.hpp"
+#include "cli/testing/run_command_line.hpp"
 
 namespace {
 
-int rfcalc(const std::string& line) {
-  std::istringstream words(line);
-  std::vector<std::string> args;
-  for (std::string w; words >> w;) args.push_back(w);
-  std::istringstream in;
-  std::ostringstream out, err;
-  return cli::runCommandLine(args, in, out, err);
-}
+int rfcalc(const std::string& line) { return cli::testing::rfcalc(line).code; }
 
 std::string run(const std::string& command) {
   std::string output;

@@ -15,23 +15,12 @@
 
 #include "analysis/schematic_svg.hpp"
 #include "cli/cli.hpp"
+#include "cli/testing/run_command_line.hpp"
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result rfcalc(const std::string& line) {
-  std::istringstream words(line);
-  std::vector<std::string> args;
-  for (std::string w; words >> w;) args.push_back(w);
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = cli::runCommandLine(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
+using cli::testing::Result;
+using cli::testing::rfcalc;
 
 // Well-formed enough for a browser's XML parser: every element closed in
 // order, attributes quoted, no bare '&' or '<' in text.

@@ -40,4 +40,27 @@ std::optional<WireOption> wireOption(Inputs& in, Report& out, std::string_view d
   return WireOption{decimalOption(in, out, diameter, Unit::mm), false};
 }
 
+void reportCoilFigures(Report& out, const analysis::CoilFigures& c, std::optional<double> wireMm,
+                       std::string_view original) {
+  if (!c.ok()) {
+    out.solved = false;
+    out.failure = std::string(analysis::faultReason(c.fault));
+    return;
+  }
+  if (wireMm) out.results.push_back(result("wire", "mm", *wireMm, Digits::Double));
+  out.results.push_back(result("L_accurate", "uH", c.lAccurateUh, Digits::Double));
+  out.results.push_back(result("self_capacitance", "pF", c.selfCapacitancePf, Digits::Double));
+  out.results.push_back(result("srf", "MHz", c.srfMhz, Digits::Double));
+  if (c.withFrequency) {
+    out.results.push_back(result("q", "", c.q, Digits::Double));
+    out.results.push_back(result("esr", "ohm", c.esrOhm, Digits::Double));
+  }
+  out.warnings.push_back(std::string(c.withFrequency ? "L_accurate, self_capacitance, srf, q, esr: modern figures "
+                                                       "(Nagaoka-Rosa, Medhurst, Dowell); "
+                                                     : "L_accurate, self_capacitance, srf: modern figures "
+                                                       "(Nagaoka-Rosa, Medhurst); ") +
+                         std::string(original));
+  for (std::string& w : analysis::coilWarnings(c)) out.warnings.push_back(std::move(w));
+}
+
 }  // namespace cli

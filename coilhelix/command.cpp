@@ -103,23 +103,11 @@ void runCoil(Inputs& in, Report& out) {
   out.results.push_back(gaugeWord("swg_in_range", sizes.swgNearest));
   // Without a wire given, the middle of the range for space between the turns.
   const Wire wire = given ? *given : Wire{(low + high) / 2, true};
-  const analysis::CoilFigures m = analysis::coilFigures(
-      {r.N.toDouble(), c.D.toDouble(), analysis::DiameterIs::Inner, c.len.toDouble(), wire.mm, c.F.toDouble() / 1e6});
-  if (!m.ok()) {
-    out.solved = false;
-    out.failure = std::string(analysis::faultReason(m.fault));
-    return;
-  }
-  if (wire.reported) out.results.push_back(result("wire", "mm", wire.mm, Digits::Double));
-  out.results.push_back(result("L_accurate", "uH", m.lAccurateUh, Digits::Double));
-  out.results.push_back(result("self_capacitance", "pF", m.selfCapacitancePf, Digits::Double));
-  out.results.push_back(result("srf", "MHz", m.srfMhz, Digits::Double));
-  out.results.push_back(result("q", "", m.q, Digits::Double));
-  out.results.push_back(result("esr", "ohm", m.esrOhm, Digits::Double));
-  out.warnings.push_back(
-      "L_accurate, self_capacitance, srf, q, esr: modern figures (Nagaoka-Rosa, Medhurst, Dowell); N and Qu are the "
-      "original formulas'");
-  for (std::string& w : analysis::coilWarnings(m)) out.warnings.push_back(std::move(w));
+  cli::reportCoilFigures(out,
+                         analysis::coilFigures({r.N.toDouble(), c.D.toDouble(), analysis::DiameterIs::Inner,
+                                                c.len.toDouble(), wire.mm, c.F.toDouble() / 1e6}),
+                         wire.reported ? std::optional<double>(wire.mm) : std::nullopt,
+                         "N and Qu are the original formulas'");
 }
 
 void runHelix(Inputs& in, Report& out) {

@@ -39,33 +39,6 @@ bool analysis(Inputs& in, std::string_view dimension, std::string_view wanted) {
 
 using Wire = cli::WireOption;
 
-// The coil as wound: the library's figures, or its reason why the winding
-// cannot exist, which makes the whole design no result. `original` names the
-// original formula's result.
-void modernFigures(Report& out, const analysis::CoilFigureInputs& winding, const Wire& wire,
-                   std::string_view original) {
-  const analysis::CoilFigures c = analysis::coilFigures(winding);
-  if (!c.ok()) {
-    out.solved = false;
-    out.failure = std::string(analysis::faultReason(c.fault));
-    return;
-  }
-  if (wire.byGauge) out.results.push_back(cli::result("wire", "mm", wire.mm, Digits::Double));
-  out.results.push_back(cli::result("L_accurate", "uH", c.lAccurateUh, Digits::Double));
-  out.results.push_back(cli::result("self_capacitance", "pF", c.selfCapacitancePf, Digits::Double));
-  out.results.push_back(cli::result("srf", "MHz", c.srfMhz, Digits::Double));
-  if (c.withFrequency) {
-    out.results.push_back(cli::result("q", "", c.q, Digits::Double));
-    out.results.push_back(cli::result("esr", "ohm", c.esrOhm, Digits::Double));
-  }
-  out.warnings.push_back(std::string(c.withFrequency ? "L_accurate, self_capacitance, srf, q, esr: modern figures "
-                                                       "(Nagaoka-Rosa, Medhurst, Dowell); "
-                                                     : "L_accurate, self_capacitance, srf: modern figures "
-                                                       "(Nagaoka-Rosa, Medhurst); ") +
-                         std::string(original) + " is the original formula's");
-  for (std::string& w : analysis::coilWarnings(c)) out.warnings.push_back(std::move(w));
-}
-
 std::string_view failureText(Outcome o) {
   switch (o) {
     case Outcome::OutOfRange: return "values out of range, no result";
@@ -155,7 +128,11 @@ void runCoil(Inputs& in, Report& out) {
     out.results.push_back(cli::single("N", "turns", N));
   }
   // The formula's diameter is to the wire centres: the mean diameter.
-  if (wire) modernFigures(out, {N, D, analysis::DiameterIs::Mean, len, wire->mm, f}, *wire, byTurns ? "L" : "N");
+  // The coil as wound; a winding that cannot exist makes the whole design no result.
+  if (wire)
+    cli::reportCoilFigures(out, analysis::coilFigures({N, D, analysis::DiameterIs::Mean, len, wire->mm, f}),
+                           wire->byGauge ? std::optional<double>(wire->mm) : std::nullopt,
+                           std::string(byTurns ? "L" : "N") + " is the original formula's");
 }
 
 void runLine(Inputs& in, Report& out) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.hpp"
+#include "cli/testing/run_command_line.hpp"
 #include "programs/testing/dialogue_fixture.hpp"
 
 namespace programs::testing {
@@ -23,24 +23,10 @@ struct VerdictCase {
   bool tone = false;       // the dialogue refuses with its tone
 };
 
-struct CommandRun {
-  int code = 0;
-  std::string out, err;
-};
+using CommandRun = cli::testing::Result;
 
 inline CommandRun command(const std::string& program, const std::string& args, console::Language language) {
-  std::vector<std::string> words{program};
-  std::istringstream split(args);
-  for (std::string w; split >> w;) words.push_back(w);
-  words.push_back("--format");
-  words.push_back("screen");
-  std::istringstream in;
-  std::ostringstream out, err;
-  CommandRun r;
-  r.code = cli::runCommandLine(words, in, out, err, language);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return cli::testing::rfcalc(program + " " + args + " --format screen", "", language);
 }
 
 inline std::vector<std::string> linesOf(const std::string& text) {

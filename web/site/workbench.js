@@ -90,7 +90,7 @@
   document.body.classList.add('form-view');
   const area = document.getElementById('workbench');
   area.hidden = false;
-  const spec = tables.programs.find((p) => p.name === program);
+  const optionTable = tables.programs.find((p) => p.name === program);
 
   // ---- The command line in the page ----
   let run = null;  // (words, english) -> {code, out, err}
@@ -124,7 +124,7 @@
 
   // ---- The form, from the option table ----
   const state = { command: '', values: {}, band: '', simulate: false, give: {} };
-  const commandOf = () => spec.commands.find((c) => c.name === state.command) || spec.commands[0];
+  const commandOf = () => optionTable.commands.find((c) => c.name === state.command) || optionTable.commands[0];
   const english = () => language() === 'en' || (!language() && !serbian.includes(program));
 
   // The worked example's words: the first design a program shows.
@@ -154,13 +154,13 @@
     if (Object.keys(fromLink.values).length || fromLink.command) return fromLink;
     const saved = store.get(`inputs.${program}`);
     if (saved) return fromParams(new URLSearchParams(saved));
-    return fromWords(spec.example.split(/\s+/));
+    return fromWords(optionTable.example.split(/\s+/));
   }
 
   function stateParams() {
     const p = new URLSearchParams();
     p.set('program', program);
-    if (spec.commands.length > 1) p.set('command', commandOf().name);
+    if (optionTable.commands.length > 1) p.set('command', commandOf().name);
     for (const o of commandOf().options) if (givenValue(o) !== '') p.set(o.name, givenValue(o));
     if (state.band && bandable()) p.set('band', state.band);
     if (state.simulate && simulable()) p.set('simulate', '1');
@@ -189,7 +189,7 @@
   const form = el('form', { id: 'design-form', novalidate: true, 'aria-label': `${program} inputs`, onsubmit: (e) => e.preventDefault() });
   const results = el('section', { id: 'results', 'aria-label': 'Results', 'aria-live': 'polite' });
   const extras = el('section', { id: 'figures', 'aria-label': 'Schematic and plots' });
-  area.append(el('h2', { text: `${program}: ${spec.summary}` }), el('div', { class: 'bench' }, form, results), extras);
+  area.append(el('h2', { text: `${program}: ${optionTable.summary}` }), el('div', { class: 'bench' }, form, results), extras);
 
   function field(o) {
     const id = `f-${o.name}`;
@@ -220,9 +220,9 @@
 
   function buildForm() {
     form.replaceChildren();
-    if (spec.commands.length > 1) {
+    if (optionTable.commands.length > 1) {
       const box = el('fieldset', { class: 'commands' }, el('legend', { text: 'Calculation' }));
-      for (const c of spec.commands) {
+      for (const c of optionTable.commands) {
         const radio = el('input', { type: 'radio', name: 'command', value: c.name, id: `c-${c.name}` });
         radio.checked = c === commandOf();
         radio.addEventListener('change', () => {
@@ -306,7 +306,7 @@
   // ---- Results ----
   const words = () => {
     const w = [program];
-    if (spec.commands.length > 1 || state.command) w.push(commandOf().name);
+    if (optionTable.commands.length > 1 || state.command) w.push(commandOf().name);
     for (const o of commandOf().options) if (givenValue(o) !== '') w.push(`--${o.name}`, givenValue(o));
     return w;
   };
@@ -383,7 +383,7 @@
     return box;
   }
 
-  const fileStem = () => [program, state.command && spec.commands.length > 1 ? commandOf().name : ''].filter(Boolean).join('-');
+  const fileStem = () => [program, state.command && optionTable.commands.length > 1 ? commandOf().name : ''].filter(Boolean).join('-');
 
   function download(name, text, type = 'text/plain;charset=utf-8') {
     const url = URL.createObjectURL(new Blob([text], { type }));
@@ -497,7 +497,7 @@
   }
 
   Object.assign(state, initialState());
-  if (!spec.commands.some((c) => c.name === state.command)) state.command = spec.commands[0].name;
+  if (!optionTable.commands.some((c) => c.name === state.command)) state.command = optionTable.commands[0].name;
   buildForm();
   // The exports are the program's: every command of one has the same.
   area.insertBefore(tools(), area.children[1]);

@@ -4,44 +4,16 @@
 // Usage: node browser_test.mjs <site folder> <source folder>
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { serve } from '../serve.mjs';
-import { readKeys } from './worked_examples.mjs';
+import * as harness from './page_harness.mjs';
 
+const { sameAs, showing, waitForScreen } = harness;
 const [site, source] = process.argv.slice(2).map((p) => path.resolve(p));
-const golden = (program) => readFileSync(path.join(source, program, 'worked_example.screen'), 'utf8');
-const keysOf = (program) => readKeys(path.join(source, program, 'worked_example.keys'));
+const golden = (program) => harness.golden(source, program);
+const keysOf = (program) => harness.keysOf(source, program);
 
-const server = await serve(site, 0);
-const base = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--autoplay-policy=no-user-gesture-required'],
-});
-
-// The terminal's 25 rows as the golden files hold them: trailing blanks dropped.
-function screenText(page) {
-  return page.evaluate(() => {
-    const b = window.rfcalcTerminal.buffer.active;
-    let out = '';
-    for (let i = 0; i < 25; i++) out += b.getLine(i).translateToString(true).replace(/ +$/, '') + '\n';
-    return out;
-  });
-}
-
-async function waitForScreen(page, test, ms = 10000) {
-  const until = Date.now() + ms;
-  let text = '';
-  while (Date.now() < until) {
-    text = await screenText(page);
-    if (test(text)) return text;
-    await page.waitForTimeout(25);
-  }
-  throw new Error(`the screen never showed what was awaited; it shows:\n${text}`);
-}
-
-const sameAs = (want) => (text) => text === want;
-const showing = (s) => (text) => text.includes(s);
+const session = await harness.start(site);
+const { browser } = session;
+const base = `${session.origin}/index.html`;
 
 // Types a key script as a user would: Enter for CR, the arrow key for its sequence.
 async function type(page, keys) {
@@ -221,19 +193,4 @@ const tests = {
   },
 };
 
-let failed = 0;
-for (const [name, test] of Object.entries(tests)) {
-  let page;
-  try {
-    page = await test();
-    if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
-    console.log(`ok   ${name}`);
-  } catch (e) {
-    failed++;
-    console.log(`FAIL ${name}\n${e.message}`);
-  }
-  await page?.context().close();
-}
-await browser.close();
-server.close();
-process.exit(failed ? 1 : 0);
+await harness.runTests(tests, session);

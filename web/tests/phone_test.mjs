@@ -8,42 +8,20 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
-import { readKeys } from './worked_examples.mjs';
+import * as harness from './page_harness.mjs';
 
 const [site, source] = process.argv.slice(2).map((p) => path.resolve(p));
-const golden = (program) => readFileSync(path.join(source, program, 'worked_example.screen'), 'utf8');
-const keysOf = (program) => readKeys(path.join(source, program, 'worked_example.keys'));
+const golden = (program) => harness.golden(source, program);
+const keysOf = (program) => harness.keysOf(source, program);
+const { waitForScreen } = harness;
 
-const server = await serve(site, 0);
+const session = await harness.start(site);
+const { server, browser } = session;
 const origin = (s) => `http://127.0.0.1:${s.address().port}`;
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--autoplay-policy=no-user-gesture-required'],
-});
 
 const profiles = [];  // folders made for a test, removed at the end
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const desktop = { viewport: { width: 1280, height: 800 } };
-
-function screenText(page) {
-  return page.evaluate(() => {
-    const b = window.rfcalcTerminal.buffer.active;
-    let out = '';
-    for (let i = 0; i < 25; i++) out += b.getLine(i).translateToString(true).replace(/ +$/, '') + '\n';
-    return out;
-  });
-}
-
-async function waitForScreen(page, test, ms = 10000) {
-  const until = Date.now() + ms;
-  let text = '';
-  while (Date.now() < until) {
-    text = await screenText(page);
-    if (test(text)) return text;
-    await page.waitForTimeout(20);
-  }
-  throw new Error(`the screen never showed what was awaited; it shows:\n${text}`);
-}
 
 // Polls an async test (page.waitForFunction takes a promise for a true value).
 async function until(test, ms, message) {
@@ -415,23 +393,6 @@ const tests = {
   },
 };
 
-let failed = 0;
-let passed = 0;
-for (const [name, test] of Object.entries(tests)) {
-  let page;
-  try {
-    page = await test();
-    if (page?.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
-    console.log(`ok   ${name}`);
-    passed++;
-  } catch (e) {
-    failed++;
-    console.log(`FAIL ${name}\n${e.message}`);
-  }
-  await page?.context().close();
-}
-await browser.close();
-server.close();
-for (const p of profiles) rmSync(p, { recursive: true, force: true, maxRetries: 5 });
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+await harness.runTests(tests, session, () => {
+  for (const p of profiles) rmSync(p, { recursive: true, force: true, maxRetries: 5 });
+});

@@ -7,20 +7,19 @@
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { serve } from '../serve.mjs';
+import * as harness from './page_harness.mjs';
 
 const [nativeBin, site] = process.argv.slice(2).map((p) => path.resolve(p));
-const server = await serve(site, 0);
-const base = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
+const session = await harness.start(site, []);
+const { browser } = session;
+const base = `${session.origin}/index.html`;
 
 function native(words) {
   const r = spawnSync(path.join(nativeBin, 'rfcalc'), words, { encoding: 'utf8', env: { ...process.env, PATH: '/nonexistent' } });
   return { code: r.status, out: r.stdout, err: r.stderr };
 }
 const tables = JSON.parse(native(['--help', '--format', 'json']).out);
-const specOf = (program) => tables.programs.find((p) => p.name === program);
+const tableOf = (program) => tables.programs.find((p) => p.name === program);
 
 // "pinet --rs 0 --q 12" as the command, and its options by name.
 function parse(line) {
@@ -140,9 +139,9 @@ const tests = {};
 for (const [program, [none, refused]] of Object.entries(cases)) {
   tests[`${program}: the worked example, a design without a solution and a refusal, as the command line gives them`] = async () => {
     const page = await open(`?program=${program}`);
-    const example = parse(specOf(program).example.replace(/^rfcalc /, ''));
+    const example = parse(tableOf(program).example.replace(/^rfcalc /, ''));
     const words = [...example.words];
-    if (specOf(program).commands.length > 1 && !example.command) words.splice(1, 0, specOf(program).commands[0].name);
+    if (tableOf(program).commands.length > 1 && !example.command) words.splice(1, 0, tableOf(program).commands[0].name);
     if (await sameAsNative(page, words) !== 'solved') throw new Error('the worked example is not a design');
     for (const [line, outcome] of [[none, 'none'], [refused, 'refused']]) {
       if (!line) continue;
@@ -180,7 +179,7 @@ Object.assign(tests, {
     const page = await open('?program=vhfamp');
     await page.selectOption('#lang', 'en');
     await page.waitForTimeout(30);
-    const words = parse(specOf('vhfamp').example.replace(/^rfcalc /, '')).words;
+    const words = parse(tableOf('vhfamp').example.replace(/^rfcalc /, '')).words;
     await sameAsNative(page, words, ['--lang', 'en']);
     await page.fill('[name="po"]', '20');
     await page.waitForTimeout(30);
@@ -223,7 +222,7 @@ Object.assign(tests, {
   async 'vhfamp\'s two networks, and the Yagi\'s patterns and band figures from the built-in solver'() {
     const page = await open(`?program=vhfamp`);
     await page.waitForFunction(() => window.rfcalcWorkbench.figures.schematic);
-    const vhf = parse(specOf('vhfamp').example.replace(/^rfcalc /, '')).words;
+    const vhf = parse(tableOf('vhfamp').example.replace(/^rfcalc /, '')).words;
     await sameFigure(page, 'schematic', [...vhf, '--format', 'schematic-svg']);
     const yagi = await open('?program=qelvo&freq=144&elements=16&boom=20&type=1&dipole=10&element=6&simulate=1&band=140:148:1', page.context());
     const words = ['qelvo', '--freq', '144', '--elements', '16', '--boom', '20', '--type', '1', '--dipole', '10', '--element', '6'];
@@ -240,19 +239,4 @@ Object.assign(tests, {
   },
 });
 
-let failed = 0;
-for (const [name, test] of Object.entries(tests)) {
-  let page;
-  try {
-    page = await test();
-    if (page.errors.length) throw new Error(`page errors: ${page.errors.join('; ')}`);
-    console.log(`ok   ${name}`);
-  } catch (e) {
-    failed++;
-    console.log(`FAIL ${name}\n${e.message}`);
-  }
-  await page?.context().close();
-}
-await browser.close();
-server.close();
-process.exit(failed ? 1 : 0);
+await harness.runTests(tests, session);
