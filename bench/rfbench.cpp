@@ -680,7 +680,7 @@ int main(int argc, char** argv) {
                     ratio(total / std::max(1, t.entries), m(dIn, "total_bytes")),
                     "ratio per value typed (" + std::to_string(t.entries) + " values)"});
     rows.push_back({"peak resident memory [kB]", fmt(m(s, "peak_kb"), 0), fmt(m(dIn, "peak_kb"), 0),
-                    ratio(m(s, "peak_kb"), m(dIn, "peak_kb")), "<= 2048"});
+                    ratio(m(s, "peak_kb"), m(dIn, "peak_kb")), "<= 1536"});
     rows.push_back({"CPU waiting at a prompt [%]", fmt(m(s, "idle_cpu_pct"), 3), fmt(m(dIn, "idle_cpu_pct"), 3),
                     ratio(m(s, "idle_cpu_pct"), m(dIn, "idle_cpu_pct")), "0"});
     rows.push_back({"stripped binary [bytes]", fmt(size, 0), fmt(dSize, 0), ratio(size, dSize), ""});
@@ -688,7 +688,7 @@ int main(int argc, char** argv) {
 
     verdicts.push_back({t.name, "start <= 1.5x bare", st <= 1.5 * bareMs, ratio(st, bareMs)});
     verdicts.push_back({t.name, "digit <= 3 bytes", m(s, "digit_bytes") <= 3, fmt(m(s, "digit_bytes"), 0)});
-    verdicts.push_back({t.name, "peak RSS <= 2 MB", m(s, "peak_kb") <= 2048, fmt(m(s, "peak_kb"), 0) + " kB"});
+    verdicts.push_back({t.name, "peak RSS <= 1.5 MB", m(s, "peak_kb") <= 1536, fmt(m(s, "peak_kb"), 0) + " kB"});
     verdicts.push_back({t.name, "0% CPU waiting", m(s, "idle_cpu_pct") < 0.05, fmt(m(s, "idle_cpu_pct"), 3) + " %"});
   }
 
